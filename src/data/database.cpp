@@ -1,0 +1,64 @@
+#include "database.h"
+
+#include <QDir>
+
+Database::Database() = default;
+Database::~Database() { closeAll(); }
+
+dbf::Table& Database::openTable(const QString& name, const QString& filePath, int slot, dbf::OpenMode mode)
+{
+    closeTable(name);
+    return putTable(name, dbf::Table::open(filePath, mode), slot);
+}
+
+dbf::Table& Database::putTable(const QString& name, std::unique_ptr<dbf::Table> table, int slot)
+{
+    Entry& e = m_tables[name.toLower()];
+    e.table = std::move(table);
+    e.slot = slot;
+    return *e.table;
+}
+
+void Database::closeTable(const QString& name)
+{
+    m_tables.erase(name.toLower());
+}
+
+void Database::closeAll()
+{
+    m_tables.clear();
+}
+
+bool Database::isOpen(const QString& name) const
+{
+    return m_tables.count(name.toLower()) != 0;
+}
+
+dbf::Table& Database::table(const QString& name) const
+{
+    auto it = m_tables.find(name.toLower());
+    if (it == m_tables.end() || !it->second.table)
+        throw dbf::Error(name, QStringLiteral("table is not open"));
+    return *it->second.table;
+}
+
+dbf::Table& Database::slot(int n) const
+{
+    for (const auto& [name, e] : m_tables)
+        if (e.slot == n && e.table)
+            return *e.table;
+    throw dbf::Error(QString::number(n), QStringLiteral("no table is open in this slot"));
+}
+
+QStringList Database::openNames() const
+{
+    QStringList names;
+    for (const auto& [name, e] : m_tables)
+        names << name;
+    return names;
+}
+
+QString Database::tablePath(const QString& fileName) const
+{
+    return QDir(dbpad).filePath(fileName + QStringLiteral(".dbf"));
+}

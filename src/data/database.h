@@ -1,0 +1,80 @@
+#pragma once
+// The run context: the open tables by name and slot, and the program's global variables.
+// Created at start-up and passed by reference to every window and procedure that needs it;
+// a test builds one over a temporary data folder.
+
+#include "platform/dbf/dbf.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <memory>
+
+class Prompter;
+class FileChooser;
+class Shell;
+class Clock;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // --- Open tables -------------------------------------------------------------------
+    // Opens (or replaces) the table open under `name` in `slot` (1..22, 0 for none).
+    dbf::Table& openTable(const QString& name, const QString& filePath, int slot = 0,
+                          dbf::OpenMode mode = dbf::OpenMode::Shared);
+    // Puts an already open table (a file or a cursor) under `name`.
+    dbf::Table& putTable(const QString& name, std::unique_ptr<dbf::Table> table, int slot = 0);
+    void closeTable(const QString& name);
+    void closeAll();
+    bool isOpen(const QString& name) const;
+    // The table open under `name` (case-insensitive); throws dbf::Error when none is.
+    dbf::Table& table(const QString& name) const;
+    dbf::Table& slot(int n) const;
+    QStringList openNames() const;
+
+    // Shorthands for the tables every screen uses.
+    dbf::Table& competities() const { return table(QStringLiteral("competities")); }
+    dbf::Table& sfile() const { return table(QStringLiteral("sfile")); }
+    dbf::Table& details() const { return table(QStringLiteral("details")); }
+    dbf::Table& dreg() const { return table(QStringLiteral("dreg")); }
+    dbf::Table& initfile() const { return table(QStringLiteral("initfile")); }
+
+    // Path of a table file in the data folder: dbpad + "/" + name + ".dbf".
+    QString tablePath(const QString& fileName) const;
+
+    // --- Global variables ----------------------------------------------------------------
+    QString startDir;            // folder of the program (seed files, pictures)
+    QString dbpad;               // data folder
+    int mijntaal = 0;            // 0 English, 1 the user's language
+    bool bArchief = false;       // the archive list is open as `competities`
+    int nAantalTeams = 0;        // number of teams of the open league
+    int xRow = 0;                // selected cell of the results matrix: home team / extra match number
+    int xCol = 0;                // away team number, 0 for an extra match
+    QStringList aBestanden;      // files to upload
+    bool newcomp = false;        // the new-league dialog created a league
+    bool extrascherm = false;    // the Results page's next activation shows the extra-match list
+    bool bZoekdatum = false;     // the League Table's next activation keeps "Up to date"
+    QString updir;               // remote folder of the FTP procedures
+    QString listpat;             // download pattern
+    int delfile = 0;             // delete fetched *.out files after a download
+    bool noShutdown = false;     // a close request is ignored while set
+
+    // --- Outside services (owned elsewhere; may be null in logic tests that need none) ----
+    Prompter* prompter = nullptr;
+    FileChooser* chooser = nullptr;
+    Shell* shell = nullptr;
+    Clock* clock = nullptr;
+
+private:
+    struct Entry {
+        std::unique_ptr<dbf::Table> table;
+        int slot = 0;
+    };
+    std::map<QString, Entry> m_tables;  // key: lower-cased open name
+};
