@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -64,6 +65,10 @@ public:
     QString listpat;             // download pattern
     int delfile = 0;             // delete fetched *.out files after a download
     bool noShutdown = false;     // a close request is ignored while set
+
+    // The main window's rebuild after the current league changed (league list switch, import,
+    // clone, delete, ...). Set by the main window; empty while there is none.
+    std::function<void()> rebuild;
 
     // --- Outside services (owned elsewhere; may be null in logic tests that need none) ----
     Prompter* prompter = nullptr;
