@@ -1,6 +1,7 @@
 #include "extramatches.h"
 
 #include "data/database.h"
+#include "data/tablestore.h"
 #include "mainwindow/resultsmatrix.h"
 #include "platform/dbf/dbf.h"
 
@@ -203,8 +204,8 @@ QStringList allTeams(Database& db)
         }
     };
     // The current league's table is open already; every other one is read from its file.
-    const int currentId = (db.isOpen(QStringLiteral("sfile")) && db.competities().count() > 0
-                           && !db.competities().eof())
+    const int currentId = (db.isOpen(QStringLiteral("sfile")) && db.sfile().hasField(QStringLiteral("Team"))
+                           && db.competities().count() > 0 && !db.competities().eof())
                               ? db.competities().integer(QStringLiteral("nId"))
                               : -1;
     auto addList = [&](const dbf::Table& list) {
@@ -217,7 +218,7 @@ QStringList allTeams(Database& db)
             // A league whose table cannot be read offers no names (the database check reports it).
             std::unique_ptr<dbf::Table> t;
             try {
-                t = dbf::Table::open(db.tablePath(QString::number(id)));
+                t = dbf::Table::open(tablestore::tableFile(db, QString::number(id)));
             } catch (const dbf::Error&) {
                 return;
             }
@@ -228,7 +229,7 @@ QStringList allTeams(Database& db)
     const QString other = db.bArchief ? QStringLiteral("competities") : QStringLiteral("archief");
     std::unique_ptr<dbf::Table> otherList;
     try {
-        otherList = dbf::Table::open(db.tablePath(other));
+        otherList = dbf::Table::open(tablestore::tableFile(db, other));
     } catch (const dbf::Error&) {
     }
     if (otherList)

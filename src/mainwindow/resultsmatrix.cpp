@@ -2,6 +2,8 @@
 
 #include "common/services.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
+#include "data/tablestore.h"
 #include "platform/dbf/dbf.h"
 
 #include <cmath>
@@ -13,16 +15,6 @@ namespace {
 int intOf(const dbf::Row& row, const char* field)
 {
     return row.integer(QLatin1String(field));
-}
-
-// The key width of a one-number tag as the table defines it (8 when the tag is unknown).
-int numberKeyWidth(const dbf::Table& t, const QString& tag)
-{
-    for (const dbf::TagDef& d : t.tags())
-        if (d.name.compare(tag, Qt::CaseInsensitive) == 0 && !d.parts.isEmpty()
-            && d.parts.first().kind == dbf::KeyPart::Number)
-            return d.parts.first().width;
-    return 8;
 }
 
 }  // namespace
@@ -131,13 +123,8 @@ int roundLimit(int n, int halfdubbel, int templateTeams)
 
 QString scoreField(int xCol, int part, bool home, bool halftime)
 {
-    int number = home ? 2 * xCol - 1 : 2 * xCol;
-    if (part == 2)
-        number += 50;
-    QString name = QStringLiteral("T") + QString::number(number);
-    if (halftime)
-        name += QLatin1Char('R');
-    return name;
+    const QPair<QString, QString> f = tabledefs::scoreFields(xCol, part == 2, halftime);
+    return home ? f.first : f.second;
 }
 
 int matchAway(int xCol, int part)
@@ -224,7 +211,7 @@ QColor headerColour(int column, int xCol, const Colours& c)
 
 QString matchKey(int leagueId, int team1, int team2)
 {
-    return dbf::numKey(leagueId, 8) + dbf::numKey(team1, 2) + dbf::numKey(team2, 2);
+    return tabledefs::matchKey(leagueId, team1, team2);
 }
 
 QString cursorField(int j)
@@ -234,27 +221,21 @@ QString cursorField(int j)
 
 void goGlobalRow(Database& db)
 {
-    dbf::Table& init = db.initfile();
-    init.setOrder(QStringLiteral("initidx"));
-    init.goTop();
+    tablestore::goProgramRow(db);
 }
 
 bool goLeagueRow(Database& db, int leagueId)
 {
-    dbf::Table& init = db.initfile();
-    const QString tag = QStringLiteral("initidx");
-    return init.seek(tag, dbf::numKey(leagueId, numberKeyWidth(init, tag)));
+    return db.initfile().seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
 }
 
 int dateFormat(Database& db)
 {
-    dbf::Table& init = db.initfile();
-    const int rec = init.recNo();
-    goGlobalRow(db);
-    const int f = init.eof() ? 1 : init.integer(QStringLiteral("datumvorm"));
-    if (rec >= 1 && rec <= init.recCount())
-        init.go(rec);
-    return (f >= 1 && f <= 3) ? f : 1;
+    if (db.dateFormat == QLatin1String("yyyy/MM/dd"))
+        return 2;
+    if (db.dateFormat == QLatin1String("MM/dd/yyyy"))
+        return 3;
+    return 1;
 }
 
 QDate today(Database& db)
@@ -309,8 +290,8 @@ Matrix maakcursor(Database& db, int& ndeelschema)
 
     if (list.count() == 0) {
         db.nAantalTeams = 0;
-        db.closeTable(QStringLiteral("sfile"));
-        db.openTable(QStringLiteral("dummy"), db.tablePath(QStringLiteral("dummy")), 2);
+        db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, tabledefs::dummy().file),
+                     tabledefs::kSlotLeague);
         db.putTable(QStringLiteral("cursor1"), newCursor1(0));
         m.rules.datumvorm = datumvorm;
         return m;
@@ -324,8 +305,8 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     if (m.settingsRowFound)
         m.settings = LeagueSettings::fromRow(db.initfile().current());
 
-    db.closeTable(QStringLiteral("dummy"));
-    dbf::Table& sfile = db.openTable(QStringLiteral("sfile"), db.tablePath(QString::number(m.leagueId)), 2);
+    dbf::Table& sfile = db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, QString::number(m.leagueId)),
+                                     tabledefs::kSlotLeague);
     m.lastUpdate = sfile.lastUpdate();
     m.n = sfile.recCount();
     db.nAantalTeams = m.n;

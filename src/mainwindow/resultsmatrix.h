@@ -121,12 +121,12 @@ QString matchKey(int leagueId, int team1, int team2);
 // Puts `initfile` on its program-wide row / on a league's row (false when it has none).
 void goGlobalRow(Database& db);
 bool goLeagueRow(Database& db, int leagueId);
-// The date format of the program-wide row (1 when unset); leaves `initfile` where it was.
+// The program's date format as `datumvorm` numbers it (1, 2 or 3).
 int dateFormat(Database& db);
 QDate today(Database& db);
 
-// `maakcursor`: opens the current league of `competities` as `sfile` (or the placeholder
-// `dummy` while the list is empty), sets `nAantalTeams`, computes every cell into the cursor
+// `maakcursor`: opens the current league of `competities` as `sfile` (the placeholder `dummy`
+// under that name while the list is empty), sets `nAantalTeams`, computes every cell into the cursor
 // `cursor1`, and sets `ndeelschema` back to 1 for a league whose pairs meet fewer than three
 // times. Leaves `initfile` on the league's row.
 Matrix maakcursor(Database& db, int& ndeelschema);
