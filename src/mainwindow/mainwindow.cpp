@@ -133,7 +133,7 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(3, 0, 3, 3);
+    column->setContentsMargins(3, 0, 3, 0);
     column->setSpacing(2);
     m_top = new QWidget(central);
     buildToolbar(m_top);
@@ -389,6 +389,8 @@ void MainWindow::tekstknoppen()
     m_banner->setVisible(!banner.isNull());
 
     // The inner size excludes the menu bar, as the application window's client area does.
+    centralWidget()->layout()->activate();
+    layout()->activate();
     resize(928, height + menuBar()->sizeHint().height());
 }
 

@@ -18,6 +18,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -41,6 +43,26 @@ public:
         QStyledItemDelegate::paint(p, o, index);
     }
 };
+
+// The placeholder of a team without a logo when the program's own picture is missing: an empty
+// shield outline.
+QPixmap emptyLogo()
+{
+    QPixmap pm(kLogoSize, kLogoSize);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    QPainterPath shield;
+    shield.moveTo(6, 5);
+    shield.lineTo(30, 5);
+    shield.lineTo(30, 17);
+    shield.quadTo(30, 28, 18, 32);
+    shield.quadTo(6, 28, 6, 17);
+    shield.closeSubpath();
+    p.drawPath(shield);
+    return pm;
+}
 
 QToolButton* makeButton(QWidget* parent, const QString& text, const QIcon& icon = {})
 {
@@ -75,6 +97,7 @@ ResultsPage::ResultsPage(Database& db, MainWindow& window, QWidget* parent)
     m_grid->setFrameShape(QFrame::NoFrame);
     m_grid->setCornerButtonEnabled(false);
     m_grid->setWordWrap(false);
+    m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setMinimumSectionSize(kRowHeight);
@@ -495,11 +518,9 @@ void ResultsPage::showLogo(QLabel* label, const QString& team)
         pic.load(path);
     if (pic.isNull()) {
         QPixmap placeholder(QDir(m_db.startDir).filePath(QStringLiteral("images/empty_logo.gif")));
-        label->setPixmap(placeholder.isNull() ? QPixmap()
-                                              : placeholder.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio,
-                                                                   Qt::SmoothTransformation));
         if (placeholder.isNull())
-            label->setText(QStringLiteral("?"));
+            placeholder = emptyLogo();
+        label->setPixmap(placeholder.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         label->setToolTip(translate(m_db, QStringLiteral("File")) + QLatin1Char(' ')
                           + QDir::toNativeSeparators(QDir(m_db.dbpad).filePath(QStringLiteral("teams/")
                                                                                + club::logoStem(team)))
@@ -794,5 +815,5 @@ void ResultsPage::layoutControls()
     m_entry->setGeometry(4, entryTop, w - 8, kLogoSize);
     m_buttons->setGeometry(4, buttonsTop, w - 8, 26);
     const int clubWidth = 250;
-    m_club->setGeometry(w - clubWidth - 4, 4, clubWidth, qMin(300, entryTop - 8));
+    m_club->setGeometry(w - clubWidth - 4, 4, clubWidth, qMin(m_club->sizeHint().height(), entryTop - 8));
 }

@@ -546,3 +546,21 @@ TEST_F(MainWindowTest, NewTranslationsNoticeFollowsTheLanguageSwitch)
     w->windowActivated();
     EXPECT_TRUE(w->translationsNotice()->isHidden());
 }
+
+TEST_F(MainWindowTest, CompactLayoutHidesFourButtons)
+{
+    league("Eredivisie", {"Ajax", "PSV"});
+    open();
+    EXPECT_FALSE(w->toolButton(MainWindow::Command::Archive)->isHidden());
+    tablestore::goProgramRow(t.db);
+    t.db.initfile().replace("buttontext", 2);
+    w->tekstknoppen();
+    EXPECT_EQ(w->centralWidget()->height(), 556);
+    EXPECT_EQ(w->pageFrame()->size(), QSize(922, 526));
+    EXPECT_EQ(w->pageFrame()->tabPosition(), QTabWidget::West);
+    for (auto c : {MainWindow::Command::ExportFileByFtp, MainWindow::Command::ImportExportfileByFtp,
+                   MainWindow::Command::Archive, MainWindow::Command::SearchMatches})
+        EXPECT_TRUE(w->toolButton(c)->isHidden());
+    EXPECT_FALSE(w->toolButton(MainWindow::Command::NewLeague)->isHidden());
+    EXPECT_EQ(w->toolButton(MainWindow::Command::NewLeague)->width(), 24);
+}
