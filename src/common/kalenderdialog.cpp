@@ -55,6 +55,7 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
         auto* b = new QPushButton(this);
         b->setFixedSize(34, 26);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);  // Enter picks no day
         connect(b, &QPushButton::clicked, this, [this, n] { choose(n); });
         m_days[n - 1] = b;
         grid->addWidget(b, 1 + (n - 1) / 7, (n - 1) % 7);

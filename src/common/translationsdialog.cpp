@@ -110,6 +110,9 @@ TranslationsDialog::TranslationsDialog(Database& db, QWidget* parent)
     m_emptyOnly = new QCheckBox(translate(db, QStringLiteral("Empty lines only")), this);
     m_import = new QPushButton(translate(db, QStringLiteral("Import")), this);
     m_export = new QPushButton(translate(db, QStringLiteral("Export")), this);
+    // Enter in the grid belongs to the grid, not to a button.
+    m_import->setAutoDefault(false);
+    m_export->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_emptyOnly);

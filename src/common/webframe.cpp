@@ -33,7 +33,8 @@ void writeDetails(Database& db, QIODevice* js)
         "\tvar home = '';",
         "\tvar away = '';",
         "\tvar layout = 0;",
-        "\tfunction esc(s) { return String(s).replace(/&/g,'&amp;').replace(/\"/g,'&quot;').replace(/</g,'&lt;').replace(/>/g,'&gt;'); }",
+        // The page writer has entity-encoded the texts; a quote left in a path must not end its attribute.
+        "\tfunction esc(s) { return String(s).replace(/\"/g,'&quot;'); }",
         "\tfunction pic(p) { return (p == '') ? '' : ' style=\"background-image:url(&quot;' + esc(p) + '&quot;);background-repeat:no-repeat;height:32px;padding-left:32px;\"'; }",
         "\tvar w = window.open('', 'display', 'width=600,height=400,status=no,scrollbars=yes');",
         "\tvar d = w.document;",
