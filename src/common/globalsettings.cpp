@@ -1,14 +1,12 @@
 #include "globalsettings.h"
 
 #include "data/database.h"
+#include "data/tablestore.h"
 
 dbf::Table& globalSettings(Database& db)
 {
-    dbf::Table& t = db.initfile();
-    if (t.order().compare(QLatin1String("initidx"), Qt::CaseInsensitive) != 0 && t.hasTag(QStringLiteral("initidx")))
-        t.setOrder(QStringLiteral("initidx"));
-    t.goTop();
-    return t;
+    tablestore::goProgramRow(db);
+    return db.initfile();
 }
 
 QColor colorFromNumber(double n)

@@ -1,8 +1,5 @@
 #include "kalender.h"
 
-#include "common/globalsettings.h"
-#include "data/database.h"
-
 namespace calendar {
 
 bool isLeapYear(int year)
@@ -56,29 +53,3 @@ QDate buttonDate(int button, int day, int month, int year)
 }
 
 }  // namespace calendar
-
-namespace {
-QString pattern(int datumvorm)
-{
-    switch (datumvorm) {
-    case 1: return QStringLiteral("dd/MM/yyyy");
-    case 3: return QStringLiteral("MM/dd/yyyy");
-    default: return QStringLiteral("yyyy/MM/dd");
-    }
-}
-}
-
-QString dateText(const QDate& date, int datumvorm)
-{
-    return date.isValid() ? date.toString(pattern(datumvorm)) : QString();
-}
-
-QDate textDate(const QString& text, int datumvorm)
-{
-    return QDate::fromString(text.trimmed(), pattern(datumvorm));
-}
-
-int dateFormat(Database& db)
-{
-    return globalSettings(db).integer(QStringLiteral("datumvorm"));
-}

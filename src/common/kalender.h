@@ -1,11 +1,9 @@
 #pragma once
-// The month grid of the date picker and the program's date texts.
+// The month grid of the date picker.
 #include <QDate>
 #include <QString>
 
 #include <array>
-
-class Database;
 
 namespace calendar {
 
@@ -31,11 +29,3 @@ Grid grid(int month, int year, const QDate& selected);
 QDate buttonDate(int button, int day, int month, int year);
 
 }  // namespace calendar
-
-// A date as the program writes it under the date format `datumvorm`: 1 "DD/MM/YYYY",
-// 2 "YYYY/MM/DD", 3 "MM/DD/YYYY" (any other value year-month-day). Empty for no date.
-QString dateText(const QDate& date, int datumvorm);
-// The text read back under the same format; an invalid date for a text that is none.
-QDate textDate(const QString& text, int datumvorm);
-// The date format of the program-wide settings row.
-int dateFormat(Database& db);

@@ -24,7 +24,6 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
     : BaseDialog(db, parent)
 {
     setWindowTitle(translate(db, QStringLiteral("Calendar")));
-    m_format = db.isOpen(QStringLiteral("initfile")) ? dateFormat(db) : 1;
     m_selected = date.isValid() ? date : (db.clock ? db.clock->today() : QDate::currentDate());
 
     auto* top = new QHBoxLayout;
@@ -61,7 +60,7 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
         grid->addWidget(b, 1 + (n - 1) / 7, (n - 1) % 7);
     }
 
-    m_label = new QLabel(dateText(m_selected, m_format), this);
+    m_label = new QLabel(m_selected.toString(db.dateFormat), this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setMargin(3);
     setSettingsBackground(db, m_label, QStringLiteral("graphback1"));
@@ -150,7 +149,7 @@ void KalenderDialog::choose(int button)
     if (d.year() >= calendar::kFirstYear && d.year() <= calendar::kLastYear)
         showMonth(d.month(), d.year());
     m_selected = d;
-    m_label->setText(dateText(d, m_format));
+    m_label->setText(d.toString(m_db.dateFormat));
     m_result = m_label->text();
     accept();
 }

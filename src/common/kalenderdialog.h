@@ -39,7 +39,6 @@ private:
     void nextMonth();
     void choose(int button);
 
-    int m_format = 1;
     QDate m_selected;
     QString m_result;
     QComboBox* m_months = nullptr;

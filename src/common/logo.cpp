@@ -2,6 +2,7 @@
 
 #include "common/globalsettings.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,7 +21,7 @@ QString shortName(const QString& name)
 // The club row's address, or empty when the name has no club or the club no web site.
 QString clubSite(dbf::Table& clubs, const QString& name)
 {
-    if (name.isEmpty() || !clubs.seek(QStringLiteral("clubnaam"), name.toLower()))
+    if (name.isEmpty() || !clubs.seek(tabledefs::clubs().order, name.toLower()))
         return {};
     const QString site = clubs.str(QStringLiteral("website")).trimmed();
     if (site.isEmpty())
@@ -100,7 +101,7 @@ QString hyper(Database& db, const QString& team)
     const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
     const QString shortened = blank < 0 ? name : name.left(blank);
 
-    dbf::Table& clubs = db.table(QStringLiteral("clubs"));
+    dbf::Table& clubs = db.table(tabledefs::clubs().openName);
     QString site = clubSite(clubs, name);
     if (site.isEmpty())
         site = clubSite(clubs, shortened);

@@ -4,6 +4,7 @@
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,11 +22,12 @@ constexpr int kRecordRole = Qt::UserRole + 1;
 
 OnderhoudDialog::Mode OnderhoudDialog::modeOf(int mode)
 {
+    using namespace tabledefs;
     switch (mode) {
-    case 1: return {"landen", "landidx", "land", {}, "Edit nationalities", 30, 20, 0};
-    case 2: return {"posities", "posidx", "positie", {}, "Edit positions", 30, 20, 0};
-    case 3: return {"bijzonder", "bijzidx", "heden", "omschrijv", "Edit particularities", 3, 3, 30};
-    default: return {"srtwedstr", "srtwedidx", "soortweds", {}, "Edit matchtypes", 20, 20, 0};
+    case 1: return {landen().openName, landen().order, "land", {}, "Edit nationalities", 30, 20, 0};
+    case 2: return {posities().openName, posities().order, "positie", {}, "Edit positions", 30, 20, 0};
+    case 3: return {bijzonder().openName, bijzonder().order, "heden", "omschrijv", "Edit particularities", 3, 3, 30};
+    default: return {srtwedstr().openName, srtwedstr().order, "soortweds", {}, "Edit matchtypes", 20, 20, 0};
     }
 }
 

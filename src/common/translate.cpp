@@ -1,10 +1,11 @@
 #include "translate.h"
 
 #include "data/database.h"
+#include "data/tabledefs.h"
 
 namespace {
-const QString kTalen = QStringLiteral("talen");
-const QString kTag = QStringLiteral("taalidx");
+const QString kTalen = tabledefs::talen().openName;
+const QString kTag = tabledefs::talen().order;
 const QString kEngels = QStringLiteral("engels");
 const QString kMytaal = QStringLiteral("mytaal");
 constexpr int kKeyWidth = 100;

@@ -4,6 +4,7 @@
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "platform/cp1252.h"
 
 #include <QDir>
@@ -11,8 +12,8 @@
 #include <QSaveFile>
 
 namespace {
-const QString kTalen = QStringLiteral("talen");
-const QString kTag = QStringLiteral("taalidx");
+const QString kTalen = tabledefs::talen().openName;
+const QString kTag = tabledefs::talen().order;
 const QString kEngels = QStringLiteral("engels");
 const QString kMytaal = QStringLiteral("mytaal");
 constexpr int kWidth = 100;

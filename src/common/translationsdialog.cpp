@@ -5,6 +5,7 @@
 #include "common/translationfile.h"
 #include "common/globalsettings.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kTalen = QStringLiteral("talen");
+const QString kTalen = tabledefs::talen().openName;
 const QString kEngels = QStringLiteral("engels");
 const QString kMytaal = QStringLiteral("mytaal");
 }
@@ -37,7 +38,7 @@ void TalenModel::reload()
 {
     beginResetModel();
     dbf::Table& talen = m_db.table(kTalen);
-    talen.setOrder(QStringLiteral("taalidx"));
+    talen.setOrder(tabledefs::talen().order);
     m_records.clear();
     talen.scan([&](const dbf::Row& r) {
         if (!m_emptyOnly || r.str(kMytaal).trimmed().isEmpty())

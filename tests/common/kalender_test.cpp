@@ -71,17 +71,6 @@ TEST(CalendarGridTest, GreyDaysAcrossTheYearsEnd)
     EXPECT_EQ(calendar::buttonDate(8, 7, 1, 2024), QDate(2024, 1, 7));
 }
 
-TEST(CalendarGridTest, DateTextsInTheThreeFormats)
-{
-    const QDate d(2024, 3, 7);
-    EXPECT_EQ(dateText(d, 1), "07/03/2024");
-    EXPECT_EQ(dateText(d, 2), "2024/03/07");
-    EXPECT_EQ(dateText(d, 3), "03/07/2024");
-    EXPECT_EQ(dateText(QDate(), 1), "");
-    for (int f = 1; f <= 3; ++f)
-        EXPECT_EQ(textDate(dateText(d, f), f), d);
-}
-
 class KalenderTest : public CommonTest {};
 
 TEST_F(KalenderTest, EmptyDateOpensOnTodayInRedAndBold)
@@ -101,7 +90,7 @@ TEST_F(KalenderTest, EmptyDateOpensOnTodayInRedAndBold)
 
 TEST_F(KalenderTest, ClickingAGreyDayReturnsThatDateInTheDateFormat)
 {
-    global().replace("datumvorm", 2);
+    db.dateFormat = "yyyy/MM/dd";
     KalenderDialog dlg(db, QDate(2024, 3, 10));
     dlg.show();
     QTest::mouseClick(dlg.dayButton(5), Qt::LeftButton);
@@ -114,7 +103,7 @@ TEST_F(KalenderTest, ClickingAGreyDayReturnsThatDateInTheDateFormat)
 
 TEST_F(KalenderTest, ArrowsAndListsMoveTheMonthWithinTheYearsRange)
 {
-    global().replace("datumvorm", 3);
+    db.dateFormat = "MM/dd/yyyy";
     KalenderDialog dlg(db, QDate(1850, 2, 3));
     dlg.previousButton()->click();
     EXPECT_EQ(dlg.shownMonth(), 1);

@@ -109,7 +109,7 @@ TEST_F(SelectcompsTest, ManyLeaguesRoundTrip)
 
 TEST_F(SelectcompsTest, FileThatCannotBeWrittenIsReported)
 {
-    QDir(dir.path()).mkdir("freeselection.ini");  // a folder in the file's place
+    QDir(t.dataDir).mkdir("freeselection.ini");  // a folder in the file's place
     SelectcompsDialog dlg(db);
     dlg.save();
     ASSERT_EQ(prompter.messages.size(), 1);

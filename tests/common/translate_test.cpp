@@ -168,7 +168,7 @@ TEST_F(TranslateTest, ExportThatCannotBeWrittenSaysSoAndWritesNothing)
 
 TEST_F(TranslateTest, ProposedExportNameIsTranslatedInTheExportFolder)
 {
-    global().replace("bespad", dir.path());
+    global().replace("bespad", t.dataDir);
     addRow("language", "taal");
     db.mijntaal = 1;
     EXPECT_EQ(proposedTranslationFile(db), path("taal.c_6"));

@@ -99,15 +99,9 @@ TEST_F(TranslationsDialogTest, EmptyLinesOnlyLimitsGridAndExportButNotImport)
 // The dialogs in English and Dutch. With TABULON_SCREENSHOTS set to a folder, each is saved there.
 TEST_F(TranslationsDialogTest, DialogsShowTheirTextsInDutch)
 {
-    QFile nl(QStringLiteral(TABULON_BIN_DIR "/nl.txt"));
-    ASSERT_TRUE(nl.open(QIODevice::ReadOnly));
-    dbf::Table& t = db.table("talen");
-    t.zap();
-    for (const QByteArray& raw : nl.readAll().split('\n')) {
-        const QString line = cp1252::decode(raw.trimmed().isEmpty() ? QByteArray() : raw.left(200));
-        if (line.size() >= 101)
-            t.append({{"engels", line.left(100)}, {"mytaal", line.mid(100)}});
-    }
+    dbf::Table& talen = db.table("talen");
+    talen.zap();
+    ASSERT_GT(tablestore::loadTranslations(talen, QStringLiteral(TABULON_BIN_DIR "/nl.txt")), 0);
     db.competities().append({{"cNaam", "Eredivisie"}, {"nId", 3}});
     db.competities().append({{"cNaam", "Premier League"}, {"nId", 12}});
     db.table("landen").append({{"land", "Nederland"}});

@@ -101,10 +101,10 @@ TEST_F(WebFrameTest, HeaderAndFooterLeaveTheSettingsOnTheProgramWideRow)
     buf.open(QIODevice::WriteOnly);
     PageFiles files;
     files.gnExpFile = &buf;
-    db.initfile().go(1);  // the league row
+    const int league = db.initfile().append({{"competitie", 7}});
     printheader(db, files);
     EXPECT_EQ(db.initfile().integer("competitie"), 0);
-    db.initfile().go(1);
+    db.initfile().go(league);
     printfooter(db, files);
     EXPECT_EQ(db.initfile().integer("competitie"), 0);
 }
