@@ -4,8 +4,6 @@
 #include "mainwindow/resultsmatrix.h"
 #include "platform/dbf/dbf.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -104,32 +102,6 @@ QString logoStem(const QString& team)
     name = name.trimmed();
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     return name;
-}
-
-QString logoFile(Database& db, const QString& team)
-{
-    QString name = team.trimmed();
-    if (name.endsWith(QLatin1String(" (*)")))
-        name.chop(4);
-    for (const QChar c : QStringLiteral("/\\:*?<>|\""))
-        name.replace(c, QLatin1Char('_'));
-    name = name.trimmed();
-    if (name.isEmpty())
-        return {};
-    QStringList stems{name};
-    const int blank = name.lastIndexOf(QLatin1Char(' '));
-    if (blank > 0)
-        stems << name.left(blank);
-    const QDir folder(QDir(db.dbpad).filePath(QStringLiteral("teams")));
-    for (QString stem : stems) {
-        stem.replace(QLatin1Char(' '), QLatin1Char('_'));
-        for (const char* ext : {".png", ".gif"}) {
-            const QString path = folder.filePath(stem + QLatin1String(ext));
-            if (QFileInfo::exists(path))
-                return path;
-        }
-    }
-    return {};
 }
 
 }  // namespace club

@@ -32,10 +32,6 @@ QString mailAddress(const QString& email);
 // end, / \ : * ? < > | and the double quote and every blank turned into "_".
 QString logoStem(const QString& team);
 
-// The full path of a team's logo in the data folder's `teams` folder (the name, then the name
-// without its last word; .png before .gif), empty when there is none.
-QString logoFile(Database& db, const QString& team);
-
 }  // namespace club
 
 namespace dbf {

@@ -1,11 +1,17 @@
 #include "mainwindow.h"
 
+#include "common/globalsettings.h"
+#include "common/onderhouddialog.h"
+#include "common/programcommands.h"
 #include "common/translate.h"
+#include "common/translationsdialog.h"
+#include "data/leaguelists.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/resultsmatrix.h"
 #include "mainwindow/resultspage.h"
 #include "platform/dbf/dbf.h"
+#include "platform/os.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QTabBar>
@@ -110,16 +117,22 @@ const EntryDef kHelpMenu[] = {
     {"About", C::About, nullptr, nullptr, When::Never, true},
 };
 
-QPixmap imageFile(const Database& db, const QString& name)
+// One of the program's own pictures.
+QPixmap programPicture(const QString& name)
 {
+    const QString path = os::programImage(name);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+// A picture the user chose (stored relative to the start folder), or none when it is not set or
+// its file is missing.
+QPixmap ownPicture(const Database& db, const QString& stored)
+{
+    const QString name = stored.trimmed();
     if (name.isEmpty())
         return {};
-    QString path = name;
-    if (QFileInfo(path).isRelative())
-        path = QDir(db.startDir).filePath(name);
-    if (!QFileInfo::exists(path))
-        path = QDir(db.startDir).filePath(QStringLiteral("images/") + name);
-    return QFileInfo::exists(path) ? QPixmap(path) : QPixmap();
+    const QString path = QDir(db.startDir).absoluteFilePath(QDir::fromNativeSeparators(name));
+    return QFileInfo(path).isFile() ? QPixmap(path) : QPixmap();
 }
 
 }  // namespace
@@ -145,9 +158,14 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     maakmenu();
     talen();
     tekstknoppen();
+    setPictures();
     setWindowTitle(matrix::caption(QString(), m_db.bArchief, translate(m_db, QStringLiteral("Archive"))));
     setLeagueCommandsEnabled(false);
     setUpdatesEnabled(true);
+
+    // The shared dialogs that exist already.
+    onderhoud = [this](int mode, const QString& value) { return ::onderhoud(m_db, mode, value, this); };
+    setCommand(Command::Translations, [this] { edittalen(m_db, this); });
 
     m_db.rebuild = [this] { rebuild(); };
     qApp->installEventFilter(this);
@@ -177,39 +195,32 @@ QTabWidget* MainWindow::subPages(Page page) const
 
 void MainWindow::buildToolbar(QWidget* top)
 {
-    auto* row = new QHBoxLayout(top);
-    row->setContentsMargins(0, 2, 0, 2);
-    row->setSpacing(2);
+    // The controls are placed by tekstknoppen(), at places of their own in each layout.
     m_leagueCombo = new QComboBox(top);
     m_leagueCombo->setEditable(false);
     m_leagueCombo->setMaxVisibleItems(30);
-    m_leagueCombo->setMinimumWidth(240);
     m_leagueCombo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_leagueCombo, &QComboBox::activated, this, &MainWindow::leagueChosen);
-    row->addWidget(m_leagueCombo);
 
     for (const ToolDef& t : kTools) {
         auto* b = new QToolButton(top);
         b->setObjectName(QString::fromLatin1(t.tip));
-        const QPixmap pic = imageFile(m_db, QString::fromLatin1(t.picture));
+        const QPixmap pic = programPicture(QString::fromLatin1(t.picture));
         b->setIcon(pic.isNull() ? style()->standardIcon(t.fallback) : QIcon(pic));
         b->setAutoRaise(true);
         const Command c = t.command;
         connect(b, &QToolButton::clicked, this, [this, c] { runCommand(c); });
         m_toolButtons.insert(int(c), b);
-        row->addWidget(b);
     }
-    row->addStretch(1);
     m_newTranslations = new QLabel(top);
     m_newTranslations->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
+    m_newTranslations->setCursor(Qt::PointingHandCursor);
+    m_newTranslations->installEventFilter(this);
     m_newTranslations->hide();
-    row->addWidget(m_newTranslations);
     m_logo = new QLabel(top);
     m_logo->setScaledContents(true);
-    row->addWidget(m_logo);
     m_banner = new QLabel(top);
     m_banner->setScaledContents(true);
-    row->addWidget(m_banner);
 }
 
 void MainWindow::buildPages()
@@ -344,13 +355,16 @@ void MainWindow::maakmenu()
     addEntries(league, std::begin(kLeagueMenu), std::end(kLeagueMenu));
     league->addSeparator();
     QAction* closeAction = league->addAction(tr("Close"));
-    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    connect(closeAction, &QAction::triggered, this, [] { pShutdown(); });
 
     QMenu* archive = bar->addMenu(QStringLiteral("&") + tr("Archive"));
+    m_menuArchive = m_db.bArchief;
+    const QPair<QString, QString> archiveTexts = leaguelists::archiveMenuTexts(m_db.bArchief);
+    const QByteArray switchText = archiveTexts.first.toLatin1();
+    const QByteArray moveText = archiveTexts.second.toLatin1();
     const EntryDef archiveEntries[] = {
-        {m_db.bArchief ? "Close archive" : "Open archive", C::Archive, "F2", "F2", When::Never, false},
-        {m_db.bArchief ? "League out of archive" : "League to archive", C::LeagueToArchive, "F4", "F4",
-         When::EmptyList, false},
+        {switchText.constData(), C::Archive, "F2", "F2", When::Never, false},
+        {moveText.constData(), C::LeagueToArchive, "F4", "F4", When::EmptyList, false},
     };
     addEntries(archive, std::begin(archiveEntries), std::end(archiveEntries));
     addEntries(bar->addMenu(QStringLiteral("&") + tr("Match schedule")), std::begin(kScheduleMenu),
@@ -365,33 +379,118 @@ void MainWindow::tekstknoppen()
     const bool compact = !m_db.initfile().eof() && m_db.initfile().integer(QStringLiteral("buttontext")) != 0;
     const int height = compact ? 556 : 646;
     const int button = compact ? 24 : 36;
-    for (const ToolDef& t : kTools) {
-        QToolButton* b = m_toolButtons.value(int(t.command));
-        b->setFixedSize(button, button);
-        b->setIconSize(QSize(button - 8, button - 8));
-        b->setVisible(!(compact && t.normalOnly));
-    }
-    m_top->setFixedHeight(compact ? 26 : 72);
-    m_leagueCombo->setFixedHeight(compact ? 22 : 26);
-    m_pages->setFixedSize(compact ? QSize(922, 526) : QSize(900, 552));
+    const QSize pages = compact ? QSize(922, 526) : QSize(900, 552);
+    const int topHeight = height - pages.height() - 2;
+    m_top->setFixedHeight(topHeight);
+    m_pages->setFixedSize(pages);
     m_pages->setTabPosition(compact ? QTabWidget::West : QTabWidget::North);
 
-    const QPixmap logo = imageFile(m_db, compact ? QStringLiteral("logo10b.png") : QStringLiteral("logo10.png"));
+    const QPixmap logo = programPicture(compact ? QStringLiteral("logo10b.png") : QStringLiteral("logo10.png"));
     m_logo->setPixmap(logo);
-    m_logo->setFixedSize(compact ? QSize(146, 26) : QSize(300, 60));
     m_logo->setVisible(!logo.isNull());
     const QString mylogo = m_db.initfile().eof() ? QString() : m_db.initfile().str(QStringLiteral("mylogo"));
-    QPixmap banner = imageFile(m_db, mylogo);
+    QPixmap banner = ownPicture(m_db, mylogo);
     if (banner.isNull())
-        banner = imageFile(m_db, compact ? QStringLiteral("smallban1.gif") : QStringLiteral("banner.gif"));
+        banner = programPicture(compact ? QStringLiteral("smallban1.gif") : QStringLiteral("banner.gif"));
     m_banner->setPixmap(banner);
-    m_banner->setFixedHeight(compact ? 26 : 72);
     m_banner->setVisible(!banner.isNull());
+    auto bannerWidth = [&](int h) {
+        return banner.isNull() || banner.height() == 0 ? 0 : banner.width() * h / banner.height();
+    };
 
-    // The inner size excludes the menu bar, as the application window's client area does.
+    const int width = 922;
+    int x = 0;
+    if (compact) {
+        // One row: league combo, buttons, logo and banner, 26 high.
+        m_leagueCombo->setGeometry(0, 2, 240, 22);
+        x = 244;
+        for (const ToolDef& t : kTools) {
+            QToolButton* b = m_toolButtons.value(int(t.command));
+            b->setVisible(!t.normalOnly);
+            if (t.normalOnly)
+                continue;
+            b->setGeometry(x, 1, button, button);
+            x += button + 2;
+        }
+        m_logo->setGeometry(x + 4, 0, 146, 26);
+        const int bw = qMin(bannerWidth(26), width - (x + 154));
+        m_banner->setGeometry(width - bw, 0, bw, 26);
+        m_newTranslations->setGeometry(x + 154, 0, qMax(0, width - bw - x - 158), 26);
+    } else {
+        // Two rows: the logo and the banner, then the league combo and the buttons.
+        const int row = topHeight - button - 2;
+        m_logo->setGeometry(0, 0, row * 5, row);
+        const int bw = bannerWidth(row);
+        m_banner->setGeometry(width - bw, 0, bw, row);
+        m_newTranslations->setGeometry(row * 5 + 8, 0, qMax(0, width - bw - row * 5 - 12), row);
+        m_leagueCombo->setGeometry(0, row + 2 + (button - 26) / 2, 260, 26);
+        x = 266;
+        for (const ToolDef& t : kTools) {
+            QToolButton* b = m_toolButtons.value(int(t.command));
+            b->setVisible(true);
+            b->setGeometry(x, row + 2, button, button);
+            x += button + 2;
+        }
+    }
+    for (QToolButton* b : m_toolButtons)
+        b->setIconSize(QSize(button - 8, button - 8));
+
+    m_innerHeight = height;
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(928, height + menuBar()->sizeHint().height());
+    applyWindowSize();
+}
+
+void MainWindow::applyWindowSize()
+{
+    // The inner size of the application window excludes the menu bar, which sits above it.
+    const QSize size(928, m_innerHeight + menuBar()->sizeHint().height());
+    QWidget* outer = window();
+    if (outer == this) {
+        resize(size);
+        return;
+    }
+    outer->setFixedSize(size);
+    setGeometry(outer->rect());
+}
+
+void MainWindow::setPictures()
+{
+    // The window's background for the open list, and the pages' own.
+    m_background = QPixmap(leaguelists::backgroundPicture(m_db));
+    const QString own = m_db.initfile().eof() ? QString() : m_db.initfile().str(QStringLiteral("mybackgrn3"));
+    QPixmap page = ownPicture(m_db, own);
+    if (page.isNull())
+        page = programPicture(QStringLiteral("background17.jpg"));
+    m_pageBackground = page;
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* p = m_pages->widget(i);
+        p->setAutoFillBackground(!page.isNull());
+        QPalette pal = p->palette();
+        if (!page.isNull())
+            pal.setBrush(QPalette::Window, QBrush(page.scaled(m_pages->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation)));
+        p->setPalette(pal);
+    }
+    update();
+}
+
+void MainWindow::paintEvent(QPaintEvent* e)
+{
+    if (m_background.isNull()) {
+        QMainWindow::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.drawPixmap(rect(), m_background);
+}
+
+bool MainWindow::event(QEvent* e)
+{
+    // Put into the application window: that window takes the layout's size.
+    if (e->type() == QEvent::ParentChange && m_innerHeight > 0)
+        QMetaObject::invokeMethod(this, &MainWindow::applyWindowSize, Qt::QueuedConnection);
+    return QMainWindow::event(e);
 }
 
 // --- Commands -------------------------------------------------------------------------------
@@ -489,6 +588,9 @@ void MainWindow::rebuild(bool reactivate)
     rebuildLeagueTables();
     rebuildPlayerRankings();
     bindLeagueCombo();
+    if (m_menuArchive != m_db.bArchief)
+        maakmenu();
+    setPictures();
     if (reactivate)
         activateShownPage();
     m_building = building;
@@ -502,7 +604,7 @@ void MainWindow::colourTabs(QTabWidget* tabs)
     matrix::goGlobalRow(m_db);
     const QColor active = m_db.initfile().eof()
                               ? QColor(192, 0, 0)
-                              : matrix::colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
+                              : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
     QTabBar* bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? active : QColor(Qt::black));
@@ -598,6 +700,10 @@ void MainWindow::showEvent(QShowEvent* e)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_newTranslations && event->type() == QEvent::MouseButtonRelease) {
+        runCommand(Command::Translations);
+        return true;
+    }
     // A modal dialog over the window has closed: once the handler that opened it has finished
     // (the queued call runs only when control is back in the main event loop), the window
     // becomes active again and the shown page is activated.

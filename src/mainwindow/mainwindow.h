@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QHash>
+#include <QPixmap>
 #include <QStringList>
 
 #include <functional>
@@ -111,10 +112,14 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildToolbar(QWidget* top);
+    void applyWindowSize();
+    void setPictures();
     void buildPages();
     void activatePage(int page);
     void activatePageNow(int page);
@@ -143,7 +148,11 @@ private:
     bool m_leagueCommandsEnabled = false;
     bool m_shownOnce = false;
     bool m_modalActivationQueued = false;
-    bool m_building = false;  // a rebuild or a page activation is running
+    bool m_building = false;
+    bool m_menuArchive = false;  // the list the Archive menu was worded for
+    int m_innerHeight = 0;
+    QPixmap m_background;
+    QPixmap m_pageBackground;  // a rebuild or a page activation is running
     int m_shownPage = Results;
     QStringList m_playerClubs;
     QStringList m_managerClubs;

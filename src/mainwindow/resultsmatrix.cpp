@@ -1,5 +1,6 @@
 #include "resultsmatrix.h"
 
+#include "common/globalsettings.h"
 #include "common/services.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
@@ -31,12 +32,6 @@ LeagueSettings LeagueSettings::fromRow(const dbf::Row& row)
     s.kolom = intOf(row, "kolom");
     s.lettersize = intOf(row, "lettersize");
     return s;
-}
-
-QColor colorFromNumber(double n)
-{
-    const qint64 v = qint64(n);
-    return QColor(int(v & 0xff), int((v >> 8) & 0xff), int((v >> 16) & 0xff));
 }
 
 Colours Colours::fromRow(const dbf::Row& g)

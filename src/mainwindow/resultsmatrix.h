@@ -41,9 +41,6 @@ struct Colours {
     static Colours fromRow(const dbf::Row& globalRow);
 };
 
-// A colour stored as R + 256·G + 65536·B.
-QColor colorFromNumber(double n);
-
 // A date in the date format `datumvorm` (1 day/month/year, 2 year/month/day, 3 month/day/year),
 // four-digit year, "/" between; empty for an empty date.
 QString formatDate(const QDate& d, int datumvorm);

@@ -1,5 +1,6 @@
 #include "resultspage.h"
 
+#include "common/logo.h"
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
+#include "platform/os.h"
 
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -262,7 +264,7 @@ void ResultsPage::maakcursor()
     // cursor1 is replaced: the grid lets go of the old one first.
     m_model->setTable(nullptr, {});
     m_matrix = matrix::maakcursor(m_db, m_window.ndeelschema);
-    m_window.setWindowTitle(
+    m_window.window()->setWindowTitle(
         matrix::caption(m_matrix.name, m_db.bArchief, translate(m_db, QStringLiteral("Archive"))));
     m_window.setLeagueCommandsEnabled(m_matrix.hasLeague);
     setLastUpdate(m_matrix.lastUpdate);
@@ -512,12 +514,12 @@ void ResultsPage::hideEntry()
 
 void ResultsPage::showLogo(QLabel* label, const QString& team)
 {
-    const QString path = club::logoFile(m_db, team);
+    const QString path = getLogo(m_db, team);
     QPixmap pic;
     if (!path.isEmpty())
         pic.load(path);
     if (pic.isNull()) {
-        QPixmap placeholder(QDir(m_db.startDir).filePath(QStringLiteral("images/empty_logo.gif")));
+        QPixmap placeholder(os::programImage(QStringLiteral("empty_logo.gif")));
         if (placeholder.isNull())
             placeholder = emptyLogo();
         label->setPixmap(placeholder.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));

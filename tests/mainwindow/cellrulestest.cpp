@@ -1,5 +1,6 @@
 // The rules of the results matrix that need no tables: cell texts in the five display modes,
 // the score encodings, the round limit, the caption and the cell colours.
+#include "common/globalsettings.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/extramatches.h"
 #include "mainwindow/resultsmatrix.h"
@@ -197,7 +198,7 @@ TEST(CellLook, SelectionCrossAndMarks)
     EXPECT_EQ(cellLook(QStringLiteral("07/03"), 1, 2, 0, 0, c).foreground, red);
     EXPECT_EQ(cellLook(QStringLiteral("***"), 1, 2, 0, 0, c).foreground, QColor(Qt::black));
     EXPECT_EQ(cellLook(QStringLiteral("2-1"), 1, 2, 0, 0, c).foreground, QColor(Qt::black));
-    EXPECT_EQ(colorFromNumber(97 + 256 * 151 + 65536 * 187), c.degradatie);
+    EXPECT_EQ(::colorFromNumber(97 + 256 * 151 + 65536 * 187), c.degradatie);
 }
 
 TEST(ExtraNumbers, LowestFreeNumber)
