@@ -564,3 +564,57 @@ TEST_F(MainWindowTest, CompactLayoutHidesFourButtons)
     EXPECT_FALSE(w->toolButton(MainWindow::Command::NewLeague)->isHidden());
     EXPECT_EQ(w->toolButton(MainWindow::Command::NewLeague)->width(), 24);
 }
+
+TEST_F(MainWindowTest, KindOfAnExtraMatchFromThePickList)
+{
+    const int id = league("Eredivisie", {"Ajax", "PSV"});
+    t.db.table("extra").append({{"competitie", id}, {"team1", "Ajax"}, {"team2", "Celtic"}, {"teller", 1},
+                                {"soort", "Cup"}});
+    open();
+    QStringList asked;
+    w->onderhoud = [&](int mode, const QString& current) {
+        asked << QString::number(mode) + ":" + current;
+        EXPECT_TRUE(t.db.extrascherm);
+        return QStringLiteral("Friendly");
+    };
+    page()->extraButton()->click();
+    ExtraMatchWidget* panel = page()->extraPanel();
+    panel->selectRecord(panel->model()->recNo(0));
+    EXPECT_FALSE(panel->kindBox()->isHidden());
+    EXPECT_EQ(panel->kindBox()->text(), QStringLiteral("Cup"));
+    t.prompter.answers = {false};
+    panel->chooseKind();  // "Overwrite?" No: the kind stays
+    EXPECT_EQ(asked, QStringList{"4:Cup"});
+    EXPECT_EQ(t.prompter.messages.last().title, QStringLiteral("Overwrite"));
+    t.db.table("extra").goTop();
+    EXPECT_EQ(t.db.table("extra").str("soort"), QStringLiteral("Cup"));
+    t.prompter.answers = {true};
+    panel->chooseKind();
+    t.db.table("extra").goTop();
+    EXPECT_EQ(t.db.table("extra").str("soort"), QStringLiteral("Friendly"));
+    EXPECT_EQ(panel->model()->index(0, 5).data().toString(), QStringLiteral("Friendly"));
+}
+
+TEST_F(MainWindowTest, ExtraButtonWarnsOfOverdueAndTooManyExtraMatches)
+{
+    const int id = league("Eredivisie", {"Ajax", "PSV"});
+    dbf::Table& e = t.db.table("extra");
+    e.append({{"competitie", id}, {"team1", "Ajax"}, {"team2", "Celtic"}, {"teller", 1}, {"datum", QDate(2020, 1, 1)}});
+    t.db.details().append({{"competitie", id}, {"team1", 1}, {"team2", 0}});
+    open();
+    EXPECT_TRUE(page()->extraButton()->font().bold());
+    EXPECT_TRUE(t.prompter.messages.isEmpty());
+
+    for (int n = 2; n <= 100; ++n)
+        e.append({{"competitie", id}, {"team1", "A"}, {"team2", "B"}, {"teller", n > 99 ? 0 : n}});
+    t.db.rebuild();
+    ASSERT_FALSE(t.prompter.messages.isEmpty());
+    EXPECT_EQ(t.prompter.messages.first().text,
+              QStringLiteral("Maximum of 100 extra matches per league!\nYou must delete some extra matches first!"));
+    EXPECT_EQ(t.prompter.messages.first().icon, Prompter::Icon::Exclamation);
+    e.setValues(1, {{e.fieldIndex("uitslag1"), "1"}});
+    e.go(e.recCount());
+    e.deleteRecord();
+    t.db.rebuild();
+    EXPECT_FALSE(page()->extraButton()->font().bold());
+}
