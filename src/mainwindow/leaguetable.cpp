@@ -1,6 +1,7 @@
 #include "leaguetable.h"
 
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "platform/dbf/dbf.h"
 
 #include <QHash>
@@ -14,38 +15,8 @@ namespace {
 const QString kCompetities = QStringLiteral("competities");
 const QString kSfile = QStringLiteral("sfile");
 const QString kDetails = QStringLiteral("details");
-const QString kInitfile = QStringLiteral("initfile");
 const QString kHandmatig = QStringLiteral("handmatig");
 const QString kSchemas = QStringLiteral("schemas");
-
-// Width of the numeric key parts of a tag, in order (a part that is not a number gives 0).
-std::vector<int> numberWidths(const dbf::Table& t, const QString& tag)
-{
-    std::vector<int> widths;
-    for (const dbf::TagDef& def : t.tags())
-        if (def.name.compare(tag, Qt::CaseInsensitive) == 0)
-            for (const dbf::KeyPart& p : def.parts)
-                widths.push_back(p.kind == dbf::KeyPart::Number ? p.width : 0);
-    return widths;
-}
-
-// Key of a tag made of numbers only; falls back to the widths given when the tag is unknown.
-QString numberKey(const std::vector<int>& widths, std::initializer_list<int> values,
-                  std::initializer_list<int> fallback)
-{
-    QString key;
-    auto w = widths.begin();
-    auto f = fallback.begin();
-    for (int v : values) {
-        int width = (w != widths.end() && *w > 0) ? *w : (f != fallback.end() ? *f : 8);
-        key += dbf::numKey(v, width);
-        if (w != widths.end())
-            ++w;
-        if (f != fallback.end())
-            ++f;
-    }
-    return key;
-}
 
 // Keeps a shared table's order and pointer as they were.
 class PointerGuard {
@@ -109,7 +80,6 @@ public:
             return;
         PointerGuard guard(details);
         const QString tag = QStringLiteral("detidx");
-        const std::vector<int> widths = numberWidths(details, tag);
         if (details.order().compare(tag, Qt::CaseInsensitive) != 0)
             details.setOrder(tag);
         const int fDatum = details.fieldIndex(QStringLiteral("datum"));
@@ -117,15 +87,11 @@ public:
         const int fPeriode = details.fieldIndex(QStringLiteral("periode"));
         const int fMinder1 = details.fieldIndex(QStringLiteral("minder1"));
         const int fMinder2 = details.fieldIndex(QStringLiteral("minder2"));
-        const QString leagueKey = numberKey(widths, {leagueId}, {8});
-        const int w1 = widths.size() > 1 && widths[1] > 0 ? widths[1] : 2;
-        const int w2 = widths.size() > 2 && widths[2] > 0 ? widths[2] : 2;
         for (int h = 1; h <= teams; ++h) {
-            const QString homeKey = leagueKey + dbf::numKey(h, w1);
             for (int part = 0; part < 2; ++part) {
                 for (int a = 1; a <= teams; ++a) {
                     const int code = a + part * kSecondPart;
-                    if (!details.seek(homeKey + dbf::numKey(code, w2)))
+                    if (!details.seek(tabledefs::matchKey(leagueId, h, code)))
                         continue;
                     const dbf::Row r = details.current();
                     MatchRow m;
@@ -240,10 +206,9 @@ void computeFromResults(Database& db, LeagueTableKind kind, const LeagueFilter& 
     std::vector<std::array<int, 2>> fields(size_t(2) * size_t(n + 1), {-1, -1});
     for (int part = 0; part < 2; ++part)
         for (int a = 1; a <= n; ++a) {
-            const int c = a + part * kSecondPart;
-            fields[size_t(part) * size_t(n + 1) + size_t(a)] = {
-                sfile.fieldIndex(QStringLiteral("T%1").arg(2 * c - 1)),
-                sfile.fieldIndex(QStringLiteral("T%1").arg(2 * c))};
+            const auto [hostField, guestField] = tabledefs::scoreFields(a, part == 1);
+            fields[size_t(part) * size_t(n + 1) + size_t(a)] = {sfile.fieldIndex(hostField),
+                                                                sfile.fieldIndex(guestField)};
         }
 
     const MatchRows matches(db.details(), leagueId, n);
@@ -395,7 +360,10 @@ QString markedName(const QString& team)
     QString t = team;
     while (!t.isEmpty() && t.back() == u' ')
         t.chop(1);
-    return (t + QLatin1String(kCorrectionMark)).left(30);
+    t = (t + QLatin1String(kCorrectionMark)).left(30);
+    while (!t.isEmpty() && t.back() == u' ')
+        t.chop(1);
+    return t;
 }
 
 QString withoutMark(const QString& name)
@@ -473,8 +441,7 @@ bool goToGlobalRow(dbf::Table& initfile)
 
 bool goToLeagueRow(dbf::Table& initfile, int leagueId)
 {
-    const QString tag = QStringLiteral("initidx");
-    return initfile.seek(tag, numberKey(numberWidths(initfile, tag), {leagueId}, {8}));
+    return initfile.seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
 }
 
 int currentLeagueId(Database& db)
@@ -513,7 +480,8 @@ std::vector<int> leaguePeriods(Database& db, int leagueId)
         if (details.order().compare(tag, Qt::CaseInsensitive) != 0)
             details.setOrder(tag);
         const std::vector<int> recs = details.records();
-        const QString prefix = numberKey(numberWidths(details, tag), {leagueId}, {8});
+        // The league id is the first 8 characters of the match key.
+        const QString prefix = tabledefs::matchKey(leagueId, 0, 0).left(8);
         auto first = std::lower_bound(recs.begin(), recs.end(), prefix, [&](int rec, const QString& p) {
             return QStringView(details.keyOf(tag, rec)).left(p.size()) < QStringView(p);
         });
@@ -546,7 +514,7 @@ int roundLimit(Database& db, int teams, int schemanr, int halfdubbel)
         const QString tag = QStringLiteral("schemasidx");
         bool found = false;
         if (schemas.hasTag(tag)) {
-            found = schemas.seek(tag, numberKey(numberWidths(schemas, tag), {schemanr}, {2}));
+            found = schemas.seek(tag, dbf::numKey(schemanr, 2));  // the template number in 2
         } else {
             for (schemas.goTop(); !schemas.eof(); schemas.skip())
                 if (schemas.integer(QStringLiteral("nSchema")) == schemanr) {
@@ -562,18 +530,7 @@ int roundLimit(Database& db, int teams, int schemanr, int halfdubbel)
 
 QString programDateFormat(Database& db)
 {
-    int vorm = 1;
-    if (db.isOpen(kInitfile)) {
-        dbf::Table& init = db.initfile();
-        PointerGuard guard(init);
-        if (goToGlobalRow(init) && init.hasField(QStringLiteral("datumvorm")))
-            vorm = init.integer(QStringLiteral("datumvorm"));
-    }
-    switch (vorm) {
-    case 2: return QStringLiteral("yyyy/MM/dd");
-    case 3: return QStringLiteral("MM/dd/yyyy");
-    default: return QStringLiteral("dd/MM/yyyy");
-    }
+    return db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
 }
 
 QString dateToText(Database& db, const QDate& d)

@@ -104,8 +104,8 @@ std::vector<int> leaguePeriods(Database& db, int leagueId);
 // of the league's own schedule template less one) times the meetings per pair.
 int roundLimit(Database& db, int teams, int schemanr, int halfdubbel);
 
-// Dates as the program writes them under the date-format setting `datumvorm` of the
-// program-wide settings row: 1 dd/MM/yyyy, 2 yyyy/MM/dd, 3 MM/dd/yyyy.
+// Dates as the program writes them in its date format (`Database::dateFormat`, from the
+// setting `datumvorm`: dd/MM/yyyy, yyyy/MM/dd or MM/dd/yyyy).
 QString programDateFormat(Database& db);
 QString dateToText(Database& db, const QDate& d);
 QDate textToDate(Database& db, const QString& text);

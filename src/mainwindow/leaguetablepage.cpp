@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kTeamColumnWidth = 170;
 constexpr int kFigureColumnWidth = 36;
-constexpr int kRowHeight = 18;
+constexpr int kRowHeight = 17;
 constexpr int kMaxTeams = 24;
 
 QColor colourOf(int value)

@@ -22,10 +22,9 @@ namespace {
 
 struct Fixture {
     LeagueDb L;
-    ScriptedPrompter prompter;
+    ScriptedPrompter& prompter = L.prompter;
     explicit Fixture(const QStringList& teams)
     {
-        L.db.prompter = &prompter;
         L.addLeague("Hand", teams);
         L.setLeague("soortcomp", 2);
     }
@@ -73,7 +72,8 @@ TEST(ManualTable, TeamCountChangedKeepsTeamsByName)
     // An other league's rows are left alone.
     f.L.handmatig().append({{"competitie", 99}, {"team", "Ajax"}, {"winst", 7}});
     // PSV leaves, Twente and Vitesse arrive.
-    f.L.db.openTable("sfile", f.L.create(QString::number(f.L.leagueId()), f.L.sfile().fields()), 2);
+    f.L.db.closeTable("sfile");
+    f.L.db.openTable("sfile", f.L.create(QString::number(f.L.leagueId()), tabledefs::teamTableSchema(4)), 2);
     for (const char* team : {"Twente", "AZ", "Ajax", "Vitesse"})
         f.L.sfile().append({{"Team", team}});
     ManualTable t(f.L.db);
@@ -216,7 +216,6 @@ TEST(FictiefDialog, TypingStoresAndUpdatesCellsAndTotals)
     d.show();
     // Type "3" into Ajax's "Win": the figure is stored before the cell is left.
     g->setCurrentCell(0, C::Win);
-    g->editItem(g->item(0, C::Win));
     auto* editor = g->findChild<QSpinBox*>();
     ASSERT_NE(editor, nullptr);
     QTest::keyClicks(editor, "3");

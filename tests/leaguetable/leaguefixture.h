@@ -2,7 +2,10 @@
 // A run context over a temporary data folder with the tables the league tables read, and
 // helpers to make a league, enter results and match rows, and load a real season from JSON.
 
+#include "testdb.h"
+
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "platform/dbf/dbf.h"
 
 #include <QFile>
@@ -21,20 +24,6 @@ namespace leaguefixture {
 using dbf::FieldDef;
 using dbf::KeyPart;
 
-inline dbf::Schema initfileSchema()
-{
-    return {FieldDef::N("puntwin", 1), FieldDef::N("kleuracht", 10), FieldDef::N("kleurkop", 10),
-            FieldDef::N("kleursel", 10), FieldDef::N("puntgel", 1), FieldDef::N("puntver", 1),
-            FieldDef::N("idnr", 8), FieldDef::N("competitie", 8), FieldDef::N("uitslagen", 1),
-            FieldDef::N("punten", 1), FieldDef::N("kampioen", 10), FieldDef::N("promotie", 10),
-            FieldDef::N("nacomp", 10), FieldDef::N("degradatie", 10), FieldDef::N("soortcomp", 1),
-            FieldDef::N("kleurperio", 10), FieldDef::N("schema", 1), FieldDef::N("halfdubbel", 1),
-            FieldDef::N("schemanr", 2), FieldDef::C("bonustekst", 40), FieldDef::N("graphback1", 10),
-            FieldDef::N("graphback2", 10), FieldDef::N("datumvorm", 1), FieldDef::N("mylang", 1)};
-}
-
-inline int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
-
 // The match data a test gives a match row.
 struct Match {
     QDate datum;
@@ -44,50 +33,12 @@ struct Match {
     int minder2 = 0;
 };
 
+// A data folder as at start, with helpers to make leagues and fill them.
 class LeagueDb {
 public:
-    QTemporaryDir dir;
-    Database db;
-    int lastId = 0;
-
-    LeagueDb()
-    {
-        db.dbpad = dir.path();
-        db.openTable("competities", create("competities", {FieldDef::C("cNaam", 60), FieldDef::N("nId", 8)}), 1);
-        db.openTable("details",
-                     create("details", {FieldDef::N("competitie", 8), FieldDef::N("team1", 2), FieldDef::N("team2", 2),
-                                        FieldDef::D("datum"), FieldDef::C("scheids", 30), FieldDef::N("periode", 1),
-                                        FieldDef::N("speelronde", 2), FieldDef::N("minder1", 3),
-                                        FieldDef::N("minder2", 3)}),
-                     3);
-        details().addTag({"detidx", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
-        details().setOrder("detidx");
-        db.openTable("initfile", create("initfile", initfileSchema()), 6);
-        initfile().addTag({"initidx", {KeyPart::num("competitie", 8)}});
-        initfile().setOrder("initidx");
-        initfile().append({{"competitie", 0}, {"puntwin", 3}, {"puntgel", 1}, {"puntver", 0},
-                           {"kleuracht", rgb(204, 204, 204)}, {"kleurkop", rgb(162, 187, 97)},
-                           {"kleursel", rgb(201, 186, 83)}, {"kampioen", rgb(201, 106, 83)},
-                           {"promotie", rgb(225, 173, 161)}, {"nacomp", rgb(168, 198, 218)},
-                           {"degradatie", rgb(97, 151, 187)}, {"kleurperio", 192}, {"uitslagen", 1},
-                           {"punten", 1}, {"soortcomp", 1}, {"halfdubbel", 2}, {"datumvorm", 1},
-                           {"bonustekst", "*) Points penalty/Extra points"},
-                           {"graphback1", rgb(231, 218, 126)}, {"graphback2", rgb(175, 157, 81)}});
-        db.openTable("handmatig",
-                     create("handmatig", {FieldDef::N("competitie", 8), FieldDef::C("team", 30), FieldDef::N("wedstrijd", 2),
-                                          FieldDef::N("winst", 2), FieldDef::N("gelijk", 2), FieldDef::N("verlies", 2),
-                                          FieldDef::N("punten", 3), FieldDef::N("voor", 4), FieldDef::N("tegen", 4)}),
-                     13);
-        handmatig().addTag({"handidx", {KeyPart::num("competitie", 8)}});
-        handmatig().setOrder("handidx");
-        db.openTable("schemas", create("schemas", {FieldDef::N("nSchema", 8), FieldDef::C("schemanaam", 30),
-                                                   FieldDef::N("aantalteam", 2)}),
-                     21);
-        schemas().addTag({"schemasidx", {KeyPart::num("nSchema", 2)}});
-        schemas().setOrder("schemasidx");
-        for (int n = 2; n <= 24; n += 2)
-            schemas().append({{"nSchema", n}, {"schemanaam", "KNVB"}, {"aantalteam", n}});
-    }
+    testdb::TestDb t;
+    Database& db = t.db;
+    ScriptedPrompter& prompter = t.prompter;
 
     QString create(const QString& name, const dbf::Schema& schema)
     {
@@ -104,35 +55,21 @@ public:
     dbf::Table& competities() { return db.competities(); }
 
     // A new league at the end of the list, made current with its table open as `sfile`.
-    int addLeague(const QString& name, const QStringList& teams)
+    int addLeague(const QString& name, const QStringList& teams, const tabledefs::Values& settings = {})
     {
-        const int id = ++lastId;
-        dbf::Schema s{FieldDef::C("Team", 30), FieldDef::C("Sortteam", 3)};
-        const int n = int(teams.size());
-        for (int k = 1; k <= 2 * n; ++k)
-            s << FieldDef::C(QString("T%1").arg(k), 3) << FieldDef::C(QString("T%1R").arg(k), 3);
-        s << FieldDef::C("logo", 100) << FieldDef::N("mindering", 3) << FieldDef::N("schemanr", 2)
-          << FieldDef::N("myteam", 1) << FieldDef::C("aanvang", 4);
-        for (int k = 51; k <= 50 + 2 * n; ++k)
-            s << FieldDef::C(QString("T%1").arg(k), 3) << FieldDef::C(QString("T%1R").arg(k), 3);
-        db.openTable("sfile", create(QString::number(id), s), 2);
-        for (int t = 0; t < n; ++t)
-            sfile().append({{"Team", teams[t]}, {"Sortteam", teams[t].left(3)}, {"schemanr", t + 1}});
-        competities().append({{"cNaam", name}, {"nId", id}});
-        initfile().append({{"competitie", id}, {"puntwin", 3}, {"puntgel", 1}, {"puntver", 0}, {"uitslagen", 1},
-                           {"punten", 1}, {"soortcomp", 1}, {"halfdubbel", 2}, {"schema", 1}});
-        db.nAantalTeams = n;
+        const int id = testdb::createLeague(db, name, teams, false, settings);
+        testdb::openLeague(db, id);
         return id;
     }
     int leagueId() { return competities().integer("nId"); }
+    void select(int id) { testdb::openLeague(db, id); }
 
     // Team h's home match against team a (part 1: first and second meeting, part 2: third and
     // fourth) gets the scores as text.
     void result(int h, int a, const QString& hs, const QString& as, int part = 1)
     {
-        const int c = a + (part == 2 ? 25 : 0);
-        sfile().setValues(h, {{sfile().fieldIndex(QString("T%1").arg(2 * c - 1)), hs},
-                              {sfile().fieldIndex(QString("T%1").arg(2 * c)), as}});
+        const auto [home, away] = tabledefs::scoreFields(a, part == 2);
+        sfile().setValues(h, {{sfile().fieldIndex(home), hs}, {sfile().fieldIndex(away), as}});
     }
     void result(int h, int a, int hs, int as, int part = 1)
     {
@@ -146,25 +83,15 @@ public:
     }
     void setLeague(const QString& field, const QVariant& v)
     {
-        initfile().seek("initidx", dbf::numKey(leagueId(), 8));
+        initfile().seek("initidx", tabledefs::initKey(leagueId()));
         initfile().replace(field, v);
     }
     void setGlobal(const QString& field, const QVariant& v)
     {
-        initfile().setOrder("initidx");
-        initfile().goTop();
+        initfile().seek("initidx", tabledefs::initKey(0));
         initfile().replace(field, v);
     }
-    void setTeam(int t, const QString& field, const QVariant& v) { sfile().setValue(t, sfile().fieldIndex(field), v); }
-    // Makes the league with this id current again and opens its table.
-    void select(int id)
-    {
-        for (competities().goTop(); !competities().eof(); competities().skip())
-            if (competities().integer("nId") == id)
-                break;
-        db.openTable("sfile", db.tablePath(QString::number(id)), 2);
-        db.nAantalTeams = sfile().recCount();
-    }
+    void setTeam(int team, const QString& field, const QVariant& v) { sfile().setValue(team, sfile().fieldIndex(field), v); }
 };
 
 // A finished season of real results (the regular matches of a football JSON file).

@@ -431,14 +431,15 @@ TEST(Dates, ProgramDateFormat)
     LeagueDb L;
     const QDate d(2024, 3, 7);
     const struct {
-        int vorm;
+        QString format;
         QString text;
-    } cases[] = {{1, "07/03/2024"}, {2, "2024/03/07"}, {3, "03/07/2024"}};
+    } cases[] = {{"dd/MM/yyyy", "07/03/2024"}, {"yyyy/MM/dd", "2024/03/07"}, {"MM/dd/yyyy", "03/07/2024"}};
     for (const auto& c : cases) {
-        L.setGlobal("datumvorm", c.vorm);
+        L.db.dateFormat = c.format;
         EXPECT_EQ(dateToText(L.db, d), c.text);
         EXPECT_EQ(textToDate(L.db, c.text), d);
     }
+    L.db.dateFormat = "dd/MM/yyyy";
     EXPECT_FALSE(textToDate(L.db, "31/02/2024").isValid());
     EXPECT_FALSE(textToDate(L.db, "").isValid());
 }

@@ -30,12 +30,10 @@ namespace {
 
 struct PageFixture {
     LeagueDb L;
-    ScriptedPrompter prompter;
     std::unique_ptr<LeagueTablePage> page;
 
     explicit PageFixture(const QStringList& teams)
     {
-        L.db.prompter = &prompter;
         L.addLeague("League", teams);
         page = std::make_unique<LeagueTablePage>(L.db);
         page->resize(700, 600);
@@ -336,7 +334,7 @@ TEST(LeagueTablePage, ManualLeague)
     f.L.handmatig().append({{"competitie", f.L.leagueId()}, {"team", "B"}, {"wedstrijd", 1}, {"punten", 3}});
     f.L.handmatig().append({{"competitie", f.L.leagueId()}, {"team", "A"}, {"wedstrijd", 1}});
     f.page->manualToggle()->click();
-    f.L.initfile().seek("initidx", dbf::numKey(f.L.leagueId(), 8));
+    f.L.initfile().seek("initidx", tabledefs::initKey(f.L.leagueId()));
     EXPECT_EQ(f.L.initfile().integer("soortcomp"), 2);
     EXPECT_EQ(f.teamsShown(K::Total), (QStringList{"B", "A"}));
     EXPECT_FALSE(f.page->filterList(K::Total)->isEnabled());
@@ -356,7 +354,7 @@ TEST(LeagueTablePage, ManualLeague)
     }
     f.show(K::Total);
     f.page->manualToggle()->click();
-    f.L.initfile().seek("initidx", dbf::numKey(f.L.leagueId(), 8));
+    f.L.initfile().seek("initidx", tabledefs::initKey(f.L.leagueId()));
     EXPECT_EQ(f.L.initfile().integer("soortcomp"), 1);
     EXPECT_EQ(f.teamsShown(K::Total), (QStringList{"A", "B"}));
 }
