@@ -87,11 +87,22 @@ public:
         const int fPeriode = details.fieldIndex(QStringLiteral("periode"));
         const int fMinder1 = details.fieldIndex(QStringLiteral("minder1"));
         const int fMinder2 = details.fieldIndex(QStringLiteral("minder2"));
+        // One key text, its two team numbers written in place for each match.
+        QString key = tabledefs::matchKey(leagueId, 0, 0);
+        const bool patch = key.size() == 12;
+        auto put2 = [&key](int at, int v) {
+            key[at] = v >= 10 ? QChar(u'0' + v / 10) : QChar(u' ');
+            key[at + 1] = QChar(u'0' + v % 10);
+        };
         for (int h = 1; h <= teams; ++h) {
+            if (patch)
+                put2(8, h);
             for (int part = 0; part < 2; ++part) {
                 for (int a = 1; a <= teams; ++a) {
                     const int code = a + part * kSecondPart;
-                    if (!details.seek(tabledefs::matchKey(leagueId, h, code)))
+                    if (patch)
+                        put2(10, code);
+                    if (!details.seek(patch ? key : tabledefs::matchKey(leagueId, h, code)))
                         continue;
                     const dbf::Row r = details.current();
                     MatchRow m;

@@ -2,18 +2,14 @@
 // A run context over a temporary data folder with the tables the league tables read, and
 // helpers to make a league, enter results and match rows, and load a real season from JSON.
 
+#include "season.h"
 #include "testdb.h"
 
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "platform/dbf/dbf.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMap>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -93,46 +89,6 @@ public:
     }
     void setTeam(int team, const QString& field, const QVariant& v) { sfile().setValue(team, sfile().fieldIndex(field), v); }
 };
-
-// A finished season of real results (the regular matches of a football JSON file).
-struct Season {
-    QString name;
-    QStringList teams;  // in order of first appearance
-    struct Game {
-        int home, away;  // team numbers from 1
-        int hs, as;
-        QDate date;
-        int round;
-    };
-    QList<Game> games;
-};
-
-inline Season readSeason(const QString& path)
-{
-    Season s;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return s;
-    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
-    s.name = root["name"].toString();
-    static const QRegularExpression matchday("^Matchday (\\d+)$");
-    for (const QJsonValue& v : root["matches"].toArray()) {
-        const QJsonObject m = v.toObject();
-        if (m.contains("stage") && m["stage"].toString() != "Regular")
-            continue;
-        const QJsonArray ft = m["score"].toObject()["ft"].toArray();
-        if (ft.size() != 2)
-            continue;
-        for (const QString& key : {QString("team1"), QString("team2")})
-            if (!s.teams.contains(m[key].toString()))
-                s.teams << m[key].toString();
-        const auto md = matchday.match(m["round"].toString());
-        s.games.append({int(s.teams.indexOf(m["team1"].toString())) + 1, int(s.teams.indexOf(m["team2"].toString())) + 1,
-                        ft[0].toInt(), ft[1].toInt(), QDate::fromString(m["date"].toString(), Qt::ISODate),
-                        md.hasMatch() ? md.captured(1).toInt() : 0});
-    }
-    return s;
-}
 
 // Loads a season into a new league: teams, results, dates and rounds. A pair's second home
 // match (if any) goes to the second part of the schedule.

@@ -403,6 +403,7 @@ TEST(LeagueTablePage, GridShowsEveryRow)
     EXPECT_TRUE(g->viewport()->rect().contains(last));
     EXPECT_TRUE(f.page->rect().contains(g->mapTo(f.page.get(), g->rect().bottomRight())));
     const QString shots = qEnvironmentVariable("TABULON_SHOTS");
-    if (!shots.isEmpty())
+    if (!shots.isEmpty()) {
         EXPECT_TRUE(f.page->grab().save(QDir(shots).filePath("leaguetable-total.png")));
+    }
 }
