@@ -114,6 +114,10 @@ FictiefDialog::FictiefDialog(Database& db, QWidget* parent)
     h->setSectionResizeMode(QHeaderView::Fixed);
     h->setSectionsMovable(false);
     h->setDefaultAlignment(Qt::AlignCenter);
+    h->setHighlightSections(false);
+    QFont headerFont = h->font();
+    headerFont.setPointSizeF(headerFont.pointSizeF() * 0.85);
+    h->setFont(headerFont);
     h->setFixedHeight(kHeaderHeight);
     h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
                                     "border: 1px solid #808080; padding: 0px; }")

@@ -549,6 +549,8 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     const int height = h->sizeHint().height() + std::min(rows, kMaxTeams) * kRowHeight + frame;
     s.grid->setFixedSize(width, height);
     s.grid->scrollToTop();
+    if (s.page->layout())
+        s.page->layout()->activate();
     goToGlobalRow(init);
 }
 

@@ -8,6 +8,7 @@
 #include "mainwindow/leaguetable.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -230,4 +231,8 @@ TEST(FictiefDialog, TypingStoresAndUpdatesCellsAndTotals)
     EXPECT_EQ(d.total(C::Draw), nullptr);
     g->setCurrentCell(1, C::Scrd);  // leaves the cell
     EXPECT_EQ(g->item(0, C::Win)->text(), "3");
+    const QString shots = qEnvironmentVariable("TABULON_SHOTS");
+    if (!shots.isEmpty()) {
+        EXPECT_TRUE(d.grab().save(QDir(shots).filePath("fictief.png")));
+    }
 }

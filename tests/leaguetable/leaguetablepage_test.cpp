@@ -389,6 +389,8 @@ TEST(LeagueTablePage, GridShowsEveryRow)
         for (int a = 1; a <= 24; ++a)
             if (h != a)
                 f.L.result(h, a, (h * 7 + a * 3) % 5, (h + a * 5) % 4);
+    for (int h = 1; h <= 24; h += 3)
+        f.L.match(h, h % 24 + 1, {QDate(2024, 1, h), h, h <= 12 ? 1 : 2, 0, 0});
     f.L.setTeam(5, "myteam", 1);
     f.L.setTeam(9, "mindering", -3);
     f.L.setLeague("kampioen", 1);
@@ -405,5 +407,10 @@ TEST(LeagueTablePage, GridShowsEveryRow)
     const QString shots = qEnvironmentVariable("TABULON_SHOTS");
     if (!shots.isEmpty()) {
         EXPECT_TRUE(f.page->grab().save(QDir(shots).filePath("leaguetable-total.png")));
+        f.choose(K::Total, 1);
+        EXPECT_TRUE(f.page->grab().save(QDir(shots).filePath("leaguetable-total-date.png")));
+        f.show(K::Away);
+        f.choose(K::Away, 2);
+        EXPECT_TRUE(f.page->grab().save(QDir(shots).filePath("leaguetable-away-round.png")));
     }
 }
