@@ -263,7 +263,21 @@ void LeagueTablePage::buildSubPage(LeagueTableKind kind)
                 bar->setValue(0);
         });
     auto* gridRow = new QHBoxLayout;
-    gridRow->addWidget(s->grid);
+    gridRow->addWidget(s->grid, 0, Qt::AlignTop);
+    if (kind == LeagueTableKind::Total) {
+        // The switch between a computed table and one typed by hand, beside the grid.
+        auto* manual = new QHBoxLayout;
+        m_manualToggle = new QCheckBox(s->page);
+        manual->addWidget(m_manualToggle);
+        m_manualButton = new QPushButton(s->page);
+        manual->addWidget(m_manualButton);
+        auto* side = new QVBoxLayout;
+        side->addLayout(manual);
+        side->addStretch();
+        gridRow->addLayout(side);
+        connect(m_manualToggle, &QCheckBox::toggled, this, &LeagueTablePage::manualToggled);
+        connect(m_manualButton, &QPushButton::clicked, this, &LeagueTablePage::openManualTable);
+    }
     gridRow->addStretch();
     v->addLayout(gridRow);
 
@@ -310,14 +324,6 @@ void LeagueTablePage::buildSubPage(LeagueTableKind kind)
     s->round->setFixedWidth(50);
     controls->addWidget(s->round);
     controls->addStretch();
-    if (kind == LeagueTableKind::Total) {
-        m_manualToggle = new QCheckBox(s->page);
-        controls->addWidget(m_manualToggle);
-        m_manualButton = new QPushButton(s->page);
-        controls->addWidget(m_manualButton);
-        connect(m_manualToggle, &QCheckBox::toggled, this, &LeagueTablePage::manualToggled);
-        connect(m_manualButton, &QPushButton::clicked, this, &LeagueTablePage::openManualTable);
-    }
     v->addLayout(controls);
     v->addStretch();
 
