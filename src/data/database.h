@@ -63,6 +63,7 @@ public:
     bool newcomp = false;        // the new-league dialog created a league
     bool extrascherm = false;    // the Results page's next activation shows the extra-match list
     bool bZoekdatum = false;     // the League Table's next activation keeps "Up to date"
+    QStringList aPeriode;        // period winners of the total table, each with and without " (*)"
     QString updir;               // remote folder of the FTP procedures
     QString listpat;             // download pattern
     int delfile = 0;             // delete fetched *.out files after a download
