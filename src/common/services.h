@@ -13,6 +13,11 @@ public:
     virtual void message(const QString& text, const QString& title, Icon icon) = 0;
     // A Yes/No question; defaultNo makes No the default button.
     virtual bool ask(const QString& text, const QString& title, bool defaultNo = false) = 0;
+    // The same question with another icon than the question mark (e.g. an exclamation).
+    virtual bool question(const QString& text, const QString& title, Icon icon, bool defaultNo = false)
+    {
+        return ask(text, title, defaultNo);
+    }
     // A passing notice (a short-lived window that needs no answer).
     virtual void notice(const QString& text) = 0;
 };
