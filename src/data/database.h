@@ -17,6 +17,7 @@ class Prompter;
 class FileChooser;
 class Shell;
 class Clock;
+struct FtpServices;
 
 class Database {
 public:
@@ -75,6 +76,7 @@ public:
     FileChooser* chooser = nullptr;
     Shell* shell = nullptr;
     Clock* clock = nullptr;
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
 
 private:
     struct Entry {
