@@ -1,6 +1,6 @@
 #include "ftptransfer.h"
 
-#include "common/progress.h"
+#include "common/transferprogress.h"
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
@@ -13,9 +13,9 @@
 namespace {
 
 // A progress that shows nothing, for callers without a window.
-class NoProgress : public Progress {
+class NoProgress : public TransferProgress {
 public:
-    void show() override {}
+    void start(const QString&) override {}
     void update(int, const QString&) override {}
     void complete(const QString&) override {}
     void pause(int) override {}
@@ -40,12 +40,16 @@ std::unique_ptr<FtpClient> makeClient(Database& db)
     return makeCurlFtpClient();
 }
 
-std::unique_ptr<Progress> makeProgress(Database& db, const QString& title)
+// A progress window shown with its title.
+std::unique_ptr<TransferProgress> startProgress(Database& db, const QString& title)
 {
+    std::unique_ptr<TransferProgress> p;
     if (db.ftp && db.ftp->makeProgress)
-        if (auto p = db.ftp->makeProgress(title))
-            return p;
-    return std::make_unique<NoProgress>();
+        p = db.ftp->makeProgress();
+    if (!p)
+        p = std::make_unique<NoProgress>();
+    p->start(title);
+    return p;
 }
 
 SecretStore* secrets(Database& db)
@@ -90,7 +94,7 @@ bool matchesOut(const QString& name)
 }
 
 // Connects with the stored account; the client keeps the window painted while it blocks.
-std::unique_ptr<FtpClient> connectClient(Database& db, Progress& progress)
+std::unique_ptr<FtpClient> connectClient(Database& db, TransferProgress& progress)
 {
     auto client = makeClient(db);
     client->setKeepAlive([&progress] { progress.keepAlive(); });
@@ -202,8 +206,7 @@ FtpResult ftpuphtml(Database& db)
         return result;
     }
 
-    auto progress = makeProgress(db, QStringLiteral("FTP upload"));
-    progress->show();
+    auto progress = startProgress(db, QStringLiteral("FTP upload"));
     progress->update(0, tr(db, "Connecting..."));
     progress->pause(100);
 
@@ -266,8 +269,7 @@ FtpResult ftpuphtml(Database& db)
 FtpResult ftpdownftp(Database& db)
 {
     FtpResult result;
-    auto progress = makeProgress(db, tr(db, "FTP download"));
-    progress->show();
+    auto progress = startProgress(db, tr(db, "FTP download"));
     progress->update(0, tr(db, "Connecting..."));
     progress->pause(100);
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 class Database;
-class Progress;
+class TransferProgress;
 class SecretStore;
 
 // The outside services of the FTP procedures, reached through Database::ftp. With no services
@@ -29,7 +29,7 @@ class SecretStore;
 struct FtpServices {
     SecretStore* secrets = nullptr;
     std::function<std::unique_ptr<FtpClient>()> makeClient;
-    std::function<std::unique_ptr<Progress>(const QString& title)> makeProgress;
+    std::function<std::unique_ptr<TransferProgress>()> makeProgress;
 };
 
 struct FtpResult {

@@ -8,10 +8,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-ProgressWindow::ProgressWindow(const QString& title, QWidget* parent, int lingerMs)
+ProgressWindow::ProgressWindow(QWidget* parent, int lingerMs)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_lingerMs(lingerMs)
 {
-    setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -25,9 +24,12 @@ ProgressWindow::ProgressWindow(const QString& title, QWidget* parent, int linger
     setFixedSize(sizeHint().expandedTo(QSize(360, 96)));
 }
 
-void ProgressWindow::show()
+void ProgressWindow::start(const QString& title)
 {
-    QWidget::show();
+    setWindowTitle(title);
+    m_bar->setValue(0);
+    m_label->clear();
+    show();
     raise();
     keepAlive();
 }
@@ -46,6 +48,7 @@ void ProgressWindow::complete(const QString& text)
     m_lastPump = 0;
     keepAlive();
     wait(m_lingerMs);
+    hide();
 }
 
 void ProgressWindow::pause(int ms)
@@ -76,7 +79,7 @@ void ProgressWindow::wait(int ms)
 int ProgressWindow::percent() const { return m_bar->value(); }
 QString ProgressWindow::text() const { return m_label->text(); }
 
-std::unique_ptr<Progress> makeProgressWindow(const QString& title, QWidget* parent, int lingerMs)
+std::unique_ptr<TransferProgress> makeProgressWindow(QWidget* parent, int lingerMs)
 {
-    return std::make_unique<ProgressWindow>(title, parent, lingerMs);
+    return std::make_unique<ProgressWindow>(parent, lingerMs);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The progress window of the FTP transfers: title, bar and one line of text. It repaints
-// while the transfer blocks, takes no input, and disappears when its object goes.
-#include "common/progress.h"
+// The progress window: title, bar and one line of text. It repaints while a transfer blocks,
+// takes no input, and disappears when its final text has been read, or with its object.
+// Serves the FTP transfers (FtpServices::makeProgress) and the long loops (Database::progress).
+#include "common/transferprogress.h"
 
 #include <QWidget>
 
@@ -10,13 +11,13 @@
 class QLabel;
 class QProgressBar;
 
-class ProgressWindow : public QWidget, public Progress {
+class ProgressWindow : public QWidget, public TransferProgress {
     Q_OBJECT
 public:
     // lingerMs: how long the final text stays readable after complete().
-    explicit ProgressWindow(const QString& title, QWidget* parent = nullptr, int lingerMs = 1200);
+    explicit ProgressWindow(QWidget* parent = nullptr, int lingerMs = 1200);
 
-    void show() override;
+    void start(const QString& title) override;
     void update(int percent, const QString& text) override;
     void complete(const QString& text) override;
     void pause(int ms) override;
@@ -34,5 +35,5 @@ private:
     qint64 m_lastPump = 0;
 };
 
-// The factory that FtpServices::makeProgress takes.
-std::unique_ptr<Progress> makeProgressWindow(const QString& title, QWidget* parent = nullptr, int lingerMs = 1200);
+// A factory for FtpServices::makeProgress.
+std::unique_ptr<TransferProgress> makeProgressWindow(QWidget* parent = nullptr, int lingerMs = 1200);
