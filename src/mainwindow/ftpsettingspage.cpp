@@ -131,8 +131,8 @@ FtpSettingsPage::FtpSettingsPage(Database& db, QWidget* parent) : QWidget(parent
     ftp->addWidget(caption(QStringLiteral("Server")), row, 0);
     ftp->addWidget(addText(QStringLiteral("ftpserver"), 50), row++, 1);
     ftp->addWidget(caption(QStringLiteral("Port")), row, 0);
-    QLineEdit* port = addText(QStringLiteral("ftpport"), 4);
-    port->setValidator(new QIntValidator(0, 9999, port));
+    QLineEdit* port = addText(QStringLiteral("ftpport"), 5);  // the field holds every port number
+    port->setValidator(new QIntValidator(0, 65535, port));
     ftp->addWidget(port, row++, 1);
     m_passive = new QCheckBox(QStringLiteral("Passive"), this);
     ftp->addWidget(m_passive, row++, 1);

@@ -31,23 +31,33 @@ class DyingDTP(DTPHandler):
             os._exit(3)
         return n
     def handle_read(self):
-        super().handle_read()
+        DTPHandler.handle_read(self)
         if state["dying"] and self.tot_bytes_received > 0:
             os._exit(3)
+    handle_read_event = handle_read
+
+for o in cfg["overrides"]:
+    os.makedirs(o["folder"], exist_ok=True)
+    for u in cfg["users"]:
+        auth.override_perm(u["name"], o["folder"], o["perm"])
+    if not o["keep"]:
+        os.rmdir(o["folder"])
 
 base = FTPHandler
+dtp = DyingDTP
 if cfg["tls"]:
     from pyftpdlib.handlers import TLS_FTPHandler, TLS_DTPHandler
     base = TLS_FTPHandler
     base.certfile = cfg["cert"]
     base.keyfile = cfg["key"]
-    class DyingTLSDTP(DyingDTP, TLS_DTPHandler):
+    class TlsDTP(TLS_DTPHandler):
         # A client that starts the data connection's handshake before its transfer command
         # would otherwise find the connection closed under it.
         def readable(self):
             if self._ssl_accepting or self._ssl_want_read:
                 return True
             return super().readable()
+    dtp = TlsDTP
 
 class Handler(base):
     def _count(self):
@@ -63,7 +73,7 @@ class Handler(base):
 Handler.authorizer = auth
 Handler.use_sendfile = False
 Handler.auth_failed_timeout = 0.1
-Handler.dtp_handler = DyingTLSDTP if cfg["tls"] else DyingDTP
+Handler.dtp_handler = dtp
 Handler.passive_ports = None
 server = FTPServer(("127.0.0.1", 0), Handler)
 print(server.address[1], flush=True)
@@ -113,6 +123,9 @@ bool FtpServer::start()
             return false;
         }
     }
+    QJsonArray overrides;
+    for (const Override& o : m_options.overrides)
+        overrides.append(QJsonObject{{"folder", root() + QLatin1Char('/') + o.folder}, {"perm", o.perm}, {"keep", o.keep}});
     QJsonArray users;
     for (const User& u : m_options.users) {
         const QString home = u.home.isEmpty() ? root() : root() + QLatin1Char('/') + u.home;
@@ -122,6 +135,7 @@ bool FtpServer::start()
     const QJsonObject cfg{{"users", users},
                           {"dieOnTransfer", m_options.dieOnTransfer},
                           {"tls", m_options.tls},
+                          {"overrides", overrides},
                           {"cert", certPath()},
                           {"key", m_work.filePath(QStringLiteral("key.pem"))},
                           {"log", m_work.filePath(QStringLiteral("server.log"))}};

@@ -16,12 +16,20 @@ public:
         QString perm = QStringLiteral("elradfmwMT");  // pyftpdlib's permission letters
         QString home;                                  // below root(); empty: root() itself
     };
+    // Other permissions below a folder (relative to root()); keep: the folder exists at start,
+    // else it is only named and clients may create it.
+    struct Override {
+        QString folder;
+        QString perm;
+        bool keep = false;
+    };
     struct Options {
         QList<User> users{User{QStringLiteral("tabulon"), QStringLiteral("s3cret pass")}};
         // The process ends abruptly during its n-th file transfer (upload or download), after
         // the first data went over; 0: never.
         int dieOnTransfer = 0;
-        bool tls = false;  // offer TLS with a self-signed certificate for 127.0.0.1
+        bool tls = false;  // offer TLS with a self-signed certificate for 127.0.0.1 (no dying then)
+        QList<Override> overrides;
     };
 
     FtpServer();
