@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 namespace {
 
 void writeFile(const QString& path, const QByteArray& data)

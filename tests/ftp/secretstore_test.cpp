@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 #include <sys/stat.h>
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qtprint.h"
+
 namespace {
 
 QByteArray readFile(const QString& path)
