@@ -312,3 +312,40 @@ __attribute__((weak)) int newLeagueId(Database& db)
     db.initfile().replace(QStringLiteral("idnr"), id);
     return id;
 }
+
+// --- New league -----------------------------------------------------------------------------
+
+TEST(NewLeagueCommand, RunsItsStepsInOrderAndAppliesTheScheduleOfANewLeague)
+{
+    for (const int scheduleOn : {1, 0, -1}) {  // -1: the dialog is closed without a league
+        testdb::TestDb t;
+        ASSERT_TRUE(t.ok);
+        QStringList order;
+        int newId = 0;
+        NewLeagueSteps steps;
+        steps.openDialog = [&] {
+            order << QStringLiteral("dialog") + (t.db.noShutdown ? "+noShutdown" : "") + (t.db.newcomp ? "+newcomp" : "");
+            if (scheduleOn < 0)
+                return;
+            newId = testdb::createLeague(t.db, "New", {"A", "B", "C", "D"}, false, {{"schema", scheduleOn}});
+            t.db.newcomp = true;
+        };
+        steps.bindCombo = [&] { order << "combo"; };
+        steps.setRedraw = [&](bool on) { order << (on ? "redraw on" : "redraw off"); };
+        steps.runBuilders = [&] {
+            order << "builders";
+            if (newId)
+                testdb::openLeague(t.db, newId);
+        };
+        steps.refresh = [&] { order << QStringLiteral("refresh") + (t.db.noShutdown ? "+noShutdown" : ""); };
+        newLeague(t.db, steps);
+
+        EXPECT_EQ(order, (QStringList{"dialog+noShutdown", "combo", "redraw off", "builders", "refresh", "redraw on"}));
+        EXPECT_FALSE(t.db.noShutdown);
+        const int rows = t.db.details().countIf([&](const dbf::Row& r) { return newId && r.integer("competitie") == newId; });
+        if (scheduleOn == 1)
+            EXPECT_GT(rows, 0);
+        else
+            EXPECT_EQ(rows, 0) << scheduleOn;
+    }
+}
