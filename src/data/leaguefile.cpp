@@ -1,5 +1,7 @@
 #include "leaguefile.h"
 
+#include "data/leaguelists.h"
+
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
@@ -22,10 +24,8 @@ using fixedtext::Line;
 using fixedtext::val;
 using fixedtext::Writer;
 
-// From the data store: the repair of match events, and a new league id (the global `idnr` + 1,
-// raised while a table file of that id exists, stored in `idnr` at once).
+// From the data store: the repair of match events.
 void herstelregels(Database& db);
-int newLeagueId(Database& db);
 
 namespace {
 

@@ -183,8 +183,9 @@ TEST(FtpUpload, FailuresEndWithTheirTexts)
                 shown << m.text << m.title;
         EXPECT_EQ(shown, c.message) << c.name;
         EXPECT_EQ(QDir(f.server.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), c.onServer) << c.name;
-        if (c.dieOnTransfer)
+        if (c.dieOnTransfer) {
             EXPECT_LT(QFileInfo(f.server.root() + "/2.html").size(), 200000);
+        }
     }
 }
 

@@ -156,9 +156,10 @@ TEST_F(DeleteLeague, RemovesThatLeaguesRowsFromEveryTableAndNothingElse)
         if (it.key() == QLatin1String("competities"))
             expected.removeAll(QStringLiteral("Beta League|") + idText);
         EXPECT_EQ(after.value(it.key()), expected) << it.key().toStdString();
-        if (kLeagueTables.contains(it.key()) && it.key() != QLatin1String("initfile"))
+        if (kLeagueTables.contains(it.key()) && it.key() != QLatin1String("initfile")) {
             EXPECT_EQ(after.value(it.key()).size(), it.value().size() - (it.key() == QLatin1String("details") ? 2 : 1))
                 << it.key().toStdString();
+        }
     }
     // The tables are open shared again with their order; the first league is current.
     EXPECT_EQ(t.db.details().order(), QStringLiteral("detidx"));
@@ -299,18 +300,6 @@ TEST(LeagueExchange, ImportsOnlyALeagueFileThisDownloadBrought)
     EXPECT_EQ(f.t.prompter.lastText(), QStringLiteral("No league file was received."));
     EXPECT_EQ(f.t.db.competities().count(), leagues);
     EXPECT_FALSE(QFile::exists(f.ftpDir() + "/Eredivisie.c_1"));
-}
-
-// The importer takes its new league id from the data store. Until the program's own definition
-// is linked in, this weak one stands in for it (a strong definition replaces it).
-__attribute__((weak)) int newLeagueId(Database& db)
-{
-    tablestore::goProgramRow(db);
-    int id = db.initfile().integer(QStringLiteral("idnr")) + 1;
-    while (tablestore::tableExists(db, QString::number(id)))
-        ++id;
-    db.initfile().replace(QStringLiteral("idnr"), id);
-    return id;
 }
 
 // --- New league -----------------------------------------------------------------------------

@@ -24,7 +24,7 @@ public:
         bool keep = false;
     };
     struct Options {
-        QList<User> users{User{QStringLiteral("tabulon"), QStringLiteral("s3cret pass")}};
+        QList<User> users{User{QStringLiteral("tabulon"), QStringLiteral("s3cret pass"), QStringLiteral("elradfmwMT"), QString()}};
         // The process ends abruptly during its n-th file transfer (upload or download), after
         // the first data went over; 0: never.
         int dieOnTransfer = 0;
