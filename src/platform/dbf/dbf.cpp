@@ -1,0 +1,943 @@
+#include "platform/dbf/dbf.h"
+
+#include "platform/cp1252.h"
+#include "platform/dbf/dbfstore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace dbf {
+
+using detail::Layout;
+using detail::Store;
+
+Error::Error(const QString& file, const QString& message)
+    : std::runtime_error((file.isEmpty() ? message : file + QStringLiteral(": ") + message).toStdString()),
+      m_file(file), m_message(message)
+{
+}
+
+// ------------------------------------------------------------------------------------------
+// Key texts
+
+namespace {
+
+// STR(value, width): the value rounded to a whole number, right-aligned; asterisks when it
+// does not fit.
+void writeNumberKey(char* dst, double v, int width)
+{
+    if (!std::isfinite(v) || std::fabs(v) >= 1e18) {
+        std::memset(dst, '*', size_t(width));
+        return;
+    }
+    long long n = std::llround(v);
+    const bool neg = n < 0;
+    unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    char tmp[24];
+    int len = 0;
+    do {
+        tmp[len++] = char('0' + u % 10);
+        u /= 10;
+    } while (u);
+    if (neg)
+        tmp[len++] = '-';
+    if (len > width) {
+        std::memset(dst, '*', size_t(width));
+        return;
+    }
+    std::memset(dst, ' ', size_t(width - len));
+    for (int i = 0; i < len; ++i)
+        dst[width - 1 - i] = tmp[i];
+}
+
+struct TagData {
+    struct Part {
+        int field;
+        KeyPart::Kind kind;
+        int width;  // bytes in the key
+    };
+    TagDef def;
+    std::vector<Part> parts;
+    int keyLen = 0;
+    std::vector<char> keys;   // keyLen bytes per record, by record number
+    std::vector<int> sorted;  // record numbers in key order, ties in record order
+    const char* key(int r) const { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+    char* key(int r) { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+};
+
+}  // namespace
+
+QString numKey(double value, int width)
+{
+    if (width <= 0)
+        return {};
+    QByteArray b(width, ' ');
+    writeNumberKey(b.data(), value, width);
+    return QString::fromLatin1(b);
+}
+
+QString dateKey(const QDate& d)
+{
+    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(8, QLatin1Char(' '));
+}
+
+QString padKey(const QString& text, int width)
+{
+    return text.left(width).leftJustified(width, QLatin1Char(' '));
+}
+
+// ------------------------------------------------------------------------------------------
+// Table::Impl
+
+struct Table::Impl : detail::StoreView {
+    Table* q = nullptr;
+    std::shared_ptr<Store> s;
+    int cur = 0;
+    bool atEof = true;
+    bool atBof = false;
+    std::vector<TagData> tags;
+    int order = -1;
+    std::function<bool(const Row&)> filter;
+
+    ~Impl() override { detach(); }
+
+    void attach(std::shared_ptr<Store> store)
+    {
+        s = std::move(store);
+        s->views.push_back(this);
+    }
+    void detach()
+    {
+        if (!s)
+            return;
+        auto& v = s->views;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+        s.reset();
+    }
+
+    Store& st() const
+    {
+        if (!s)
+            throw Error(QString(), QStringLiteral("The table is closed."));
+        return *s;
+    }
+
+    int field(const QString& name) const
+    {
+        const int i = st().fieldIndex(name);
+        if (i < 0)
+            st().fail(QStringLiteral("There is no field named %1.").arg(name));
+        return i;
+    }
+
+    bool visible(int r) const
+    {
+        if (*s->rec(r) == '*')
+            return false;
+        return !filter || filter(Row(q, r));
+    }
+
+    // --- Tags ---
+    void computeKey(const TagData& t, int r, char* dst) const
+    {
+        const unsigned char* lower = detail::lowerTable();
+        const char* rb = s->rec(r);
+        for (const TagData::Part& p : t.parts) {
+            const Layout& l = s->layout[size_t(p.field)];
+            const char* src = rb + l.offset;
+            switch (p.kind) {
+            case KeyPart::Number:
+                writeNumberKey(dst, s->number(r, p.field), p.width);
+                break;
+            case KeyPart::Date:
+                if (l.type == 'D') {
+                    bool digits = true;
+                    for (int i = 0; i < 8; ++i)
+                        digits = digits && src[i] >= '0' && src[i] <= '9';
+                    if (digits)
+                        std::memcpy(dst, src, 8);
+                    else
+                        std::memset(dst, ' ', 8);
+                } else {
+                    const QByteArray k = dateKey(s->date(r, p.field)).toLatin1();
+                    std::memcpy(dst, k.constData(), 8);
+                }
+                break;
+            case KeyPart::Lower:
+            case KeyPart::AsIs: {
+                const int n = std::min(p.width, l.width);
+                if (p.kind == KeyPart::Lower)
+                    for (int i = 0; i < n; ++i)
+                        dst[i] = char(lower[uchar(src[i])]);
+                else
+                    std::memcpy(dst, src, size_t(n));
+                std::memset(dst + n, ' ', size_t(p.width - n));
+                break;
+            }
+            }
+            dst += p.width;
+        }
+    }
+
+    static bool lessKey(const TagData& t, const char* ka, int ra, const char* kb, int rb)
+    {
+        const int c = std::memcmp(ka, kb, size_t(t.keyLen));
+        return c < 0 || (c == 0 && ra < rb);
+    }
+
+    // Position of the first entry not less than (key, r).
+    static size_t lowerBound(const TagData& t, const char* key, int r)
+    {
+        auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+            return lessKey(t, t.key(e), e, key, r);
+        });
+        return size_t(it - t.sorted.begin());
+    }
+
+    size_t posOf(const TagData& t, int r) const { return lowerBound(t, t.key(r), r); }
+
+    void resolve(TagData& t) const
+    {
+        t.parts.clear();
+        t.keyLen = 0;
+        for (const KeyPart& kp : t.def.parts) {
+            const int f = s->fieldIndex(kp.field);
+            if (f < 0)
+                s->fail(QStringLiteral("Tag %1: there is no field named %2.").arg(t.def.name, kp.field));
+            const Layout& l = s->layout[size_t(f)];
+            const bool memo = l.type == 'M' || l.type == 'G' || l.type == '0' || (l.type == 'B' && l.width != 8);
+            int w = 0;
+            switch (kp.kind) {
+            case KeyPart::Number:
+                if (kp.width < 1 || kp.width > 64)
+                    s->fail(QStringLiteral("Tag %1: a number key needs a width of 1 to 64.").arg(t.def.name));
+                if (memo || l.type == 'D' || l.type == 'T')
+                    s->fail(QStringLiteral("Tag %1: field %2 is not a number.").arg(t.def.name, kp.field));
+                w = kp.width;
+                break;
+            case KeyPart::Date:
+                if (l.type != 'D' && l.type != 'T')
+                    s->fail(QStringLiteral("Tag %1: field %2 is not a date.").arg(t.def.name, kp.field));
+                w = 8;
+                break;
+            case KeyPart::Lower:
+            case KeyPart::AsIs:
+                if (memo || l.type == 'I' || l.type == 'T' || l.type == 'Y' || l.type == 'B')
+                    s->fail(QStringLiteral("Tag %1: field %2 cannot be part of a text key.").arg(t.def.name, kp.field));
+                w = kp.width > 0 ? kp.width : l.width;
+                break;
+            }
+            t.parts.push_back({f, kp.kind, w});
+            t.keyLen += w;
+        }
+        if (t.keyLen == 0)
+            s->fail(QStringLiteral("Tag %1 has an empty key.").arg(t.def.name));
+    }
+
+    void build(TagData& t) const
+    {
+        const int n = s->nrec;
+        t.keys.assign(size_t(n) * size_t(t.keyLen), ' ');
+        for (int r = 1; r <= n; ++r)
+            computeKey(t, r, t.key(r));
+        // Sort on the first eight key bytes as one number, the rest only on a tie.
+        struct E {
+            quint64 pre;
+            int rec;
+        };
+        std::vector<E> e(static_cast<size_t>(n));
+        const int preLen = std::min(8, t.keyLen);
+        for (int r = 1; r <= n; ++r) {
+            const unsigned char* k = reinterpret_cast<const unsigned char*>(t.key(r));
+            quint64 pre = 0;
+            for (int i = 0; i < 8; ++i)
+                pre = (pre << 8) | (i < preLen ? k[i] : 0u);
+            e[size_t(r - 1)] = {pre, r};
+        }
+        const size_t rest = size_t(t.keyLen - preLen);
+        std::sort(e.begin(), e.end(), [&](const E& a, const E& b) {
+            if (a.pre != b.pre)
+                return a.pre < b.pre;
+            if (rest) {
+                const int c = std::memcmp(t.key(a.rec) + 8, t.key(b.rec) + 8, rest);
+                if (c)
+                    return c < 0;
+            }
+            return a.rec < b.rec;
+        });
+        t.sorted.resize(size_t(n));
+        for (size_t i = 0; i < e.size(); ++i)
+            t.sorted[i] = e[i].rec;
+    }
+
+    void recordChanged(int r) override
+    {
+        if (tags.empty())
+            return;
+        std::vector<char> nk;
+        for (TagData& t : tags) {
+            nk.resize(size_t(t.keyLen));
+            computeKey(t, r, nk.data());
+            if (std::memcmp(nk.data(), t.key(r), size_t(t.keyLen)) == 0)
+                continue;
+            const size_t pos = posOf(t, r);
+            t.sorted.erase(t.sorted.begin() + qsizetype(pos));
+            std::memcpy(t.key(r), nk.data(), size_t(t.keyLen));
+            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
+        }
+    }
+
+    void recordAppended(int r) override
+    {
+        for (TagData& t : tags) {
+            t.keys.resize(size_t(r) * size_t(t.keyLen));
+            computeKey(t, r, t.key(r));
+            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
+        }
+    }
+
+    void storeRebuilt() override
+    {
+        const QString current = order >= 0 ? tags[size_t(order)].def.name : QString();
+        std::vector<TagData> kept;
+        for (TagData& t : tags) {
+            bool ok = true;
+            for (const KeyPart& kp : t.def.parts) {
+                const int f = s->fieldIndex(kp.field);
+                if (f < 0) {
+                    ok = false;
+                    break;
+                }
+                const char type = s->layout[size_t(f)].type;
+                if (type == 'M' || type == 'G')
+                    ok = false;
+            }
+            if (!ok)
+                continue;
+            resolve(t);
+            build(t);
+            kept.push_back(std::move(t));
+        }
+        tags = std::move(kept);
+        order = -1;
+        for (size_t i = 0; i < tags.size(); ++i)
+            if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty())
+                order = int(i);
+        top();
+    }
+
+    int tagIndex(const QString& name) const
+    {
+        for (size_t i = 0; i < tags.size(); ++i)
+            if (tags[i].def.name.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    }
+
+    // --- Navigation in the current order ---
+    int first() const
+    {
+        if (order < 0) {
+            for (int r = 1; r <= s->nrec; ++r)
+                if (visible(r))
+                    return r;
+        } else {
+            for (int r : tags[size_t(order)].sorted)
+                if (visible(r))
+                    return r;
+        }
+        return 0;
+    }
+    int last() const
+    {
+        if (order < 0) {
+            for (int r = s->nrec; r >= 1; --r)
+                if (visible(r))
+                    return r;
+        } else {
+            const auto& v = tags[size_t(order)].sorted;
+            for (auto it = v.rbegin(); it != v.rend(); ++it)
+                if (visible(*it))
+                    return *it;
+        }
+        return 0;
+    }
+    int next(int from) const
+    {
+        if (order < 0) {
+            for (int r = from + 1; r <= s->nrec; ++r)
+                if (visible(r))
+                    return r;
+            return 0;
+        }
+        const TagData& t = tags[size_t(order)];
+        for (size_t p = posOf(t, from) + 1; p < t.sorted.size(); ++p)
+            if (visible(t.sorted[p]))
+                return t.sorted[p];
+        return 0;
+    }
+    int prev(int from) const
+    {
+        if (order < 0) {
+            for (int r = from - 1; r >= 1; --r)
+                if (visible(r))
+                    return r;
+            return 0;
+        }
+        const TagData& t = tags[size_t(order)];
+        for (size_t p = posOf(t, from); p-- > 0;)
+            if (visible(t.sorted[p]))
+                return t.sorted[p];
+        return 0;
+    }
+
+    void top()
+    {
+        atBof = false;
+        const int r = first();
+        cur = r;
+        atEof = r == 0;
+        if (atEof)
+            atBof = true;
+    }
+    void bottom()
+    {
+        atBof = false;
+        const int r = last();
+        cur = r;
+        atEof = r == 0;
+        if (atEof)
+            atBof = true;
+    }
+
+    void forEachVisible(const std::function<void(int)>& f) const
+    {
+        if (order < 0) {
+            for (int r = 1; r <= s->nrec; ++r)
+                if (visible(r))
+                    f(r);
+        } else {
+            const std::vector<int> snapshot = tags[size_t(order)].sorted;
+            for (int r : snapshot)
+                if (visible(r))
+                    f(r);
+        }
+    }
+
+    int writableRecord() const
+    {
+        if (atEof || s->nrec == 0)
+            st().fail(QStringLiteral("The record pointer is at the end of the table; there is no record to change."));
+        return cur;
+    }
+
+    void checkRecord(int r) const
+    {
+        if (r < 1 || r > st().nrec)
+            st().fail(QStringLiteral("There is no record %1 (the table has %2).").arg(r).arg(st().nrec));
+    }
+
+    void setValues(int r, const QList<QPair<int, QVariant>>& values)
+    {
+        Store& S = st();
+        checkRecord(r);
+        QByteArray buf(S.rec(r), S.recLen);
+        for (const auto& [f, v] : values) {
+            if (f < 0 || f >= S.schema.size())
+                S.fail(QStringLiteral("There is no field number %1.").arg(f));
+            S.encode(buf.data(), f, v);
+        }
+        S.writeRecord(r, buf.constData());
+        S.notifyChanged(r);
+    }
+
+    QList<QPair<int, QVariant>> byIndex(const QList<QPair<QString, QVariant>>& values) const
+    {
+        QList<QPair<int, QVariant>> out;
+        out.reserve(values.size());
+        for (const auto& [n, v] : values)
+            out.append({field(n), v});
+        return out;
+    }
+
+    // Copies field i of old record r into field j of the new record (same kind of field).
+    static void copyField(const Store& from, Store& to, char* buf, int j, int r, int i)
+    {
+        const Layout& a = from.layout[size_t(i)];
+        const Layout& b = to.layout[size_t(j)];
+        const bool memoA = a.type == 'M' || a.type == 'G';
+        const bool memoB = b.type == 'M' || b.type == 'G';
+        if (memoA && memoB) {
+            to.putMemoBytes(buf, j, from.memoBytes(r, i));
+        } else if (a.type == b.type && a.width == b.width && !memoA) {
+            std::memcpy(buf + b.offset, from.rec(r) + a.offset, size_t(a.width));
+        } else {
+            to.encode(buf, j, from.value(r, i));
+        }
+    }
+
+    void rewriteWith(const Schema& schema, const std::vector<int>& recs,
+                     const std::function<void(Store&, char*, int)>& fill)
+    {
+        st().rewrite(schema, recs, fill);
+    }
+
+    std::vector<int> allRecords(bool withDeleted) const
+    {
+        std::vector<int> v;
+        v.reserve(size_t(s->nrec));
+        for (int r = 1; r <= s->nrec; ++r)
+            if (withDeleted || *s->rec(r) != '*')
+                v.push_back(r);
+        return v;
+    }
+};
+
+// ------------------------------------------------------------------------------------------
+// Row
+
+static const Store& storeOf(const Table* t, const std::unique_ptr<Table::Impl>& d)
+{
+    Q_UNUSED(t);
+    return d->st();
+}
+
+bool Row::isDeleted() const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    return m_rec >= 1 && m_rec <= s.nrec && *s.rec(m_rec) == '*';
+}
+
+static int checkedField(const Store& s, int field)
+{
+    if (field < 0 || field >= s.schema.size())
+        s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    return field;
+}
+
+QVariant Row::value(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    return s.value(m_rec, checkedField(s, field));
+}
+QVariant Row::value(const QString& name) const { return value(m_t->d->field(name)); }
+QString Row::str(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    return s.text(m_rec, checkedField(s, field));
+}
+QString Row::str(const QString& name) const { return str(m_t->d->field(name)); }
+double Row::num(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    return s.number(m_rec, checkedField(s, field));
+}
+double Row::num(const QString& name) const { return num(m_t->d->field(name)); }
+QDate Row::date(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    return s.date(m_rec, checkedField(s, field));
+}
+QDate Row::date(const QString& name) const { return date(m_t->d->field(name)); }
+
+// ------------------------------------------------------------------------------------------
+// Table
+
+Table::Table(std::unique_ptr<Impl> impl) : d(std::move(impl)) { d->q = this; }
+Table::~Table() = default;
+
+std::unique_ptr<Table> Table::create(const QString& path, const Schema& schema, OpenMode mode)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->attach(Store::createFile(path, schema, mode));
+    std::unique_ptr<Table> t(new Table(std::move(impl)));
+    t->d->top();
+    return t;
+}
+
+std::unique_ptr<Table> Table::open(const QString& path, OpenMode mode)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->attach(Store::openFile(path, mode));
+    std::unique_ptr<Table> t(new Table(std::move(impl)));
+    t->d->top();
+    return t;
+}
+
+std::unique_ptr<Table> Table::createTemporary(const Schema& schema)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->attach(Store::createTemporary(schema));
+    std::unique_ptr<Table> t(new Table(std::move(impl)));
+    t->d->top();
+    return t;
+}
+
+QString Table::path() const { return d->st().path; }
+QString Table::memoPath() const { return d->st().memoPath; }
+bool Table::isTemporary() const { return d->st().path.isEmpty(); }
+bool Table::isExclusive() const { return d->st().exclusive; }
+int Table::version() const { return d->st().version; }
+QDate Table::lastUpdate() const { return d->st().lastUpdate; }
+void Table::close() { d->detach(); }
+
+const Schema& Table::fields() const { return d->st().schema; }
+int Table::fieldIndex(const QString& name) const { return d->st().fieldIndex(name); }
+int Table::recordLength() const { return d->st().recLen; }
+
+int Table::recCount() const { return d->st().nrec; }
+
+int Table::count() const
+{
+    const Store& s = d->st();
+    if (!d->filter)
+        return s.nrec - s.ndeleted;
+    int n = 0;
+    for (int r = 1; r <= s.nrec; ++r)
+        if (d->visible(r))
+            ++n;
+    return n;
+}
+
+int Table::countIf(const std::function<bool(const Row&)>& pred) const
+{
+    const Store& s = d->st();
+    int n = 0;
+    for (int r = 1; r <= s.nrec; ++r)
+        if (d->visible(r) && pred(Row(this, r)))
+            ++n;
+    return n;
+}
+
+int Table::recNo() const
+{
+    const Store& s = d->st();
+    if (s.nrec == 0)
+        return 0;
+    return d->atEof ? s.nrec + 1 : d->cur;
+}
+
+bool Table::eof() const { return d->st().nrec == 0 || d->atEof; }
+bool Table::bof() const { return d->st().nrec == 0 || d->atBof; }
+void Table::goTop() { d->st(); d->top(); }
+void Table::goBottom() { d->st(); d->bottom(); }
+
+void Table::go(int r)
+{
+    d->checkRecord(r);
+    d->cur = r;
+    d->atEof = false;
+    d->atBof = false;
+}
+
+void Table::skip(int n)
+{
+    d->st();
+    if (n > 0) {
+        d->atBof = false;
+        for (int i = 0; i < n && !d->atEof; ++i) {
+            const int r = d->next(d->cur);
+            if (r == 0)
+                d->atEof = true;
+            else
+                d->cur = r;
+        }
+    } else if (n < 0) {
+        for (int i = 0; i < -n; ++i) {
+            const int r = d->atEof ? d->last() : d->prev(d->cur);
+            if (r == 0) {
+                d->atBof = true;
+                if (d->atEof) {
+                    // nothing visible at all: stays at the end
+                }
+                break;
+            }
+            d->cur = r;
+            d->atEof = false;
+            d->atBof = false;
+        }
+    }
+}
+
+void Table::replace(const QString& name, const QVariant& v)
+{
+    const int r = d->writableRecord();
+    d->setValues(r, {{d->field(name), v}});
+}
+
+void Table::replace(const QList<QPair<QString, QVariant>>& values)
+{
+    const int r = d->writableRecord();
+    d->setValues(r, d->byIndex(values));
+}
+
+void Table::setValue(int r, int field, const QVariant& v) { d->setValues(r, {{field, v}}); }
+void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
+
+int Table::appendBlank() { return append({}); }
+
+int Table::append(const QList<QPair<QString, QVariant>>& values)
+{
+    Store& s = d->st();
+    const auto idx = d->byIndex(values);
+    QByteArray buf(s.recLen, ' ');
+    s.blankRecord(buf.data());
+    for (const auto& [f, v] : idx)
+        s.encode(buf.data(), f, v);
+    const int r = s.appendRecord(buf.constData());
+    s.notifyAppended(r);
+    d->cur = r;
+    d->atEof = false;
+    d->atBof = false;
+    return r;
+}
+
+void Table::deleteRecord() { deleteRecord(d->writableRecord()); }
+void Table::deleteRecord(int r)
+{
+    d->checkRecord(r);
+    d->st().setDeleted(r, true);
+}
+void Table::recall() { recall(d->writableRecord()); }
+void Table::recall(int r)
+{
+    d->checkRecord(r);
+    d->st().setDeleted(r, false);
+}
+
+bool Table::hasDeleted() const { return d->st().ndeleted > 0; }
+
+void Table::pack()
+{
+    Store& s = d->st();
+    const Schema schema = s.schema;
+    const int nf = int(schema.size());
+    d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
+        for (int i = 0; i < nf; ++i)
+            Impl::copyField(s, t, buf, i, r, i);
+    });
+}
+
+void Table::zap()
+{
+    Store& s = d->st();
+    s.zap();
+    s.notifyRebuilt();
+}
+
+// --- Tags ---
+
+void Table::addTag(const TagDef& tag)
+{
+    d->st();
+    if (tag.name.isEmpty())
+        d->s->fail(QStringLiteral("A tag needs a name."));
+    TagData t;
+    t.def = tag;
+    d->resolve(t);
+    d->build(t);
+    const int existing = d->tagIndex(tag.name);
+    if (existing >= 0)
+        d->tags[size_t(existing)] = std::move(t);
+    else
+        d->tags.push_back(std::move(t));
+}
+
+bool Table::hasTag(const QString& name) const { return d->tagIndex(name) >= 0; }
+
+QList<TagDef> Table::tags() const
+{
+    QList<TagDef> out;
+    for (const TagData& t : d->tags)
+        out.append(t.def);
+    return out;
+}
+
+void Table::setOrder(const QString& tag)
+{
+    d->st();
+    if (tag.isEmpty()) {
+        d->order = -1;
+        return;
+    }
+    const int i = d->tagIndex(tag);
+    if (i < 0)
+        d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+    d->order = i;
+}
+
+QString Table::order() const { return d->order < 0 ? QString() : d->tags[size_t(d->order)].def.name; }
+
+QString Table::keyOf(const QString& tag, int r) const
+{
+    d->checkRecord(r);
+    const int i = d->tagIndex(tag);
+    if (i < 0)
+        d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+    const TagData& t = d->tags[size_t(i)];
+    return cp1252::decode(t.key(r), t.keyLen);
+}
+
+bool Table::seek(const QString& key)
+{
+    Store& s = d->st();
+    if (d->order < 0)
+        s.fail(QStringLiteral("A seek needs an order (none is set)."));
+    const TagData& t = d->tags[size_t(d->order)];
+    QByteArray k = cp1252::encode(key);
+    bool possible = true;
+    if (k.size() > t.keyLen) {
+        for (qsizetype i = t.keyLen; i < k.size(); ++i)
+            if (k[i] != ' ')
+                possible = false;
+        k.truncate(t.keyLen);
+    }
+    k.resize(t.keyLen, ' ');
+    d->atBof = false;
+    if (possible) {
+        for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
+            const int r = t.sorted[p];
+            if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
+                break;
+            if (d->visible(r)) {
+                d->cur = r;
+                d->atEof = false;
+                return true;
+            }
+        }
+    }
+    d->atEof = true;
+    return false;
+}
+
+bool Table::seek(const QString& tag, const QString& key)
+{
+    setOrder(tag);
+    return seek(key);
+}
+
+// --- Filter and scans ---
+
+void Table::setFilter(std::function<bool(const Row&)> filter) { d->filter = std::move(filter); }
+void Table::clearFilter() { d->filter = nullptr; }
+bool Table::hasFilter() const { return bool(d->filter); }
+
+std::vector<int> Table::records() const
+{
+    d->st();
+    std::vector<int> out;
+    d->forEachVisible([&](int r) { out.push_back(r); });
+    return out;
+}
+
+void Table::scan(const std::function<void(const Row&)>& f) const
+{
+    d->st();
+    d->forEachVisible([&](int r) { f(Row(this, r)); });
+}
+
+// --- Structure changes ---
+
+void Table::addField(const FieldDef& field, const QVariant& valueForEveryRow)
+{
+    Store& s = d->st();
+    if (s.fieldIndex(field.name) >= 0)
+        s.fail(QStringLiteral("The table already has a field named %1.").arg(field.name));
+    Schema schema = s.schema;
+    schema.append(field);
+    const int nf = int(s.schema.size());
+    const bool set = valueForEveryRow.isValid() && !valueForEveryRow.isNull();
+    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+        for (int i = 0; i < nf; ++i)
+            Impl::copyField(s, t, buf, i, r, i);
+        if (set)
+            t.encode(buf, nf, valueForEveryRow);
+        else {
+            // a blank field in the empty form of its type
+            QByteArray blank(t.recLen, ' ');
+            t.blankRecord(blank.data());
+            const Layout& l = t.layout[size_t(nf)];
+            std::memcpy(buf + l.offset, blank.constData() + l.offset, size_t(l.width));
+        }
+    });
+}
+
+void Table::dropField(const QString& name)
+{
+    Store& s = d->st();
+    const int drop = d->field(name);
+    if (s.schema.size() == 1)
+        s.fail(QStringLiteral("The last field of a table cannot be dropped."));
+    Schema schema = s.schema;
+    schema.removeAt(drop);
+    const int nf = int(s.schema.size());
+    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+        for (int i = 0, j = 0; i < nf; ++i)
+            if (i != drop)
+                Impl::copyField(s, t, buf, j++, r, i);
+    });
+}
+
+void Table::changeToMemo(const QString& name)
+{
+    Store& s = d->st();
+    const int f = d->field(name);
+    if (s.schema[f].type == FieldType::Memo)
+        return;
+    if (s.schema[f].type != FieldType::Character)
+        s.fail(QStringLiteral("Only a text field can become a memo field (%1 is not one).").arg(name));
+    Schema schema = s.schema;
+    schema[f].type = FieldType::Memo;
+    schema[f].decimals = 0;
+    const int nf = int(s.schema.size());
+    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+        for (int i = 0; i < nf; ++i)
+            if (i == f)
+                t.encode(buf, i, s.text(r, i));
+            else
+                Impl::copyField(s, t, buf, i, r, i);
+    });
+}
+
+void Table::widenField(const QString& name, int width)
+{
+    Store& s = d->st();
+    const int f = d->field(name);
+    const FieldDef old = s.schema[f];
+    if (old.type != FieldType::Character && old.type != FieldType::Numeric)
+        s.fail(QStringLiteral("Only a text or number field can be widened (%1 is neither).").arg(name));
+    if (width == old.width)
+        return;
+    if (width < old.width)
+        s.fail(QStringLiteral("Field %1 cannot be made narrower (%2 to %3).").arg(name).arg(old.width).arg(width));
+    Schema schema = s.schema;
+    schema[f].width = width;
+    const int nf = int(s.schema.size());
+    const bool text = old.type == FieldType::Character;
+    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+        for (int i = 0; i < nf; ++i) {
+            if (i != f) {
+                Impl::copyField(s, t, buf, i, r, i);
+                continue;
+            }
+            const char* src = s.rec(r) + s.layout[size_t(i)].offset;
+            char* dst = buf + t.layout[size_t(i)].offset;
+            const int grow = width - old.width;
+            if (text) {
+                std::memcpy(dst, src, size_t(old.width));
+                std::memset(dst + old.width, ' ', size_t(grow));
+            } else {
+                std::memset(dst, ' ', size_t(grow));
+                std::memcpy(dst + grow, src, size_t(old.width));
+            }
+        }
+    });
+}
+
+void Table::copyTo(const QString& path) const
+{
+    d->st().copyTo(path, records());
+}
+
+}  // namespace dbf

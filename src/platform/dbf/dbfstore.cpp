@@ -1,0 +1,1449 @@
+#include "platform/dbf/dbfstore.h"
+
+#include "platform/cp1252.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <array>
+#include <limits>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dbf::detail {
+
+namespace {
+
+constexpr int kMemoHeaderSize = 512;
+constexpr qint64 kJulianOfEpoch = 2440588;  // Julian day number of 1970-01-01
+
+QString sysError(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+quint16 le16(const char* p) { return quint16(quint8(p[0]) | quint8(p[1]) << 8); }
+quint32 le32(const char* p)
+{
+    return quint32(quint8(p[0])) | quint32(quint8(p[1])) << 8 | quint32(quint8(p[2])) << 16 |
+           quint32(quint8(p[3])) << 24;
+}
+quint32 be32(const char* p)
+{
+    return quint32(quint8(p[3])) | quint32(quint8(p[2])) << 8 | quint32(quint8(p[1])) << 16 |
+           quint32(quint8(p[0])) << 24;
+}
+quint16 be16(const char* p) { return quint16(quint8(p[1]) | quint8(p[0]) << 8); }
+void putLe16(char* p, quint16 v) { p[0] = char(v); p[1] = char(v >> 8); }
+void putLe32(char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = char(v >> (8 * i));
+}
+void putBe32(char* p, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        p[3 - i] = char(v >> (8 * i));
+}
+void putBe16(char* p, quint16 v) { p[0] = char(v >> 8); p[1] = char(v); }
+
+struct Registry {
+    QMutex mutex;
+    std::map<QString, std::weak_ptr<Store>> stores;
+};
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+// The file in path's folder whose name equals path's name without regard to case; the exact
+// name wins. Empty when there is none.
+QString findFile(const QString& path)
+{
+    QFileInfo fi(path);
+    if (fi.isFile())
+        return fi.filePath();
+    QDir dir = fi.dir();
+    if (!dir.exists())
+        return {};
+    const QString name = fi.fileName();
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return dir.filePath(e);
+    return {};
+}
+
+// The memo file name of a table: same base name, extension in the case of the table's.
+QString memoNameFor(const QString& dbfPath, MemoKind kind)
+{
+    QFileInfo fi(dbfPath);
+    const QString suffix = fi.suffix();
+    QString ext = kind == MemoKind::Fpt ? QStringLiteral("fpt") : QStringLiteral("dbt");
+    if (!suffix.isEmpty() && suffix == suffix.toUpper() && suffix != suffix.toLower())
+        ext = ext.toUpper();
+    const QString base = suffix.isEmpty() ? fi.fileName() : fi.completeBaseName();
+    const QString wanted = fi.dir().filePath(base + '.' + ext);
+    const QString existing = findFile(wanted);
+    return existing.isEmpty() ? wanted : existing;
+}
+
+QString tmpName(const QString& path) { return path + QStringLiteral(".tmp"); }
+
+bool isDigits(const char* p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+    return true;
+}
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// A number written as text in a field: blanks around it, an optional sign, digits, a point.
+// Blank (or asterisks of an overflow) reads as 0.
+double parseNumber(const char* p, int n)
+{
+    int b = 0, e = n;
+    while (b < e && (p[b] == ' ' || p[b] == '\0'))
+        ++b;
+    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+        --e;
+    if (b == e)
+        return 0.0;
+    bool neg = false;
+    int i = b;
+    if (p[i] == '-' || p[i] == '+') {
+        neg = p[i] == '-';
+        ++i;
+    }
+    quint64 mant = 0;
+    int scale = 0, nd = 0;
+    bool point = false, simple = true;
+    for (; i < e; ++i) {
+        const char c = p[i];
+        if (c >= '0' && c <= '9') {
+            if (nd < 18) {
+                mant = mant * 10 + quint64(c - '0');
+                if (mant)
+                    ++nd;
+                if (point)
+                    ++scale;
+            } else if (!point) {
+                simple = false;
+                break;
+            }
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            simple = false;
+            break;
+        }
+    }
+    if (simple && scale <= 22) {
+        static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double v = double(mant) / kPow10[scale];
+        return neg ? -v : v;
+    }
+    QByteArray copy(p + b, e - b);
+    copy.replace(',', '.');
+    bool ok = false;
+    const double v = copy.toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
+QDate julianToDate(qint64 jd) { return jd > 0 ? QDate::fromJulianDay(jd) : QDate(); }
+
+}  // namespace
+
+const unsigned char* lowerTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QChar lower = QChar(cp1252::toUnicode(uchar(b))).toLower();
+            const int back = cp1252::fromUnicode(lower.unicode());
+            t[b] = uchar(back < 0 ? b : back);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// ------------------------------------------------------------------------------------------
+// Construction
+
+Store::~Store()
+{
+    if (fd >= 0)
+        ::close(fd);
+    if (memoFd >= 0)
+        ::close(memoFd);
+    if (!registryKey.isEmpty()) {
+        QMutexLocker lock(&registry().mutex);
+        auto it = registry().stores.find(registryKey);
+        if (it != registry().stores.end() && it->second.expired())
+            registry().stores.erase(it);
+    }
+}
+
+QString Store::name() const
+{
+    return path.isEmpty() ? QStringLiteral("temporary table") : path;
+}
+
+void Store::fail(const QString& message) const { throw Error(name(), message); }
+
+int Store::fieldIndex(const QString& n) const
+{
+    bool lower = true;
+    for (QChar c : n)
+        if (c.isUpper()) {
+            lower = false;
+            break;
+        }
+    auto it = lower ? byName.constFind(n) : byName.constFind(n.toLower());
+    return it == byName.constEnd() ? -1 : it.value();
+}
+
+bool Store::hasMemoFields() const
+{
+    for (const Layout& l : layout)
+        if (l.type == 'M' || l.type == 'G')
+            return true;
+    return false;
+}
+
+void Store::setSchema(const Schema& s)
+{
+    schema = s;
+    layout.clear();
+    byName.clear();
+    int off = 1;
+    for (int i = 0; i < s.size(); ++i) {
+        const FieldDef& f = s[i];
+        layout.push_back({off, f.width, char(f.type), f.decimals});
+        off += f.width;
+        const QString key = f.name.toLower();
+        if (!byName.contains(key))
+            byName.insert(key, i);
+    }
+    recLen = off;
+}
+
+static bool versionUsesFpt(int version) { return version == 0x30 || version == 0x31 || version == 0xF5; }
+static bool versionIsVisual(int version) { return version == 0x30 || version == 0x31; }
+
+// Field list as it is written: widths of the fixed-width types set, names checked.
+static Schema normalized(const QString& file, const Schema& in, int version)
+{
+    Schema out;
+    QSet<QString> seen;
+    for (FieldDef f : in) {
+        const QString lower = f.name.toLower();
+        if (f.name.isEmpty() || f.name.size() > 10)
+            throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
+        for (QChar c : f.name)
+            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
+                throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
+        if (seen.contains(lower))
+            throw Error(file, QStringLiteral("The field name \"%1\" occurs twice.").arg(f.name));
+        seen.insert(lower);
+        switch (f.type) {
+        case FieldType::Character:
+            if (f.width < 1 || f.width > 254)
+                throw Error(file, QStringLiteral("The text field %1 must be 1 to 254 characters wide.").arg(f.name));
+            f.decimals = 0;
+            break;
+        case FieldType::Numeric:
+        case FieldType::Float:
+            if (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
+                throw Error(file, QStringLiteral("The number field %1 has a wrong width or number of decimals.").arg(f.name));
+            break;
+        case FieldType::Date: f.width = 8; f.decimals = 0; break;
+        case FieldType::Logical: f.width = 1; f.decimals = 0; break;
+        case FieldType::Memo:
+        case FieldType::General: f.width = versionIsVisual(version) ? 4 : 10; f.decimals = 0; break;
+        case FieldType::Integer: f.width = 4; f.decimals = 0; break;
+        case FieldType::Double: f.width = 8; break;
+        case FieldType::Currency: f.width = 8; f.decimals = 4; break;
+        case FieldType::DateTime: f.width = 8; f.decimals = 0; break;
+        default:
+            if (f.width < 1 || f.width > 254)
+                throw Error(file, QStringLiteral("The field %1 has a wrong width.").arg(f.name));
+        }
+        out.append(f);
+    }
+    return out;
+}
+
+std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, int version)
+{
+    std::shared_ptr<Store> s(new Store);
+    s->path = path;
+    s->version = version;
+    s->lastUpdate = QDate::currentDate();
+    s->setSchema(normalized(s->name(), schema, version));
+    if (s->recLen > 65535)
+        s->fail(QStringLiteral("The records would be longer than 65535 bytes."));
+    if (s->hasMemoFields()) {
+        MemoKind kind = versionUsesFpt(version) ? MemoKind::Fpt
+                        : version == 0x8B       ? MemoKind::Dbt4
+                                                : MemoKind::Dbt3;
+        s->blockSize = kind == MemoKind::Fpt ? 64 : 512;
+        s->initEmptyMemo(kind);
+    }
+    s->flags = versionIsVisual(version) && s->hasMemoFields() ? 0x02 : 0x00;
+    s->codePage = 0x03;
+    return s;
+}
+
+std::shared_ptr<Store> Store::createTemporary(const Schema& schema)
+{
+    return blank(QString(), schema, 0x30);
+}
+
+void Store::initEmptyMemo(MemoKind kind)
+{
+    memoKind = kind;
+    memo = QByteArray(kMemoHeaderSize, '\0');
+    nextBlock = quint32((kMemoHeaderSize + blockSize - 1) / blockSize);
+}
+
+void Store::lock(int f, OpenMode mode, const QString& file)
+{
+    const int op = (mode == OpenMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+    if (::flock(f, op) != 0) {
+        const int err = errno;
+        if (err == EWOULDBLOCK)
+            throw Error(file, QStringLiteral("The table is in use by another program."));
+        throw Error(file, QStringLiteral("The table cannot be locked: %1").arg(sysError(err)));
+    }
+}
+
+static QByteArray readAll(int f, qint64 size, const QString& file)
+{
+    QByteArray buf(size, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(f, buf.data() + done, size_t(size - done), done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(file, QStringLiteral("The file cannot be read: %1").arg(sysError(errno)));
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    buf.truncate(done);
+    return buf;
+}
+
+static int openFd(const QString& file, bool* readOnly)
+{
+    const QByteArray native = QFile::encodeName(file);
+    int f = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (f < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+        f = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (f >= 0 && readOnly)
+            *readOnly = true;
+    }
+    if (f < 0)
+        throw Error(file, QStringLiteral("The file cannot be opened: %1").arg(sysError(errno)));
+    return f;
+}
+
+void Store::recoverInterruptedRewrite(const QString& dbfPath)
+{
+    // A rewrite writes name.fpt.tmp and name.dbf.tmp, renames the table file into place, then
+    // the memo file. A memo file left behind belongs to the table when both carry one stamp.
+    const QString dbfTmp = tmpName(dbfPath);
+    if (QFileInfo::exists(dbfTmp))
+        QFile::remove(dbfTmp);
+    for (MemoKind kind : {MemoKind::Fpt, MemoKind::Dbt3}) {
+        const QString memoFile = memoNameFor(dbfPath, kind);
+        const QString memoTmp = findFile(tmpName(memoFile));
+        if (memoTmp.isEmpty())
+            continue;
+        QFile t(memoTmp), d(dbfPath);
+        quint32 memoStamp = 0, dbfStamp = 0;
+        if (t.open(QIODevice::ReadOnly) && t.size() >= kMemoHeaderSize) {
+            const QByteArray h = t.read(28);
+            memoStamp = le32(h.constData() + 24);
+        }
+        t.close();
+        if (d.open(QIODevice::ReadOnly)) {
+            const QByteArray h = d.read(20);
+            if (h.size() == 20)
+                dbfStamp = le32(h.constData() + 16);
+        }
+        if (memoStamp != 0 && memoStamp == dbfStamp) {
+            QFile::remove(memoFile);
+            QFile::rename(memoTmp, memoFile);
+        } else {
+            QFile::remove(memoTmp);
+        }
+    }
+}
+
+std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
+{
+    const QString actual = findFile(requested);
+    if (actual.isEmpty())
+        throw Error(requested, QStringLiteral("The table file does not exist."));
+    const QString key = QFileInfo(actual).canonicalFilePath();
+
+    QMutexLocker guard(&registry().mutex);
+    auto it = registry().stores.find(key);
+    if (it != registry().stores.end()) {
+        if (auto existing = it->second.lock()) {
+            if (mode == OpenMode::Exclusive || existing->exclusive)
+                throw Error(actual, QStringLiteral("The table is already open; it cannot be opened exclusively."));
+            return existing;
+        }
+    }
+
+    std::shared_ptr<Store> s(new Store);
+    s->path = actual;
+    s->exclusive = mode == OpenMode::Exclusive;
+    s->fd = openFd(actual, &s->readOnly);
+    s->lock(s->fd, mode, actual);
+    if (!s->readOnly)
+        recoverInterruptedRewrite(actual);
+
+    struct stat st{};
+    if (::fstat(s->fd, &st) != 0)
+        s->fail(QStringLiteral("The file cannot be read: %1").arg(sysError(errno)));
+    // The rename of a rewrite may have replaced the file between open and lock.
+    const QByteArray bytes = readAll(s->fd, st.st_size, actual);
+    s->parseHeader(bytes, bytes.size());
+    s->data = bytes.mid(s->headerLen, qsizetype(s->nrec) * s->recLen);
+    for (int r = 1; r <= s->nrec; ++r)
+        if (*s->rec(r) == '*')
+            ++s->ndeleted;
+
+    if (s->hasMemoFields()) {
+        const MemoKind preferred = versionUsesFpt(s->version) ? MemoKind::Fpt : MemoKind::Dbt3;
+        const MemoKind other = preferred == MemoKind::Fpt ? MemoKind::Dbt3 : MemoKind::Fpt;
+        QString memoFile = findFile(memoNameFor(actual, preferred));
+        if (memoFile.isEmpty())
+            memoFile = findFile(memoNameFor(actual, other));
+        if (memoFile.isEmpty())
+            throw Error(actual, QStringLiteral("The memo file %1 is missing.")
+                                    .arg(QFileInfo(memoNameFor(actual, preferred)).fileName()));
+        s->memoPath = memoFile;
+        s->memoFd = openFd(memoFile, &s->readOnly);
+        struct stat ms{};
+        if (::fstat(s->memoFd, &ms) != 0)
+            throw Error(memoFile, QStringLiteral("The memo file cannot be read: %1").arg(sysError(errno)));
+        s->memo = readAll(s->memoFd, ms.st_size, memoFile);
+        s->loadMemo();
+    }
+
+    s->registryKey = key;
+    registry().stores[key] = s;
+    return s;
+}
+
+void Store::parseHeader(const QByteArray& head, qint64 fileSize)
+{
+    const char* h = head.constData();
+    if (fileSize < 32)
+        fail(QStringLiteral("The table header is incomplete (the file has %1 bytes).").arg(fileSize));
+    version = quint8(h[0]);
+    switch (version) {
+    case 0x03: case 0x30: case 0x31: case 0x83: case 0x8B: case 0xF5: break;
+    default:
+        fail(QStringLiteral("This is not a table of a known kind (version byte 0x%1).")
+                 .arg(version, 2, 16, QLatin1Char('0')));
+    }
+    const int yy = quint8(h[1]), mm = quint8(h[2]), dd = quint8(h[3]);
+    lastUpdate = QDate(1900 + yy, mm, dd);
+    const quint32 count = le32(h + 4);
+    headerLen = le16(h + 8);
+    recLen = le16(h + 10);
+    stamp = le32(h + 16);
+    flags = quint8(h[28]);
+    codePage = quint8(h[29]);
+    if (headerLen < 33)
+        fail(QStringLiteral("The table header is damaged (header length %1).").arg(headerLen));
+    if (headerLen > fileSize)
+        fail(QStringLiteral("The table header is incomplete: it should have %1 bytes, the file has %2.")
+                 .arg(headerLen).arg(fileSize));
+
+    Schema fields;
+    int pos = 32;
+    int sum = 1;
+    for (;;) {
+        if (pos >= headerLen)
+            fail(QStringLiteral("The field descriptors run past the end of the header."));
+        if (h[pos] == 0x0D)
+            break;
+        if (pos + 32 > headerLen)
+            fail(QStringLiteral("The field descriptors run past the end of the header."));
+        const char* d = h + pos;
+        int nameLen = 0;
+        while (nameLen < 11 && d[nameLen] != '\0')
+            ++nameLen;
+        FieldDef f;
+        f.name = cp1252::decode(d, nameLen).trimmed();
+        f.type = FieldType(d[11]);
+        f.width = quint8(d[16]);
+        f.decimals = quint8(d[17]);
+        if (f.type == FieldType::Character) {
+            f.width += f.decimals * 256;
+            f.decimals = 0;
+        }
+        if (f.name.isEmpty())
+            fail(QStringLiteral("Field %1 has no name.").arg(fields.size() + 1));
+        if (f.width == 0)
+            fail(QStringLiteral("Field %1 has no width.").arg(f.name));
+        sum += f.width;
+        fields.append(f);
+        pos += 32;
+    }
+    if (fields.isEmpty())
+        fail(QStringLiteral("The table has no fields."));
+    if (sum != recLen)
+        fail(QStringLiteral("The record length in the header (%1) does not match the fields (%2).")
+                 .arg(recLen).arg(sum));
+    const qint64 needed = qint64(headerLen) + qint64(count) * recLen;
+    if (needed > fileSize)
+        fail(QStringLiteral("The file is cut short: the header counts %1 records, the file holds %2.")
+                 .arg(count).arg((fileSize - headerLen) / recLen));
+    nrec = int(count);
+    setSchema(fields);
+}
+
+void Store::loadMemo()
+{
+    const QString& mf = memoPath;
+    if (memo.size() < kMemoHeaderSize)
+        throw Error(mf, QStringLiteral("The memo file's header is incomplete."));
+    const char* h = memo.constData();
+    if (mf.endsWith(QLatin1String(".fpt"), Qt::CaseInsensitive)) {
+        memoKind = MemoKind::Fpt;
+        nextBlock = be32(h);
+        blockSize = be16(h + 6);
+    } else {
+        const int bs4 = le16(h + 20);
+        memoKind = (version == 0x8B || (version != 0x83 && bs4 != 0)) ? MemoKind::Dbt4 : MemoKind::Dbt3;
+        nextBlock = le32(h);
+        blockSize = memoKind == MemoKind::Dbt4 && bs4 != 0 ? bs4 : 512;
+    }
+    if (blockSize <= 0)
+        throw Error(mf, QStringLiteral("The memo file's block size is 0."));
+    const qint64 fileBlocks = (memo.size() + blockSize - 1) / blockSize;
+    const qint64 headerBlocks = (kMemoHeaderSize + blockSize - 1) / blockSize;
+    // Writers differ in how far they keep the next-free pointer; never write over data.
+    nextBlock = quint32(std::max<qint64>({qint64(nextBlock), headerBlocks, std::min<qint64>(fileBlocks, 0xFFFFFFFFLL)}));
+}
+
+QByteArray Store::memoHeader() const
+{
+    QByteArray h = memo.left(kMemoHeaderSize);
+    h.resize(kMemoHeaderSize, '\0');
+    char* p = h.data();
+    switch (memoKind) {
+    case MemoKind::Fpt:
+        putBe32(p, nextBlock);
+        putBe16(p + 4, 0);
+        putBe16(p + 6, quint16(blockSize));
+        break;
+    case MemoKind::Dbt3: putLe32(p, nextBlock); break;
+    case MemoKind::Dbt4:
+        putLe32(p, nextBlock);
+        putLe16(p + 20, quint16(blockSize));
+        break;
+    case MemoKind::None: break;
+    }
+    putLe32(p + 24, stamp);
+    return h;
+}
+
+QByteArray Store::buildHeader() const
+{
+    const int nf = int(schema.size());
+    const int hlen = 32 + 32 * nf + 1 + (versionIsVisual(version) ? 263 : 0);
+    QByteArray h(hlen, '\0');
+    char* p = h.data();
+    p[0] = char(version);
+    const QDate d = lastUpdate.isValid() ? lastUpdate : QDate::currentDate();
+    p[1] = char(d.year() - 1900);
+    p[2] = char(d.month());
+    p[3] = char(d.day());
+    putLe32(p + 4, quint32(nrec));
+    putLe16(p + 8, quint16(hlen));
+    putLe16(p + 10, quint16(recLen));
+    putLe32(p + 16, stamp);
+    p[28] = char(flags);
+    p[29] = char(codePage);
+    for (int i = 0; i < nf; ++i) {
+        char* fd = p + 32 + 32 * i;
+        const QByteArray nm = cp1252::encode(schema[i].name).left(10);
+        std::memcpy(fd, nm.constData(), size_t(nm.size()));
+        fd[11] = char(layout[size_t(i)].type);
+        if (versionIsVisual(version))
+            putLe32(fd + 12, quint32(layout[size_t(i)].offset));
+        const int w = layout[size_t(i)].width;
+        if (layout[size_t(i)].type == 'C') {
+            fd[16] = char(w & 0xFF);
+            fd[17] = char(w >> 8);
+        } else {
+            fd[16] = char(w);
+            fd[17] = char(layout[size_t(i)].decimals);
+        }
+    }
+    p[32 + 32 * nf] = 0x0D;
+    return h;
+}
+
+// ------------------------------------------------------------------------------------------
+// Reading values
+
+quint32 Store::memoPointer(int recNo, int field) const
+{
+    const Layout& l = layout[size_t(field)];
+    const char* p = rec(recNo) + l.offset;
+    if (l.width == 4)
+        return le32(p);
+    int b = 0, e = l.width;
+    while (b < e && (p[b] == ' ' || p[b] == '\0'))
+        ++b;
+    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+        --e;
+    if (b == e)
+        return 0;
+    if (!isDigits(p + b, e - b) || e - b > 10)
+        fail(QStringLiteral("Record %1 has a damaged memo pointer in field %2.").arg(recNo).arg(schema[field].name));
+    const quint64 v = QByteArray(p + b, e - b).toULongLong();
+    if (v > 0xFFFFFFFFULL)
+        fail(QStringLiteral("Record %1 has a damaged memo pointer in field %2.").arg(recNo).arg(schema[field].name));
+    return quint32(v);
+}
+
+QByteArray Store::memoBytes(int recNo, int field) const
+{
+    const quint32 ptr = memoPointer(recNo, field);
+    if (ptr == 0 || memoKind == MemoKind::None)
+        return {};
+    const QString mfile = memoPath.isEmpty() ? name() : memoPath;
+    auto past = [&] {
+        throw Error(mfile, QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
+                               .arg(recNo).arg(schema[field].name));
+    };
+    const qint64 off = qint64(ptr) * blockSize;
+    const qint64 size = memo.size();
+    if (off < kMemoHeaderSize)
+        throw Error(mfile, QStringLiteral("The memo pointer of record %1, field %2, points into the memo file's header.")
+                               .arg(recNo).arg(schema[field].name));
+    const char* m = memo.constData();
+    switch (memoKind) {
+    case MemoKind::Fpt: {
+        if (off + 8 > size)
+            past();
+        const qint64 len = be32(m + off + 4);
+        if (off + 8 + len > size)
+            past();
+        return QByteArray(m + off + 8, len);
+    }
+    case MemoKind::Dbt4:
+        if (off + 8 > size)
+            past();
+        if (quint8(m[off]) == 0xFF && quint8(m[off + 1]) == 0xFF && m[off + 2] == 0x08 && m[off + 3] == 0x00) {
+            const qint64 len = le32(m + off + 4);
+            const qint64 textLen = len >= 8 ? len - 8 : 0;
+            if (off + 8 + textLen > size)
+                past();
+            QByteArray t(m + off + 8, textLen);
+            const qsizetype end = t.indexOf('\x1A');
+            if (end >= 0)
+                t.truncate(end);
+            return t;
+        }
+        [[fallthrough]];
+    case MemoKind::Dbt3: {
+        if (off >= size)
+            past();
+        const char* b = m + off;
+        const void* end = std::memchr(b, 0x1A, size_t(size - off));
+        return QByteArray(b, end ? static_cast<const char*>(end) - b : size - off);
+    }
+    case MemoKind::None: break;
+    }
+    return {};
+}
+
+QString Store::text(int recNo, int field) const
+{
+    if (recNo < 1 || recNo > nrec)
+        return {};
+    const Layout& l = layout[size_t(field)];
+    const char* p = rec(recNo) + l.offset;
+    switch (l.type) {
+    case 'C': {
+        int e = l.width;
+        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+            --e;
+        return cp1252::decode(p, e);
+    }
+    case 'M':
+    case 'G':
+        return cp1252::decode(memoBytes(recNo, field));
+    case 'B':
+        if (l.width != 8)
+            return cp1252::decode(memoBytes(recNo, field));
+        return QString::number(number(recNo, field), 'g', 17);
+    case 'I':
+    case 'Y':
+        return QString::number(number(recNo, field), 'g', 17);
+    case 'L': {
+        const char c = *p;
+        if (c == 'T' || c == 't' || c == 'Y' || c == 'y')
+            return QStringLiteral("T");
+        if (c == 'F' || c == 'f' || c == 'N' || c == 'n')
+            return QStringLiteral("F");
+        return {};
+    }
+    case 'T': {
+        const QVariant v = value(recNo, field);
+        return v.toDateTime().isValid() ? v.toDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) : QString();
+    }
+    default: {
+        int b = 0, e = l.width;
+        while (b < e && (p[b] == ' ' || p[b] == '\0'))
+            ++b;
+        while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
+            --e;
+        return cp1252::decode(p + b, e - b);
+    }
+    }
+}
+
+double Store::number(int recNo, int field) const
+{
+    if (recNo < 1 || recNo > nrec)
+        return 0.0;
+    const Layout& l = layout[size_t(field)];
+    const char* p = rec(recNo) + l.offset;
+    switch (l.type) {
+    case 'N':
+    case 'F':
+    case 'C':
+        return parseNumber(p, l.width);
+    case 'I':
+        return l.width == 4 ? double(qint32(le32(p))) : 0.0;
+    case 'B':
+        if (l.width == 8) {
+            double d;
+            std::memcpy(&d, p, 8);
+            return d;
+        }
+        return 0.0;
+    case 'Y':
+        if (l.width == 8) {
+            qint64 v;
+            std::memcpy(&v, p, 8);
+            return double(v) / 10000.0;
+        }
+        return 0.0;
+    case 'L':
+        return (*p == 'T' || *p == 't' || *p == 'Y' || *p == 'y') ? 1.0 : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+QDate Store::date(int recNo, int field) const
+{
+    if (recNo < 1 || recNo > nrec)
+        return {};
+    const Layout& l = layout[size_t(field)];
+    const char* p = rec(recNo) + l.offset;
+    if ((l.type == 'D' || l.type == 'C') && l.width >= 8 && isDigits(p, 8))
+        return QDate(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
+    if (l.type == 'T' && l.width == 8)
+        return julianToDate(qint32(le32(p)));
+    return {};
+}
+
+QVariant Store::value(int recNo, int field) const
+{
+    const Layout& l = layout[size_t(field)];
+    switch (l.type) {
+    case 'C':
+    case 'M':
+    case 'G':
+        return text(recNo, field);
+    case 'N':
+    case 'F':
+    case 'Y':
+        return number(recNo, field);
+    case 'B':
+        return l.width == 8 ? QVariant(number(recNo, field)) : QVariant(text(recNo, field));
+    case 'I':
+        return int(number(recNo, field));
+    case 'D':
+        return date(recNo, field);
+    case 'L':
+        return number(recNo, field) != 0.0;
+    case 'T': {
+        if (recNo < 1 || recNo > nrec || l.width != 8)
+            return QDateTime();
+        const char* p = rec(recNo) + l.offset;
+        const QDate d = julianToDate(qint32(le32(p)));
+        if (!d.isValid())
+            return QDateTime();
+        const quint32 ms = le32(p + 4);
+        return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(ms % 86400000u)));
+    }
+    default:
+        return text(recNo, field);
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Encoding values
+
+static void putNumber(const Store& s, char* p, const Layout& l, double x, const QString& fieldName)
+{
+    if (!std::isfinite(x)) {
+        std::memset(p, '*', size_t(l.width));
+        return;
+    }
+    QByteArray t = QByteArray::number(x, 'f', l.decimals);
+    if (t.startsWith('-')) {
+        bool zero = true;
+        for (qsizetype i = 1; i < t.size(); ++i)
+            if (t[i] != '0' && t[i] != '.')
+                zero = false;
+        if (zero)
+            t.remove(0, 1);
+    }
+    if (t.size() > l.width) {
+        std::memset(p, '*', size_t(l.width));
+        return;
+    }
+    Q_UNUSED(s);
+    Q_UNUSED(fieldName);
+    const int pad = l.width - int(t.size());
+    std::memset(p, ' ', size_t(pad));
+    std::memcpy(p + pad, t.constData(), size_t(t.size()));
+}
+
+static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
+
+void Store::encode(char* r, int field, const QVariant& v)
+{
+    const Layout& l = layout[size_t(field)];
+    char* p = r + l.offset;
+    const QString& fname = schema[field].name;
+    auto notA = [&](const char* what) {
+        fail(QStringLiteral("The value \"%1\" is not %2 (field %3).").arg(v.toString(), QLatin1String(what), fname));
+    };
+    switch (l.type) {
+    case 'C': {
+        const QString s = isNull(v) ? QString() : v.toString();
+        const qsizetype n = std::min<qsizetype>(s.size(), l.width);
+        const QChar* c = s.constData();
+        for (qsizetype i = 0; i < n; ++i) {
+            const int b = cp1252::fromUnicode(c[i].unicode());
+            p[i] = b < 0 ? '?' : char(b);
+        }
+        std::memset(p + n, ' ', size_t(l.width - n));
+        return;
+    }
+    case 'N':
+    case 'F': {
+        if (isNull(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
+            std::memset(p, ' ', size_t(l.width));
+            return;
+        }
+        bool ok = false;
+        double x = v.toDouble(&ok);
+        if (!ok && v.typeId() == QMetaType::QString)
+            x = QString(v.toString()).replace(',', '.').trimmed().toDouble(&ok);
+        if (!ok)
+            notA("a number");
+        putNumber(*this, p, l, x, fname);
+        return;
+    }
+    case 'D': {
+        QDate d;
+        if (v.typeId() == QMetaType::QDate)
+            d = v.toDate();
+        else if (v.typeId() == QMetaType::QDateTime)
+            d = v.toDateTime().date();
+        else if (!isNull(v)) {
+            const QString s = v.toString().trimmed();
+            if (!s.isEmpty()) {
+                d = QDate::fromString(s, QStringLiteral("yyyyMMdd"));
+                if (!d.isValid())
+                    notA("a date");
+            }
+        }
+        if (!d.isValid()) {
+            std::memset(p, ' ', 8);
+            return;
+        }
+        const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+        if (t.size() != 8)
+            notA("a date of four-digit years");
+        std::memcpy(p, t.constData(), 8);
+        return;
+    }
+    case 'L':
+        *p = isNull(v) ? ' ' : (v.toBool() ? 'T' : 'F');
+        return;
+    case 'I':
+        if (l.width != 4)
+            break;
+        putLe32(p, quint32(qint32(isNull(v) ? 0 : v.toInt())));
+        return;
+    case 'B':
+        if (l.width == 8) {
+            const double x = isNull(v) ? 0.0 : v.toDouble();
+            std::memcpy(p, &x, 8);
+            return;
+        }
+        break;
+    case 'Y':
+        if (l.width == 8) {
+            const qint64 x = isNull(v) ? 0 : qint64(std::llround(v.toDouble() * 10000.0));
+            std::memcpy(p, &x, 8);
+            return;
+        }
+        break;
+    case 'T':
+        if (l.width == 8) {
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            if (isNull(v) || !dt.isValid()) {
+                std::memset(p, 0, 8);
+                return;
+            }
+            putLe32(p, quint32(dt.date().toJulianDay()));
+            putLe32(p + 4, quint32(dt.time().msecsSinceStartOfDay()));
+            return;
+        }
+        break;
+    case 'M':
+    case 'G':
+        putMemoBytes(r, field, isNull(v) ? QByteArray() : cp1252::encode(v.toString()));
+        return;
+    default:
+        break;
+    }
+    fail(QStringLiteral("Field %1 of type %2 cannot be written.").arg(fname).arg(QChar(l.type)));
+}
+
+void Store::putMemoBytes(char* r, int field, const QByteArray& bytes)
+{
+    const Layout& l = layout[size_t(field)];
+    char* p = r + l.offset;
+    const quint32 ptr = bytes.isEmpty() ? 0 : writeMemo(bytes, 1);
+    if (l.width == 4) {
+        putLe32(p, ptr);
+    } else if (ptr == 0) {
+        std::memset(p, ' ', size_t(l.width));
+    } else {
+        const QByteArray n = QByteArray::number(ptr);
+        const int pad = l.width - int(n.size());
+        if (pad < 0)
+            fail(QStringLiteral("The memo file is too large for field %1.").arg(schema[field].name));
+        std::memset(p, ' ', size_t(pad));
+        std::memcpy(p + pad, n.constData(), size_t(n.size()));
+    }
+}
+
+void Store::blankRecord(char* r) const
+{
+    r[0] = ' ';
+    for (const Layout& l : layout) {
+        const bool binary = l.type == 'I' || l.type == 'T' || ((l.type == 'B' || l.type == 'Y') && l.width == 8) ||
+                            ((l.type == 'M' || l.type == 'G') && l.width == 4);
+        std::memset(r + l.offset, binary ? 0 : ' ', size_t(l.width));
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Writing through
+
+void Store::pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const
+{
+    while (n > 0) {
+        const ssize_t w = ::pwrite(f, p, size_t(n), at);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
+        }
+        p += w;
+        n -= w;
+        at += w;
+    }
+}
+
+quint32 Store::writeMemo(const QByteArray& t, char blockType)
+{
+    if (memoKind == MemoKind::None)
+        fail(QStringLiteral("The table has no memo file."));
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    QByteArray block;
+    switch (memoKind) {
+    case MemoKind::Fpt:
+        block.resize(8);
+        putBe32(block.data(), quint32(quint8(blockType)));
+        putBe32(block.data() + 4, quint32(t.size()));
+        block.append(t);
+        break;
+    case MemoKind::Dbt4:
+        block.resize(8);
+        block[0] = char(0xFF);
+        block[1] = char(0xFF);
+        block[2] = 0x08;
+        block[3] = 0x00;
+        putLe32(block.data() + 4, quint32(t.size() + 8));
+        block.append(t);
+        break;
+    case MemoKind::Dbt3:
+        block = t;
+        block.append("\x1A\x1A", 2);
+        break;
+    case MemoKind::None: break;
+    }
+    const qint64 nblocks = (block.size() + blockSize - 1) / blockSize;
+    if (qint64(nextBlock) + nblocks > 0xFFFFFFFFLL)
+        fail(QStringLiteral("The memo file is full."));
+    block.resize(nblocks * blockSize, '\0');
+    const quint32 at = nextBlock;
+    const qint64 off = qint64(at) * blockSize;
+    if (memoFd >= 0)
+        pwriteAll(memoFd, block.constData(), block.size(), off, memoPath);
+    if (memo.size() < off + block.size())
+        memo.resize(off + block.size(), '\0');
+    std::memcpy(memo.data() + off, block.constData(), size_t(block.size()));
+    nextBlock = quint32(at + nblocks);
+    char head[4];
+    if (memoKind == MemoKind::Fpt)
+        putBe32(head, nextBlock);
+    else
+        putLe32(head, nextBlock);
+    std::memcpy(memo.data(), head, 4);
+    if (memoFd >= 0)
+        pwriteAll(memoFd, head, 4, 0, memoPath);
+    return at;
+}
+
+void Store::touchHeader(bool countChanged)
+{
+    if (fd < 0)
+        return;
+    const QDate today = QDate::currentDate();
+    char h[7];
+    h[0] = char(today.year() - 1900);
+    h[1] = char(today.month());
+    h[2] = char(today.day());
+    putLe32(h + 3, quint32(nrec));
+    if (countChanged)
+        pwriteAll(fd, h, 7, 1, path);
+    else if (today != lastUpdate)
+        pwriteAll(fd, h, 3, 1, path);
+    lastUpdate = today;
+}
+
+void Store::writeRecord(int recNo, const char* bytes)
+{
+    if (recNo < 1 || recNo > nrec)
+        fail(QStringLiteral("There is no record %1.").arg(recNo));
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    if (fd >= 0)
+        pwriteAll(fd, bytes, recLen, headerLen + qint64(recNo - 1) * recLen, path);
+    char* r = data.data() + qsizetype(recNo - 1) * recLen;
+    ndeleted += (bytes[0] == '*') - (r[0] == '*');
+    std::memmove(r, bytes, size_t(recLen));
+    touchHeader(false);
+}
+
+int Store::appendRecord(const char* bytes)
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    if (nrec == std::numeric_limits<int>::max() - 1)
+        fail(QStringLiteral("The table is full."));
+    if (fd >= 0) {
+        QByteArray b(bytes, recLen);
+        b.append('\x1A');
+        // The record and the end mark first, then the count: a crash never leaves a count
+        // that reaches past complete records.
+        pwriteAll(fd, b.constData(), b.size(), headerLen + qint64(nrec) * recLen, path);
+    }
+    data.append(bytes, recLen);
+    ++nrec;
+    if (bytes[0] == '*')
+        ++ndeleted;
+    touchHeader(true);
+    return nrec;
+}
+
+void Store::setDeleted(int recNo, bool del)
+{
+    if (recNo < 1 || recNo > nrec)
+        fail(QStringLiteral("There is no record %1.").arg(recNo));
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    char* r = data.data() + qsizetype(recNo - 1) * recLen;
+    const char flag = del ? '*' : ' ';
+    if (*r == flag)
+        return;
+    if (fd >= 0)
+        pwriteAll(fd, &flag, 1, headerLen + qint64(recNo - 1) * recLen, path);
+    ndeleted += del ? 1 : -1;
+    *r = flag;
+    touchHeader(false);
+}
+
+void Store::zap()
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    nrec = 0;
+    ndeleted = 0;
+    data.clear();
+    if (fd >= 0) {
+        touchHeader(true);
+        if (::ftruncate(fd, headerLen) != 0)
+            fail(QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
+        pwriteAll(fd, "\x1A", 1, headerLen, path);
+    }
+    if (memoKind != MemoKind::None) {
+        const QByteArray keep = memo.left(kMemoHeaderSize);
+        initEmptyMemo(memoKind);
+        memo = keep;
+        memo.resize(kMemoHeaderSize, '\0');
+        memo.replace(0, kMemoHeaderSize, memoHeader());
+        if (memoFd >= 0) {
+            pwriteAll(memoFd, memo.constData(), memo.size(), 0, memoPath);
+            if (::ftruncate(memoFd, memo.size()) != 0)
+                throw Error(memoPath, QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
+        }
+    }
+}
+
+// ------------------------------------------------------------------------------------------
+// Whole-file rewrites
+
+static int writeNewFile(const QString& file, const QByteArray& a, const QByteArray& b, const char* tail, int tailLen)
+{
+    const QByteArray native = QFile::encodeName(file);
+    const int f = ::open(native.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (f < 0)
+        throw Error(file, QStringLiteral("The file cannot be created: %1").arg(sysError(errno)));
+    auto put = [&](const char* p, qint64 n) {
+        while (n > 0) {
+            const ssize_t w = ::write(f, p, size_t(n));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                const int err = errno;
+                ::close(f);
+                QFile::remove(file);
+                throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
+            }
+            p += w;
+            n -= w;
+        }
+    };
+    put(a.constData(), a.size());
+    put(b.constData(), b.size());
+    if (tailLen > 0)
+        put(tail, tailLen);
+    if (::fdatasync(f) != 0) {
+        const int err = errno;
+        ::close(f);
+        QFile::remove(file);
+        throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
+    }
+    return f;
+}
+
+static void syncFolder(const QString& file)
+{
+    const QByteArray dir = QFile::encodeName(QFileInfo(file).absolutePath());
+    const int f = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (f >= 0) {
+        ::fsync(f);
+        ::close(f);
+    }
+}
+
+void Store::writeAll(const QString& dbfPath, OpenMode mode)
+{
+    const QString memoFile = hasMemoFields() ? memoNameFor(dbfPath, memoKind) : QString();
+    quint32 oldStamp = 0;
+    {
+        QFile old(dbfPath);
+        if (old.open(QIODevice::ReadOnly)) {
+            const QByteArray h = old.read(20);
+            if (h.size() == 20)
+                oldStamp = le32(h.constData() + 16);
+        }
+    }
+    do
+        stamp = QRandomGenerator::global()->generate();
+    while (stamp == 0 || stamp == oldStamp);
+    lastUpdate = QDate::currentDate();
+
+    int newMemoFd = -1;
+    if (!memoFile.isEmpty()) {
+        memo.replace(0, kMemoHeaderSize, memoHeader());
+        newMemoFd = writeNewFile(tmpName(memoFile), memo, QByteArray(), nullptr, 0);
+    }
+    int newFd = -1;
+    try {
+        const QByteArray head = buildHeader();
+        headerLen = int(head.size());
+        newFd = writeNewFile(tmpName(dbfPath), head, data, "\x1A", 1);
+        lock(newFd, mode, dbfPath);
+        if (::rename(QFile::encodeName(tmpName(dbfPath)).constData(), QFile::encodeName(dbfPath).constData()) != 0)
+            throw Error(dbfPath, QStringLiteral("The new table file cannot be put in place: %1").arg(sysError(errno)));
+    } catch (...) {
+        if (newFd >= 0)
+            ::close(newFd);
+        QFile::remove(tmpName(dbfPath));
+        if (newMemoFd >= 0) {
+            ::close(newMemoFd);
+            QFile::remove(tmpName(memoFile));
+        }
+        throw;
+    }
+    // From here the new table is in place; a crash before the memo's rename is mended by the
+    // next open (the stamps match).
+    if (!memoFile.isEmpty()) {
+        if (::rename(QFile::encodeName(tmpName(memoFile)).constData(), QFile::encodeName(memoFile).constData()) != 0) {
+            const int err = errno;
+            ::close(newFd);
+            ::close(newMemoFd);
+            throw Error(memoFile, QStringLiteral("The new memo file cannot be put in place: %1").arg(sysError(err)));
+        }
+    }
+    syncFolder(dbfPath);
+    if (fd >= 0)
+        ::close(fd);
+    if (memoFd >= 0)
+        ::close(memoFd);
+    fd = newFd;
+    memoFd = newMemoFd;
+    path = dbfPath;
+    memoPath = memoFile;
+}
+
+std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema& schema, OpenMode mode)
+{
+    QString target = findFile(requested);
+    if (target.isEmpty())
+        target = requested;
+    if (QFileInfo::exists(target)) {
+        QMutexLocker guard(&registry().mutex);
+        auto it = registry().stores.find(QFileInfo(target).canonicalFilePath());
+        if (it != registry().stores.end() && !it->second.expired())
+            throw Error(target, QStringLiteral("The table is open; it cannot be replaced."));
+    }
+    std::shared_ptr<Store> s = blank(target, schema, 0x30);
+    s->exclusive = mode == OpenMode::Exclusive;
+    const QString oldMemo = findFile(memoNameFor(target, MemoKind::Fpt));
+    s->writeAll(target, mode);
+    if (s->memoPath.isEmpty() && !oldMemo.isEmpty())
+        QFile::remove(oldMemo);
+    const QString key = QFileInfo(s->path).canonicalFilePath();
+    QMutexLocker guard(&registry().mutex);
+    s->registryKey = key;
+    registry().stores[key] = s;
+    return s;
+}
+
+static int versionFor(int oldVersion, MemoKind oldKind, bool memo)
+{
+    if (oldVersion == 0x30 || oldVersion == 0x31)
+        return oldVersion;
+    if (!memo)
+        return 0x03;
+    if (oldVersion == 0xF5 || oldKind == MemoKind::Fpt)
+        return 0xF5;
+    if (oldVersion == 0x8B || oldKind == MemoKind::Dbt4)
+        return 0x8B;
+    return 0x83;
+}
+
+void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
+                    const std::function<void(Store&, char*, int)>& fill)
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    bool memoWanted = false;
+    for (const FieldDef& f : newSchema)
+        if (f.type == FieldType::Memo || f.type == FieldType::General)
+            memoWanted = true;
+    std::shared_ptr<Store> t = blank(QString(), newSchema, versionFor(version, memoKind, memoWanted));
+    if (t->memoKind != MemoKind::None && memoKind == t->memoKind) {
+        t->blockSize = blockSize;
+        t->initEmptyMemo(memoKind);
+        t->memo.replace(0, kMemoHeaderSize, memo.left(kMemoHeaderSize));
+        t->memo.resize(kMemoHeaderSize, '\0');
+    }
+    t->codePage = codePage;
+    if (versionIsVisual(t->version))
+        t->flags = quint8((flags & ~0x02) | (t->hasMemoFields() ? 0x02 : 0x00)) & quint8(~0x01);
+    else
+        t->flags = 0;
+    t->data.reserve(qsizetype(records.size()) * t->recLen);
+    QByteArray buf(t->recLen, ' ');
+    for (int r : records) {
+        std::memset(buf.data(), ' ', size_t(t->recLen));
+        buf[0] = *rec(r);
+        fill(*t, buf.data(), r);
+        t->data.append(buf);
+        ++t->nrec;
+        if (buf[0] == '*')
+            ++t->ndeleted;
+    }
+    if (fd >= 0) {
+        // No other program may hold the file while it is replaced.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            fail(QStringLiteral("The table is in use by another program."));
+        const QString oldMemo = memoPath;
+        try {
+            t->fd = fd;  // closed by writeAll once the new file is in place
+            t->memoFd = memoFd;
+            t->writeAll(path, exclusive ? OpenMode::Exclusive : OpenMode::Shared);
+        } catch (...) {
+            t->fd = -1;
+            t->memoFd = -1;
+            ::flock(fd, exclusive ? LOCK_EX | LOCK_NB : LOCK_SH | LOCK_NB);
+            throw;
+        }
+        fd = -1;
+        memoFd = -1;
+        if (t->memoPath.isEmpty() && !oldMemo.isEmpty())
+            QFile::remove(oldMemo);
+    }
+    adopt(*t);
+    notifyRebuilt();
+}
+
+void Store::adopt(Store& o)
+{
+    // Keeps path, registry entry and open mode; takes everything else.
+    fd = o.fd;
+    memoFd = o.memoFd;
+    o.fd = -1;
+    o.memoFd = -1;
+    if (!o.path.isEmpty())
+        path = o.path;
+    memoPath = o.memoPath;
+    version = o.version;
+    flags = o.flags;
+    codePage = o.codePage;
+    lastUpdate = o.lastUpdate;
+    schema = o.schema;
+    layout = o.layout;
+    byName = o.byName;
+    headerLen = o.headerLen;
+    recLen = o.recLen;
+    data.swap(o.data);
+    nrec = o.nrec;
+    ndeleted = o.ndeleted;
+    memoKind = o.memoKind;
+    blockSize = o.blockSize;
+    nextBlock = o.nextBlock;
+    memo.swap(o.memo);
+    stamp = o.stamp;
+}
+
+void Store::copyTo(const QString& requested, const std::vector<int>& records) const
+{
+    Schema target;
+    std::vector<int> from;
+    for (int i = 0; i < schema.size(); ++i) {
+        if (layout[size_t(i)].type == '0')
+            continue;
+        FieldDef f = schema[i];
+        if (f.type == FieldType::Double && f.width != 8)
+            f.type = FieldType::Memo;  // a dBASE binary memo
+        target.append(f);
+        from.push_back(i);
+    }
+    QString dest = findFile(requested);
+    if (dest.isEmpty())
+        dest = requested;
+    if (QFileInfo::exists(dest)) {
+        const QString key = QFileInfo(dest).canonicalFilePath();
+        QMutexLocker guard(&registry().mutex);
+        auto it = registry().stores.find(key);
+        if (it != registry().stores.end() && !it->second.expired())
+            throw Error(dest, QStringLiteral("The table is open; it cannot be replaced."));
+    }
+    std::shared_ptr<Store> t = blank(dest, target, 0x30);
+    QByteArray buf(t->recLen, ' ');
+    for (int r : records) {
+        const char* src = rec(r);
+        buf[0] = src[0];
+        for (int j = 0; j < int(from.size()); ++j) {
+            const Layout& a = layout[size_t(from[size_t(j)])];
+            const Layout& b = t->layout[size_t(j)];
+            if (a.type == 'M' || a.type == 'G' || (a.type == 'B' && a.width != 8)) {
+                t->putMemoBytes(buf.data(), j, memoBytes(r, from[size_t(j)]));
+            } else if (a.width == b.width) {
+                std::memcpy(buf.data() + b.offset, src + a.offset, size_t(a.width));
+            } else {
+                t->encode(buf.data(), j, value(r, from[size_t(j)]));
+            }
+        }
+        t->data.append(buf);
+        ++t->nrec;
+    }
+    const QString oldMemo = findFile(memoNameFor(dest, MemoKind::Fpt));
+    t->writeAll(dest, OpenMode::Shared);
+    if (t->memoPath.isEmpty() && !oldMemo.isEmpty())
+        QFile::remove(oldMemo);
+}
+
+void Store::notifyChanged(int recNo)
+{
+    for (StoreView* v : views)
+        v->recordChanged(recNo);
+}
+
+void Store::notifyAppended(int recNo)
+{
+    for (StoreView* v : views)
+        v->recordAppended(recNo);
+}
+
+void Store::notifyRebuilt()
+{
+    for (StoreView* v : views)
+        v->storeRebuilt();
+}
+
+}  // namespace dbf::detail

@@ -1,0 +1,135 @@
+#pragma once
+// Inside of the table engine: the file layer. A Store holds one table's header, record bytes
+// and memo file in memory and writes every change through to the files. Every Table opened on
+// the same file in this process shares one Store; each Table keeps its own pointer, order,
+// filter and tags.
+
+#include "platform/dbf/dbf.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace dbf::detail {
+
+enum class MemoKind { None, Fpt, Dbt3, Dbt4 };
+
+struct Layout {
+    int offset = 0;  // from the record's start (the deleted flag is byte 0)
+    int width = 0;
+    char type = 'C';
+    int decimals = 0;
+};
+
+// A Table's hooks for changes made through any Table sharing the store.
+class StoreView {
+public:
+    virtual ~StoreView() = default;
+    virtual void recordChanged(int recNo) = 0;  // after the record's bytes changed
+    virtual void recordAppended(int recNo) = 0;
+    virtual void storeRebuilt() = 0;            // records renumbered or fields changed
+};
+
+class Store {
+public:
+    ~Store();
+
+    // --- Construction ---
+    static std::shared_ptr<Store> openFile(const QString& path, OpenMode mode);
+    static std::shared_ptr<Store> createFile(const QString& path, const Schema& schema, OpenMode mode);
+    static std::shared_ptr<Store> createTemporary(const Schema& schema);
+
+    [[noreturn]] void fail(const QString& message) const;
+    QString name() const;  // the file, or "temporary table"
+
+    // --- Layout ---
+    QString path;       // empty for a temporary table
+    QString memoPath;   // empty when there is no memo file
+    bool exclusive = false;
+    bool readOnly = false;
+    int version = 0x30;
+    quint8 flags = 0;
+    quint8 codePage = 0x03;
+    QDate lastUpdate;
+    Schema schema;
+    std::vector<Layout> layout;
+    QHash<QString, int> byName;  // lower-case name -> index
+    int headerLen = 0;
+    int recLen = 1;
+    int fieldIndex(const QString& name) const;
+
+    // --- Records ---
+    QByteArray data;  // recCount * recLen bytes
+    int nrec = 0;
+    int ndeleted = 0;
+    const char* rec(int recNo) const { return data.constData() + qsizetype(recNo - 1) * recLen; }
+
+    // --- Memo ---
+    MemoKind memoKind = MemoKind::None;
+    int blockSize = 64;
+    quint32 nextBlock = 0;
+    QByteArray memo;  // the whole memo file
+    bool hasMemoFields() const;
+    quint32 memoPointer(int recNo, int field) const;  // 0: none
+    QByteArray memoBytes(int recNo, int field) const;
+
+    // --- Field values ---
+    QVariant value(int recNo, int field) const;
+    QString text(int recNo, int field) const;
+    double number(int recNo, int field) const;
+    QDate date(int recNo, int field) const;
+    // Encodes v into the field's bytes inside rec (memo texts are written to the memo file).
+    void encode(char* rec, int field, const QVariant& v);
+    void putMemoBytes(char* rec, int field, const QByteArray& bytes);
+    void blankRecord(char* rec) const;
+
+    // --- Writing through ---
+    void writeRecord(int recNo, const char* bytes);  // existing record
+    int appendRecord(const char* bytes);             // returns its number
+    void setDeleted(int recNo, bool deleted);
+    void zap();
+    // Rewrites the table with a new field list. For every kept record (in the order of
+    // `records`), fill(newRecord, oldRecNo) writes the new record's bytes; memo texts go through
+    // encode() into the new memo file.
+    void rewrite(const Schema& newSchema, const std::vector<int>& records,
+                 const std::function<void(Store& target, char* rec, int oldRecNo)>& fill);
+    // Writes the given records to a new table file at path (our own form).
+    void copyTo(const QString& path, const std::vector<int>& records) const;
+
+    std::vector<StoreView*> views;
+    void notifyChanged(int recNo);
+    void notifyAppended(int recNo);
+    void notifyRebuilt();
+
+private:
+    Store() = default;
+    int fd = -1;
+    int memoFd = -1;
+    QString registryKey;
+    quint32 stamp = 0;
+
+    void setSchema(const Schema& s);
+    void parseHeader(const QByteArray& head, qint64 fileSize);
+    void loadMemo();
+    void initEmptyMemo(MemoKind kind);
+    QByteArray buildHeader() const;
+    QByteArray memoHeader() const;
+    quint32 writeMemo(const QByteArray& text, char blockType);
+    void touchHeader(bool countChanged);
+    void pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const;
+    void lock(int f, OpenMode mode, const QString& file);
+    static void recoverInterruptedRewrite(const QString& dbfPath);
+    static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version);
+    void writeAll(const QString& dbfPath, OpenMode mode);
+    void adopt(Store& other);
+};
+
+// Windows-1252 lower case of each byte, as QString::toLower does it.
+const unsigned char* lowerTable();
+
+}  // namespace dbf::detail

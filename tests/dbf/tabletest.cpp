@@ -1,0 +1,354 @@
+// The table engine's own behaviour: writing, reopening, pointer, tags, filters, structure.
+#include "platform/dbf/dbf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace dbf;
+
+namespace {
+
+Schema matchSchema()
+{
+    return {FieldDef::N("competitie", 8), FieldDef::N("team1", 2), FieldDef::N("team2", 2),
+            FieldDef::C("scheids", 30),   FieldDef::D("datum"),     FieldDef::N("cijfer", 4, 1),
+            FieldDef::M("verslag")};
+}
+
+class TableTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString file(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(TableTest, WrittenValuesReadBackAfterReopen)
+{
+    {
+        auto t = Table::create(file("details.dbf"), matchSchema());
+        EXPECT_EQ(t->recCount(), 0);
+        EXPECT_TRUE(t->eof());
+        EXPECT_EQ(t->recNo(), 0);
+        t->append({{"competitie", 12}, {"team1", 3}, {"team2", 5}, {"scheids", "Björn Kuipers"},
+                   {"datum", QDate(2024, 1, 31)}, {"cijfer", 7.5}, {"verslag", "Een mooie wedstrijd.\r\nTweede regel €"}});
+        t->appendBlank();
+        t->replace("SCHEIDS", "Danny Makkelie");
+        t->replace({{"competitie", -4}, {"cijfer", 12.25}});
+        EXPECT_EQ(t->recNo(), 2);
+    }
+    auto t = Table::open(file("details.dbf"));
+    EXPECT_EQ(t->version(), 0x30);
+    EXPECT_TRUE(QFile::exists(file("details.fpt")));
+    EXPECT_EQ(t->memoPath(), file("details.fpt"));
+    ASSERT_EQ(t->recCount(), 2);
+    EXPECT_EQ(t->fields(), Table::create(file("other.dbf"), matchSchema())->fields());
+    EXPECT_EQ(t->lastUpdate(), QDate::currentDate());
+    t->goTop();
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_EQ(t->integer("competitie"), 12);
+    EXPECT_EQ(t->str("scheids"), QString("Björn Kuipers"));
+    EXPECT_EQ(t->date("datum"), QDate(2024, 1, 31));
+    EXPECT_DOUBLE_EQ(t->num("cijfer"), 7.5);
+    EXPECT_EQ(t->str("verslag"), QString("Een mooie wedstrijd.\r\nTweede regel €"));
+    EXPECT_EQ(t->value("datum").toDate(), QDate(2024, 1, 31));
+    t->skip();
+    EXPECT_EQ(t->str("scheids"), QString("Danny Makkelie"));
+    EXPECT_EQ(t->num("competitie"), -4);
+    EXPECT_DOUBLE_EQ(t->num("cijfer"), 12.3);  // one decimal, rounded as written
+    EXPECT_EQ(t->num("team1"), 0);             // never written: blank reads as 0
+    EXPECT_FALSE(t->date("datum").isValid());
+    EXPECT_EQ(t->str("verslag"), QString());
+    t->skip();
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(t->recNo(), 3);
+    EXPECT_EQ(t->str("scheids"), QString());  // blank at end of file
+    EXPECT_THROW(t->replace("scheids", "x"), Error);
+}
+
+TEST_F(TableTest, ValuesAreCutPaddedAndOverflowToAsterisks)
+{
+    auto t = Table::create(file("t.dbf"), {FieldDef::C("naam", 5), FieldDef::N("n", 3), FieldDef::N("d", 6, 2)});
+    t->append({{"naam", "abcdefgh"}, {"n", 1234}, {"d", -0.001}});
+    EXPECT_EQ(t->str("naam"), QString("abcde"));
+    EXPECT_EQ(t->str("n"), QString("***"));
+    EXPECT_EQ(t->num("n"), 0);
+    EXPECT_EQ(t->str("d"), QString("0.00"));  // no negative zero
+    t->replace({{"n", "12"}, {"d", "3,5"}});
+    EXPECT_EQ(t->num("n"), 12);
+    EXPECT_EQ(t->num("d"), 3.5);
+    EXPECT_THROW(t->replace("n", "twelve"), Error);
+    EXPECT_THROW(t->replace("nosuch", 1), Error);
+    EXPECT_EQ(t->num("n"), 12);  // a refused value changes nothing
+}
+
+TEST_F(TableTest, OpensWhateverTheCaseOfTheNames)
+{
+    {
+        auto t = Table::create(file("DETAILS.DBF"), matchSchema());
+        t->append({{"verslag", "tekst"}});
+    }
+    EXPECT_TRUE(QFile::exists(file("DETAILS.FPT")));
+    auto t = Table::open(file("details.dbf"));
+    t->goTop();
+    EXPECT_EQ(t->str("verslag"), QString("tekst"));
+    EXPECT_EQ(QFileInfo(t->path()).fileName(), QString("DETAILS.DBF"));
+    EXPECT_THROW(Table::open(file("nosuch.dbf")), Error);
+}
+
+TEST_F(TableTest, DeletedRowsAreHiddenUntilRecalledAndPackRemovesThem)
+{
+    auto t = Table::create(file("t.dbf"), {FieldDef::N("nr", 3), FieldDef::M("tekst")});
+    for (int i = 1; i <= 5; ++i)
+        t->append({{"nr", i}, {"tekst", QString("memo %1").arg(i).repeated(i * 10)}});
+    t->replace("tekst", "final text of five");  // leaves an unused block
+    t->deleteRecord(2);
+    t->go(4);
+    t->deleteRecord();
+    EXPECT_TRUE(t->isDeleted());
+    EXPECT_EQ(t->recCount(), 5);
+    EXPECT_EQ(t->count(), 3);
+    EXPECT_TRUE(t->hasDeleted());
+    std::vector<int> expect{1, 3, 5};
+    EXPECT_EQ(t->records(), expect);
+    t->goTop();
+    t->skip();
+    EXPECT_EQ(t->recNo(), 3);
+    t->recall(4);
+    EXPECT_EQ(t->count(), 4);
+    t->deleteRecord(4);
+
+    const qint64 memoBefore = QFileInfo(t->memoPath()).size();
+    t->pack();
+    EXPECT_FALSE(t->hasDeleted());
+    ASSERT_EQ(t->recCount(), 3);
+    EXPECT_LT(QFileInfo(t->memoPath()).size(), memoBefore);
+    EXPECT_EQ(t->recNo(), 1);
+    t->close();
+
+    auto u = Table::open(file("t.dbf"));
+    ASSERT_EQ(u->recCount(), 3);
+    EXPECT_EQ(u->row(1).num("nr"), 1);
+    EXPECT_EQ(u->row(2).num("nr"), 3);
+    EXPECT_EQ(u->row(3).num("nr"), 5);
+    EXPECT_EQ(u->row(2).str("tekst"), QString("memo 3").repeated(30));
+    EXPECT_EQ(u->row(3).str("tekst"), QString("final text of five"));
+    EXPECT_FALSE(QFile::exists(file("t.dbf.tmp")));
+    EXPECT_FALSE(QFile::exists(file("t.fpt.tmp")));
+}
+
+TEST_F(TableTest, PointerMovesOverVisibleRowsOnly)
+{
+    auto t = Table::createTemporary({FieldDef::N("nr", 3)});
+    for (int i = 1; i <= 6; ++i)
+        t->append({{"nr", i}});
+    t->deleteRecord(1);
+    t->setFilter([](const Row& r) { return r.integer("nr") != 4; });
+    EXPECT_EQ(t->count(), 4);
+    EXPECT_EQ(t->countIf([](const Row& r) { return r.num("nr") > 3; }), 2);
+    t->goTop();
+    EXPECT_EQ(t->recNo(), 2);
+    t->skip(2);
+    EXPECT_EQ(t->recNo(), 5);
+    t->skip(-1);
+    EXPECT_EQ(t->recNo(), 3);
+    t->skip(-5);
+    EXPECT_TRUE(t->bof());
+    EXPECT_EQ(t->recNo(), 2);
+    t->goBottom();
+    EXPECT_EQ(t->recNo(), 6);
+    t->skip();
+    EXPECT_TRUE(t->eof());
+    EXPECT_EQ(t->recNo(), 7);
+    t->skip(-1);
+    EXPECT_EQ(t->recNo(), 6);
+    t->go(4);  // a hidden record can still be reached by number
+    EXPECT_EQ(t->integer("nr"), 4);
+    EXPECT_THROW(t->go(7), Error);
+    t->setFilter([](const Row&) { return false; });
+    t->goTop();
+    EXPECT_TRUE(t->eof());
+    EXPECT_TRUE(t->bof());
+    t->clearFilter();
+    EXPECT_FALSE(t->hasFilter());
+    EXPECT_EQ(t->count(), 5);
+    EXPECT_TRUE(t->isTemporary());
+    EXPECT_TRUE(t->path().isEmpty());
+}
+
+TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
+{
+    auto t = Table::create(file("spelers.dbf"), {FieldDef::C("club", 10), FieldDef::C("naam", 10),
+                                                 FieldDef::D("geboorte"), FieldDef::N("nr", 3)});
+    t->append({{"club", "Ajax"}, {"naam", "Zwart"}, {"geboorte", QDate(1990, 5, 1)}, {"nr", 10}});
+    t->append({{"club", "ajax"}, {"naam", "Appel"}, {"nr", 2}});
+    t->append({{"club", "PSV"}, {"naam", "Appel"}, {"geboorte", QDate(1985, 1, 2)}, {"nr", 2}});
+    t->append({{"club", "Ajax"}, {"naam", "Beek"}, {"geboorte", QDate(1990, 5, 1)}, {"nr", 7}});
+    t->addTag({"spelidx", {KeyPart::lower("club"), KeyPart::lower("naam")}});
+    t->addTag({"spelgeb", {KeyPart::date("geboorte"), KeyPart::lower("naam")}});
+    t->addTag({"nummer", {KeyPart::num("nr", 3)}});
+    t->addTag({"asis", {KeyPart::asIs("club")}});
+    EXPECT_TRUE(t->hasTag("SPELIDX"));
+    EXPECT_EQ(t->tags().size(), 4);
+
+    EXPECT_EQ(t->keyOf("spelidx", 1), QString("ajax      zwart     "));
+    EXPECT_EQ(t->keyOf("spelgeb", 2), QString("        appel     "));
+    EXPECT_EQ(t->keyOf("nummer", 4), QString("  7"));
+    EXPECT_EQ(numKey(7, 8), QString("       7"));
+    EXPECT_EQ(numKey(-2.6, 3), QString(" -3"));
+    EXPECT_EQ(numKey(12345, 3), QString("***"));
+    EXPECT_EQ(dateKey(QDate(2024, 1, 31)), QString("20240131"));
+    EXPECT_EQ(dateKey(QDate()), QString(8, ' '));
+    EXPECT_EQ(padKey("ab", 4), QString("ab  "));
+
+    t->setOrder("spelidx");
+    EXPECT_EQ(t->order(), QString("spelidx"));
+    std::vector<int> byName{2, 4, 1, 3};
+    EXPECT_EQ(t->records(), byName);
+    t->setOrder("nummer");
+    std::vector<int> byNr{2, 3, 4, 1};  // ties in record order
+    EXPECT_EQ(t->records(), byNr);
+    t->setOrder("asis");
+    std::vector<int> asStored{1, 4, 3, 2};  // "Ajax" < "PSV" < "ajax"
+    EXPECT_EQ(t->records(), asStored);
+
+    EXPECT_TRUE(t->seek("spelidx", padKey("ajax", 10) + "beek"));
+    EXPECT_EQ(t->recNo(), 4);
+    EXPECT_TRUE(t->seek(padKey("ajax", 10) + "beek      "));  // trailing blanks ignored
+    EXPECT_FALSE(t->seek(padKey("ajax", 10) + "bee"));        // no prefix match
+    EXPECT_TRUE(t->eof());
+    EXPECT_FALSE(t->seek(padKey("ajax", 10) + "beek      x"));
+    EXPECT_TRUE(t->seek("nummer", "  2"));
+    EXPECT_EQ(t->recNo(), 2);
+    t->skip();
+    EXPECT_EQ(t->recNo(), 3);
+    t->skip();
+    EXPECT_EQ(t->recNo(), 4);
+
+    // A change of a key field moves the record; a deleted or filtered row is not found.
+    t->go(1);
+    t->replace("nr", 1);
+    std::vector<int> moved{1, 2, 3, 4};
+    EXPECT_EQ(t->records(), moved);
+    t->deleteRecord(2);
+    EXPECT_TRUE(t->seek("  2"));
+    EXPECT_EQ(t->recNo(), 3);
+    t->setFilter([](const Row& r) { return r.str("club") != "PSV"; });
+    EXPECT_FALSE(t->seek("  2"));
+    t->clearFilter();
+    t->append({{"nr", 0}});
+    std::vector<int> appended{5, 1, 3, 4};
+    EXPECT_EQ(t->records(), appended);
+    t->setOrder("");
+    EXPECT_EQ(t->order(), QString());
+    EXPECT_THROW(t->seek("x"), Error);
+    EXPECT_THROW(t->setOrder("nosuch"), Error);
+    EXPECT_THROW(t->addTag({"bad", {KeyPart::lower("nosuch")}}), Error);
+
+    // Packing renumbers the records; the tags follow.
+    t->setOrder("nummer");
+    t->pack();
+    EXPECT_EQ(t->recCount(), 4);
+    EXPECT_EQ(t->order(), QString("nummer"));
+    std::vector<int> packed{4, 1, 2, 3};
+    EXPECT_EQ(t->records(), packed);
+}
+
+TEST_F(TableTest, StructureChangesKeepEveryRow)
+{
+    auto t = Table::create(file("comp.dbf"), {FieldDef::N("id", 8), FieldDef::C("naam", 10), FieldDef::C("info", 20),
+                                              FieldDef::N("punten", 3)});
+    t->append({{"id", 1}, {"naam", "Eredivisie"}, {"info", "eerste tekst"}, {"punten", 3}});
+    t->append({{"id", 2}, {"naam", "KKD"}, {"info", "tweede"}, {"punten", 2}});
+    t->deleteRecord(2);
+    t->addTag({"naamidx", {KeyPart::lower("naam")}});
+
+    t->addField(FieldDef::N("soortcomp", 1), 1);
+    t->addField(FieldDef::M("extra"));
+    t->widenField("naam", 30);
+    t->widenField("punten", 5);
+    t->changeToMemo("info");
+    t->dropField("id");
+    EXPECT_THROW(t->widenField("naam", 10), Error);
+    EXPECT_THROW(t->addField(FieldDef::C("NAAM", 3)), Error);
+
+    ASSERT_EQ(t->recCount(), 2);
+    EXPECT_TRUE(t->row(2).isDeleted());
+    EXPECT_TRUE(t->hasTag("naamidx"));
+    t->close();
+
+    auto u = Table::open(file("comp.dbf"));
+    const Schema f = u->fields();
+    ASSERT_EQ(f.size(), 5);
+    EXPECT_EQ(f[0], FieldDef::C("naam", 30));
+    EXPECT_EQ(f[1].type, FieldType::Memo);
+    EXPECT_EQ(f[1].name, QString("info"));
+    EXPECT_EQ(f[2], FieldDef::N("punten", 5));
+    EXPECT_EQ(f[3], FieldDef::N("soortcomp", 1));
+    EXPECT_EQ(f[4], FieldDef::M("extra"));
+    EXPECT_EQ(u->row(1).str("naam"), QString("Eredivisie"));
+    EXPECT_EQ(u->row(1).str("info"), QString("eerste tekst"));
+    EXPECT_EQ(u->row(2).str("info"), QString("tweede"));
+    EXPECT_EQ(u->row(1).str("punten"), QString("3"));
+    EXPECT_EQ(u->row(1).num("soortcomp"), 1);
+    EXPECT_EQ(u->row(2).num("soortcomp"), 1);
+    EXPECT_TRUE(u->row(2).isDeleted());
+    EXPECT_FALSE(u->hasField("id"));
+}
+
+TEST_F(TableTest, CopyToWritesTheVisibleRowsInOrder)
+{
+    auto t = Table::createTemporary({FieldDef::C("naam", 10), FieldDef::M("tekst"), FieldDef::N("nr", 2)});
+    t->append({{"naam", "b"}, {"tekst", "memo b"}, {"nr", 1}});
+    t->append({{"naam", "a"}, {"tekst", "memo a"}, {"nr", 2}});
+    t->append({{"naam", "c"}, {"nr", 3}});
+    t->deleteRecord(3);
+    t->addTag({"naam", {KeyPart::lower("naam")}});
+    t->setOrder("naam");
+    t->copyTo(file("copy.dbf"));
+
+    auto c = Table::open(file("copy.dbf"));
+    ASSERT_EQ(c->recCount(), 2);
+    EXPECT_EQ(c->row(1).str("naam"), QString("a"));
+    EXPECT_EQ(c->row(1).str("tekst"), QString("memo a"));
+    EXPECT_EQ(c->row(2).str("tekst"), QString("memo b"));
+    EXPECT_EQ(c->fields(), t->fields());
+    // An open table is not overwritten.
+    EXPECT_THROW(t->copyTo(file("copy.dbf")), Error);
+}
+
+TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
+{
+    auto a = Table::create(file("t.dbf"), {FieldDef::N("nr", 3)});
+    auto b = Table::open(file("t.dbf"));
+    b->addTag({"nr", {KeyPart::num("nr", 3)}});
+    b->setOrder("nr");
+    a->append({{"nr", 5}});
+    a->append({{"nr", 1}});
+    EXPECT_EQ(b->recCount(), 2);
+    std::vector<int> order{2, 1};
+    EXPECT_EQ(b->records(), order);
+    EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+    a.reset();
+    b.reset();
+    auto x = Table::open(file("t.dbf"), OpenMode::Exclusive);
+    EXPECT_TRUE(x->isExclusive());
+    EXPECT_THROW(Table::open(file("t.dbf")), Error);
+}
+
+TEST_F(TableTest, ZapEmptiesTableAndMemo)
+{
+    auto t = Table::create(file("t.dbf"), {FieldDef::N("nr", 3), FieldDef::M("m")});
+    t->append({{"nr", 1}, {"m", QString("x").repeated(1000)}});
+    t->zap();
+    EXPECT_EQ(t->recCount(), 0);
+    EXPECT_TRUE(t->eof());
+    t->append({{"nr", 2}, {"m", "y"}});
+    t->close();
+    auto u = Table::open(file("t.dbf"));
+    ASSERT_EQ(u->recCount(), 1);
+    EXPECT_EQ(u->str("m"), QString("y"));
+    EXPECT_LT(QFileInfo(u->memoPath()).size(), 1000);
+}
+
+}  // namespace
