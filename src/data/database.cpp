@@ -13,7 +13,16 @@ dbf::Table& Database::openTable(const QString& name, const QString& filePath, in
 
 dbf::Table& Database::putTable(const QString& name, std::unique_ptr<dbf::Table> table, int slot)
 {
-    Entry& e = m_tables[name.toLower()];
+    const QString key = name.toLower();
+    if (slot > 0) {
+        for (auto it = m_tables.begin(); it != m_tables.end();) {
+            if (it->first != key && it->second.slot == slot)
+                it = m_tables.erase(it);
+            else
+                ++it;
+        }
+    }
+    Entry& e = m_tables[key];
     e.table = std::move(table);
     e.slot = slot;
     return *e.table;

@@ -17,6 +17,7 @@ class Prompter;
 class FileChooser;
 class Shell;
 class Clock;
+class Progress;
 
 class Database {
 public:
@@ -26,7 +27,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     // --- Open tables -------------------------------------------------------------------
-    // Opens (or replaces) the table open under `name` in `slot` (1..22, 0 for none).
+    // Opens (or replaces) the table open under `name` in `slot` (1..22, 0 for none). A table
+    // open under another name in the same slot is closed first, as opening into a slot does.
     dbf::Table& openTable(const QString& name, const QString& filePath, int slot = 0,
                           dbf::OpenMode mode = dbf::OpenMode::Shared);
     // Puts an already open table (a file or a cursor) under `name`.
@@ -65,6 +67,9 @@ public:
     QString listpat;             // download pattern
     int delfile = 0;             // delete fetched *.out files after a download
     bool noShutdown = false;     // a close request is ignored while set
+    // The program's date format (QDate::toString form), from `datumvorm` at start:
+    // "dd/MM/yyyy", "yyyy/MM/dd" or "MM/dd/yyyy"; year-month-day until the settings are read.
+    QString dateFormat = QStringLiteral("yyyy/MM/dd");
 
     // The main window's rebuild after the current league changed (league list switch, import,
     // clone, delete, ...). Set by the main window; empty while there is none.
@@ -75,6 +80,7 @@ public:
     FileChooser* chooser = nullptr;
     Shell* shell = nullptr;
     Clock* clock = nullptr;
+    Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
 
 private:
     struct Entry {

@@ -1,0 +1,246 @@
+#include "eventrepair.h"
+
+#include "common/translate.h"
+#include "data/database.h"
+#include "data/progress.h"
+#include "data/tabledefs.h"
+#include "data/tablestore.h"
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using MatchId = std::tuple<int, int, int>;
+
+QChar kindOf(const QString& soort)
+{
+    const QString t = soort.trimmed();
+    return t.isEmpty() ? QChar() : t.at(0);
+}
+
+// +1 home goal, -1 away goal, 0 no goal.
+int goalSide(QChar kind, int side, int minute)
+{
+    if (minute == 0)
+        return 0;
+    if (kind == QLatin1Char('A') || kind == QLatin1Char('F'))
+        return side == 1 ? 1 : side == 2 ? -1 : 0;
+    if (kind == QLatin1Char('B'))
+        return side == 2 ? 1 : side == 1 ? -1 : 0;
+    return 0;
+}
+
+struct Fields {
+    int comp, team1, team2, minuut, bles, soort, speler, side, doel;
+    explicit Fields(const dbf::Table& t)
+        : comp(t.fieldIndex(QStringLiteral("competitie"))),
+          team1(t.fieldIndex(QStringLiteral("team1"))),
+          team2(t.fieldIndex(QStringLiteral("team2"))),
+          minuut(t.fieldIndex(QStringLiteral("minuut"))),
+          bles(t.fieldIndex(QStringLiteral("minuutbles"))),
+          soort(t.fieldIndex(QStringLiteral("soort"))),
+          speler(t.fieldIndex(QStringLiteral("speler"))),
+          side(t.fieldIndex(QStringLiteral("thuisuit"))),
+          doel(t.fieldIndex(QStringLiteral("doelpunt")))
+    {
+    }
+};
+
+// Events of one match in time order; ties in the order they were entered.
+std::vector<int> matchEvents(dbf::Table& dreg, const Fields& f, int comp, int team1, int team2)
+{
+    std::vector<int> recs;
+    if (!dreg.seek(QStringLiteral("regidx"), tabledefs::matchKey(comp, team1, team2)))
+        return recs;
+    while (!dreg.eof()) {
+        const dbf::Row r = dreg.current();
+        if (int(r.num(f.comp)) != comp || int(r.num(f.team1)) != team1 || int(r.num(f.team2)) != team2)
+            break;
+        recs.push_back(r.recNo());
+        dreg.skip();
+    }
+    std::stable_sort(recs.begin(), recs.end(), [&](int a, int b) {
+        const dbf::Row ra = dreg.row(a), rb = dreg.row(b);
+        const int ma = int(ra.num(f.minuut)), mb = int(rb.num(f.minuut));
+        if (ma != mb)
+            return ma < mb;
+        return int(ra.num(f.bles)) < int(rb.num(f.bles));
+    });
+    return recs;
+}
+
+int rewriteScores(dbf::Table& dreg, const Fields& f, int comp, int team1, int team2)
+{
+    int home = 0, away = 0, changed = 0;
+    for (int rec : matchEvents(dreg, f, comp, team1, team2)) {
+        const dbf::Row r = dreg.row(rec);
+        const int g = goalSide(kindOf(r.str(f.soort)), int(r.num(f.side)), int(r.num(f.minuut)));
+        QString text;
+        if (g > 0)
+            text = runningScoreText(++home, away);
+        else if (g < 0)
+            text = runningScoreText(home, ++away);
+        if (r.str(f.doel).trimmed() != text) {
+            dreg.setValue(rec, f.doel, text);
+            ++changed;
+        }
+    }
+    return changed;
+}
+
+// The two team names of each league's matches, read once per league.
+class TeamNames {
+public:
+    explicit TeamNames(Database& db) : m_db(db) {}
+
+    // False when the league's team table does not exist.
+    bool load(int comp)
+    {
+        if (comp == m_comp)
+            return m_exists;
+        m_comp = comp;
+        m_names.clear();
+        const QString file = QString::number(comp);
+        m_exists = tablestore::tableExists(m_db, file);
+        if (!m_exists)
+            return false;
+        try {
+            dbf::Table& t = m_db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(m_db, file),
+                                           tabledefs::kSlotLeague);
+            const int fTeam = t.fieldIndex(QStringLiteral("Team"));
+            for (int rec = 1; rec <= t.recCount(); ++rec)
+                m_names.append(t.row(rec).str(fTeam));
+        } catch (const std::exception&) {
+            // A damaged team table: its events keep their side until it can be read.
+        }
+        m_db.closeTable(tabledefs::kLeagueOpenName);
+        return true;
+    }
+
+    QString team(int number) const
+    {
+        return number >= 1 && number <= m_names.size() ? m_names.at(number - 1) : QString();
+    }
+
+private:
+    Database& m_db;
+    int m_comp = -1;
+    bool m_exists = false;
+    QStringList m_names;
+};
+
+QPair<QString, QString> extraTeams(Database& db, int comp, int teller)
+{
+    if (!db.isOpen(QStringLiteral("extra")))
+        return {};
+    dbf::Table& extra = db.table(QStringLiteral("extra"));
+    const QString order = extra.order();
+    QPair<QString, QString> names;
+    if (extra.seek(QStringLiteral("extratel"), dbf::numKey(comp, 8) + dbf::numKey(teller, 2)))
+        names = {extra.str(QStringLiteral("team1")), extra.str(QStringLiteral("team2"))};
+    extra.setOrder(order);
+    return names;
+}
+
+bool playsFor(dbf::Table& spelers, const QString& team, const QString& player)
+{
+    if (team.trimmed().isEmpty())
+        return false;
+    return spelers.seek(dbf::padKey(team.toLower(), 30) + dbf::padKey(player.toLower(), 30));
+}
+
+}  // namespace
+
+QString runningScoreText(int home, int away)
+{
+    return QString::number(home) + QStringLiteral(" - ") + QString::number(away);
+}
+
+int runningScores(Database& db, int competitie, int team1, int team2)
+{
+    dbf::Table& dreg = db.dreg();
+    const QString order = dreg.order();
+    const int changed = rewriteScores(dreg, Fields(dreg), competitie, team1, team2);
+    dreg.setOrder(order);
+    return changed;
+}
+
+void herstelregels(Database& db)
+{
+    dbf::Table& dreg = db.dreg();
+    dreg.clearFilter();
+    dreg.setOrder(QStringLiteral("regidx"));
+    const Fields f(dreg);
+
+    // Pass 1: sides.
+    std::vector<int> sideless;
+    dreg.scan([&](const dbf::Row& r) {
+        const int side = int(r.num(f.side));
+        if (side != 1 && side != 2)
+            sideless.push_back(r.recNo());
+    });
+    if (!sideless.empty()) {
+        dbf::Table* spelers = db.isOpen(QStringLiteral("spelers")) ? &db.table(QStringLiteral("spelers")) : nullptr;
+        if (spelers)
+            spelers->setOrder(QStringLiteral("spelidx"));
+        TeamNames names(db);
+        for (int rec : sideless) {
+            const dbf::Row r = dreg.row(rec);
+            const int comp = int(r.num(f.comp)), t1 = int(r.num(f.team1)), t2 = int(r.num(f.team2));
+            if (!names.load(comp)) {
+                dreg.deleteRecord(rec);
+                continue;
+            }
+            if (!spelers)
+                continue;
+            QString home, away;
+            if (t2 == 0) {
+                const auto e = extraTeams(db, comp, t1);
+                home = e.first;
+                away = e.second;
+            } else {
+                home = names.team(t1);
+                away = t2 <= 24 ? names.team(t2) : t2 > 25 ? names.team(t2 - 25) : QString();
+            }
+            const QString player = r.str(f.speler);
+            if (playsFor(*spelers, home, player))
+                dreg.setValue(rec, f.side, 1);
+            else if (playsFor(*spelers, away, player))
+                dreg.setValue(rec, f.side, 2);
+        }
+    }
+
+    // Pass 2: running scores of the matches where a goal lacks one.
+    std::set<MatchId> matches;
+    dreg.scan([&](const dbf::Row& r) {
+        if (int(r.num(f.minuut)) == 0)
+            return;
+        const QString doel = r.str(f.doel);
+        if (!doel.trimmed().isEmpty())
+            return;
+        const QChar kind = kindOf(r.str(f.soort));
+        if (kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F'))
+            matches.insert({int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))});
+    });
+    if (!matches.empty()) {
+        if (db.progress)
+            db.progress->start(translate(db, QStringLiteral("Converting matches...")));
+        const int total = int(matches.size());
+        int k = 0;
+        for (const auto& [comp, t1, t2] : matches) {
+            ++k;
+            if (db.progress)
+                db.progress->update(k * 100 / total, QString());
+            rewriteScores(dreg, f, comp, t1, t2);
+        }
+        if (db.progress)
+            db.progress->complete(translate(db, QStringLiteral("Done")));
+    }
+
+    dreg.setOrder(QStringLiteral("regidx"));
+    dreg.clearFilter();
+    dreg.goTop();
+}

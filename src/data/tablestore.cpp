@@ -1,0 +1,507 @@
+#include "tablestore.h"
+
+#include "buildinfo.h"
+#include "common/services.h"
+#include "common/translate.h"
+#include "data/database.h"
+#include "data/eventrepair.h"
+#include "data/leaguelists.h"
+#include "data/schedule.h"
+#include "platform/cp1252.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace tabledefs;
+
+namespace tablestore {
+
+namespace {
+
+void showError(Database& db, const QString& text)
+{
+    if (db.prompter)
+        db.prompter->message(text, translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
+}
+
+void reportTableFailure(Database& db, const QString& what)
+{
+    showError(db, translate(db, QStringLiteral("A table could not be opened or repaired:")) + QLatin1Char('\n') + what);
+}
+
+// Runs one step of the start-up; a failure is reported and start-up goes on with the next step.
+template <typename F>
+void step(Database& db, F&& f)
+{
+    try {
+        f();
+    } catch (const dbf::Error& e) {
+        reportTableFailure(db, QString::fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        reportTableFailure(db, QString::fromUtf8(e.what()));
+    }
+}
+
+QString readText(const QString& path, bool* ok)
+{
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+bool makeFolder(Database& db, const QString& path)
+{
+    if (QDir().mkdir(path))
+        return true;
+    showError(db, translate(db, QStringLiteral("Could not create the folder:")) + QLatin1Char('\n')
+                      + QDir::toNativeSeparators(path));
+    return false;
+}
+
+// Copies every file (not the sub-folders) of the start folder's seed folder into `to`.
+void copySeedFiles(Database& db, const QString& to)
+{
+    const QString from = QDir(db.startDir).filePath(QStringLiteral("datadir"));
+    const QFileInfo fi(from);
+    if (!fi.exists())
+        return;
+    if (!fi.isDir() || !fi.isReadable() || !fi.isExecutable()) {
+        showError(db, translate(db, QStringLiteral("Could not read the folder:")) + QLatin1Char('\n')
+                          + QDir::toNativeSeparators(from));
+        return;
+    }
+    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& f : files) {
+        QFile src(f.filePath());
+        if (!src.copy(QDir(to).filePath(f.fileName())))
+            showError(db, translate(db, QStringLiteral("Could not copy the file:")) + QLatin1Char('\n')
+                              + QDir::toNativeSeparators(f.filePath()) + QLatin1Char('\n') + src.errorString());
+    }
+}
+
+// A file where the data folder is to be: moved aside as "<name>.old" (or .old1, .old2, ...).
+bool moveAside(Database& db, const QString& path)
+{
+    QString target = path + QStringLiteral(".old");
+    for (int k = 1; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++k)
+        target = path + QStringLiteral(".old") + QString::number(k);
+    if (QFile::rename(path, target))
+        return true;
+    showError(db, translate(db, QStringLiteral("Could not rename the file:")) + QLatin1Char('\n')
+                      + QDir::toNativeSeparators(path));
+    return false;
+}
+
+QString withSlashes(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+}  // namespace
+
+// --- The data folder --------------------------------------------------------------------
+
+QString documentsFolder()
+{
+    QString docs = ReadREG_SZ(RegistryRoot::CurrentUser,
+                              QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"),
+                              QStringLiteral("Personal"));
+    if (docs.contains(QLatin1String("%USERPROFILE%"), Qt::CaseInsensitive)) {
+        // Windows always has USERPROFILE; here the home folder stands in when it is not set.
+        const QString profile = qEnvironmentVariable("USERPROFILE", QDir::homePath());
+        docs.replace(QLatin1String("%USERPROFILE%"), profile, Qt::CaseInsensitive);
+    }
+    return withSlashes(docs);
+}
+
+QString dataFolderFromIni(const QString& startDir)
+{
+    QFile f(QDir(startDir).filePath(QStringLiteral("database.ini")));
+    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    QString text = QString::fromUtf8(bytes);
+    if (text.contains(QChar::ReplacementCharacter))
+        text = cp1252::decode(bytes);
+    text = text.trimmed();
+    while (!text.isEmpty()) {
+        const QChar last = text.back();
+        if (last == QLatin1Char('\n') || last == QLatin1Char('\r') || last == QLatin1Char('\\') || last == QLatin1Char('/'))
+            text.chop(1);
+        else
+            break;
+    }
+    if (text.size() <= 2)
+        return {};
+    const QString path = QDir(startDir).absoluteFilePath(withSlashes(text));
+    if (!QFileInfo(path).isDir())
+        return {};
+    return QDir::cleanPath(path);
+}
+
+bool chooseDataFolder(Database& db)
+{
+    const QString docs = documentsFolder();
+    QString folder = dataFolderFromIni(db.startDir);
+    if (folder.isEmpty()) {
+        if (docs.isEmpty() || !QFileInfo(docs).isDir()) {
+            if (db.prompter)
+                db.prompter->message(QStringLiteral("Documents Folder not found!"), QStringLiteral("System Error"),
+                                     Prompter::Icon::Stop);
+            return false;
+        }
+        folder = QDir::cleanPath(QDir(docs).absoluteFilePath(QStringLiteral("Tabulon")));
+        const QFileInfo fi(folder);
+        if (!fi.exists() && !fi.isSymLink()) {
+            if (makeFolder(db, folder))
+                copySeedFiles(db, folder);
+        } else if (!fi.isDir()) {
+            if (moveAside(db, folder) && makeFolder(db, folder))
+                copySeedFiles(db, folder);
+        }
+    }
+    db.dbpad = folder;
+    for (const char* sub : {"ftp", "teams", "managers", "referees"}) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(sub));
+        if (!QFileInfo(path).isDir())
+            makeFolder(db, path);
+    }
+    return true;
+}
+
+// --- Table files ------------------------------------------------------------------------
+
+QString findFile(const QString& dir, const QString& fileName)
+{
+    const QString exact = QDir(dir).filePath(fileName);
+    if (QFileInfo(exact).isFile())
+        return exact;
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& n : names)
+        if (n.compare(fileName, Qt::CaseInsensitive) == 0)
+            return QDir(dir).filePath(n);
+    return {};
+}
+
+QString tableFile(const Database& db, const QString& file)
+{
+    const QString found = findFile(db.dbpad, file + QStringLiteral(".dbf"));
+    return found.isEmpty() ? db.tablePath(file) : found;
+}
+
+bool tableExists(const Database& db, const QString& file)
+{
+    return !findFile(db.dbpad, file + QStringLiteral(".dbf")).isEmpty();
+}
+
+int versionNumber(const QString& version)
+{
+    const QStringList parts = version.trimmed().split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    auto part = [&](int k) {
+        if (k >= parts.size())
+            return 0;
+        int v = 0;
+        for (QChar c : parts[k]) {
+            if (!c.isDigit() || c.unicode() > '9')
+                break;
+            v = v * 10 + (c.unicode() - '0');
+            if (v > 999999)
+                break;
+        }
+        return v;
+    };
+    return part(0) * 1000000 + part(1) * 1000 + part(2);
+}
+
+dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& steps)
+{
+    db.closeTable(def.openName);
+    const QString existing = findFile(db.dbpad, def.fileName());
+    std::unique_ptr<dbf::Table> t;
+    if (existing.isEmpty()) {
+        t = dbf::Table::create(db.tablePath(def.file), def.fields, dbf::OpenMode::Shared);
+        if (steps.seedNew)
+            steps.seedNew(*t);
+    } else {
+        t = dbf::Table::open(existing, dbf::OpenMode::Shared);
+        const bool work = steps.needsWork && steps.needsWork(*t);
+        if (work || (steps.compact && t->hasDeleted())) {
+            t.reset();
+            auto exclusiveSteps = [&] {
+                auto x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
+                if (work && steps.work)
+                    steps.work(*x);
+                if (steps.compact && x->hasDeleted())
+                    x->pack();
+            };
+            if (steps.quietExclusive) {
+                try {
+                    exclusiveSteps();
+                } catch (const std::exception&) {
+                    // used as found, with its deleted rows still hidden
+                }
+            } else {
+                exclusiveSteps();
+            }
+            t = dbf::Table::open(existing, dbf::OpenMode::Shared);
+        }
+    }
+    if (steps.afterOpen)
+        steps.afterOpen(*t);
+    for (const dbf::TagDef& tag : def.tags)
+        t->addTag(tag);
+    if (!def.order.isEmpty())
+        t->setOrder(def.order);
+    if (def.filter)
+        t->setFilter(def.filter);
+    return db.putTable(def.openName, std::move(t), def.slot);
+}
+
+// --- Upgrades -----------------------------------------------------------------------------
+
+namespace {
+
+bool isText100(const dbf::Table& t, const char* name)
+{
+    const int i = t.fieldIndex(QString::fromLatin1(name));
+    if (i < 0)
+        return false;
+    const dbf::FieldDef& f = t.fields().at(i);
+    return f.type == dbf::FieldType::Character && f.width == 100;
+}
+
+bool narrowPort(const dbf::Table& t)
+{
+    const int i = t.fieldIndex(QStringLiteral("ftpport"));
+    return i >= 0 && t.fields().at(i).type == dbf::FieldType::Numeric && t.fields().at(i).width < 5;
+}
+
+const char* const kMemoFields[] = {"begintag", "htmltags", "eindtag"};
+const char* const kClubColours[] = {"kleur1", "kleur2", "kleur3"};
+
+}  // namespace
+
+bool initfileNeedsUpgrade(const dbf::Table& t)
+{
+    for (const char* f : {"lastupdchk", "versie", "graphback1", "graphback2", "datumvorm", "mybackgrn3"})
+        if (!t.hasField(QString::fromLatin1(f)))
+            return true;
+    for (const char* f : kMemoFields)
+        if (isText100(t, f))
+            return true;
+    return narrowPort(t);
+}
+
+void upgradeInitfile(dbf::Table& t)
+{
+    const TableDef& def = tabledefs::initfile();
+    auto add = [&](const char* name, const QVariant& value = {}) {
+        if (!t.hasField(QString::fromLatin1(name)))
+            t.addField(*def.field(QString::fromLatin1(name)), value);
+    };
+    add("lastupdchk");
+    add("versie");
+    add("graphback1", kDefaultGraphback1);
+    add("graphback2", kDefaultGraphback2);
+    add("datumvorm", 1);
+    for (const char* f : kMemoFields)
+        if (isText100(t, f))
+            t.changeToMemo(QString::fromLatin1(f));
+    add("mybackgrn3");
+    if (narrowPort(t))
+        t.widenField(QStringLiteral("ftpport"), 5);
+}
+
+bool clubsNeedUpgrade(const dbf::Table& t)
+{
+    for (const char* f : kClubColours)
+        if (!t.hasField(QString::fromLatin1(f)))
+            return true;
+    return false;
+}
+
+void upgradeClubs(dbf::Table& t)
+{
+    for (const char* f : kClubColours)
+        if (!t.hasField(QString::fromLatin1(f)))
+            t.addField(*tabledefs::clubs().field(QString::fromLatin1(f)), kNoClubColour);
+}
+
+// --- Seeds --------------------------------------------------------------------------------
+
+int loadTranslations(dbf::Table& talen, const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw dbf::Error(path, f.errorString());
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw dbf::Error(path, f.errorString());
+    int added = 0;
+    for (QByteArray line : all.split('\n')) {
+        while (line.endsWith('\r'))
+            line.chop(1);
+        const QString text = cp1252::decode(line);
+        QString key = text.left(100);
+        while (key.endsWith(QLatin1Char(' ')))
+            key.chop(1);
+        if (key.trimmed().isEmpty())
+            continue;
+        talen.append({{QStringLiteral("engels"), key}, {QStringLiteral("mytaal"), text.mid(100, 100)}});
+        ++added;
+    }
+    return added;
+}
+
+bool goProgramRow(Database& db)
+{
+    dbf::Table& t = db.initfile();
+    if (t.order().compare(QLatin1String("initidx"), Qt::CaseInsensitive) != 0)
+        t.setOrder(QStringLiteral("initidx"));
+    t.goTop();
+    return !t.eof();
+}
+
+ProgramValues readProgramValues(Database& db)
+{
+    ProgramValues v;
+    if (!db.isOpen(QStringLiteral("initfile")) || !goProgramRow(db))
+        return v;
+    const dbf::Table& t = db.initfile();
+    v.puntwin = t.integer(QStringLiteral("puntwin"));
+    v.puntgel = t.integer(QStringLiteral("puntgel"));
+    v.puntver = t.integer(QStringLiteral("puntver"));
+    v.uitslagen = t.integer(QStringLiteral("uitslagen"));
+    v.punten = t.integer(QStringLiteral("punten"));
+    return v;
+}
+
+namespace {
+
+void appendProgramRow(Database& db, dbf::Table& t)
+{
+    Values row = programRowDefaults();
+    bool ok = false;
+    const QString css = QDir(db.startDir).filePath(QStringLiteral("stylesheet.css"));
+    if (QFileInfo::exists(css)) {
+        const QString text = readText(css, &ok);
+        if (ok)
+            row.append({QStringLiteral("stylesheet"), text});
+        else
+            showError(db, translate(db, QStringLiteral("Could not read the file:")) + QLatin1Char('\n')
+                              + QDir::toNativeSeparators(css));
+    }
+    row.append({QStringLiteral("versie"), QStringLiteral(TABULON_VERSION)});
+    t.append(row);
+}
+
+// Language, date format and the layout rule from the program-wide row.
+void applyProgramSettings(Database& db)
+{
+    if (!goProgramRow(db))
+        return;
+    dbf::Table& t = db.initfile();
+    db.mijntaal = t.integer(QStringLiteral("mylang"));
+    switch (t.integer(QStringLiteral("datumvorm"))) {
+    case 1: db.dateFormat = QStringLiteral("dd/MM/yyyy"); break;
+    case 2: db.dateFormat = QStringLiteral("yyyy/MM/dd"); break;
+    case 3: db.dateFormat = QStringLiteral("MM/dd/yyyy"); break;
+    default: break;
+    }
+    if (versionNumber(t.str(QStringLiteral("versie"))) < 4004000 && t.integer(QStringLiteral("buttontext")) != 0)
+        t.replace(QStringLiteral("buttontext"), 0);
+}
+
+}  // namespace
+
+}  // namespace tablestore
+
+using namespace tablestore;
+
+bool tabellen(Database& db)
+{
+    if (!chooseDataFolder(db))
+        return false;
+
+    // Opens one table as at start; a failure is reported and start-up goes on.
+    auto open = [&](const TableDef& def, const StartSteps& steps = {}) {
+        step(db, [&] { openAtStart(db, def, steps); });
+    };
+
+    open(tabledefs::dummy(), {.compact = false});
+
+    // The match table: a failure of its compaction passes in silence; it is then used as found.
+    open(tabledefs::details(), {.quietExclusive = true});
+
+    open(tabledefs::arbiters());
+    open(tabledefs::dreg());
+
+    step(db, [&] {
+        openAtStart(db, tabledefs::initfile(),
+                    {.needsWork = initfileNeedsUpgrade,
+                     .work = upgradeInitfile,
+                     .afterOpen = [&](dbf::Table& t) {
+                         if (t.recCount() == 0)
+                             appendProgramRow(db, t);
+                     }});
+        applyProgramSettings(db);
+    });
+
+    open(tabledefs::spelers());
+
+    open(tabledefs::srtdet(), {.seedNew = [](dbf::Table& t) {
+                                   for (const Values& row : srtdetSeed())
+                                       t.append(row);
+                               }});
+
+    auto generate = [](dbf::Table& t) { generateBuiltInSchedules(t); };
+    open(tabledefs::schema(), {.needsWork = [](const dbf::Table& t) { return t.recCount() == 0; },
+                               .work = generate,
+                               .seedNew = generate,
+                               .compact = false});
+
+    open(tabledefs::clubs(), {.needsWork = clubsNeedUpgrade, .work = upgradeClubs});
+    open(tabledefs::detailsspe());
+    open(tabledefs::media());
+    open(tabledefs::handmatig());
+
+    const ProgramValues values = readProgramValues(db);
+
+    open(tabledefs::extra());
+    open(tabledefs::landen());
+    open(tabledefs::posities());
+    open(tabledefs::bijzonder());
+
+    open(tabledefs::talen(), {.afterOpen = [&](dbf::Table& t) {
+                                  const QString nl = QDir(db.startDir).filePath(QStringLiteral("nl.txt"));
+                                  if (t.recCount() != 0 || !QFileInfo::exists(nl))
+                                      return;
+                                  try {
+                                      loadTranslations(t, nl);
+                                  } catch (const dbf::Error& e) {
+                                      showError(db, translate(db, QStringLiteral("Could not read the file:"))
+                                                        + QLatin1Char('\n') + QDir::toNativeSeparators(nl)
+                                                        + QLatin1Char('\n') + e.message());
+                                  }
+                              }});
+
+    open(tabledefs::srtwedstr());
+    open(tabledefs::aliassen());
+
+    auto seedSchemas = [](dbf::Table& t) {
+        for (const Values& row : schemasSeed())
+            t.append(row);
+    };
+    open(tabledefs::schemas(), {.needsWork = [](const dbf::Table& t) { return t.recCount() == 0; },
+                                .work = seedSchemas,
+                                .seedNew = seedSchemas});
+
+    open(tabledefs::trainers());
+
+    step(db, [&] { leaguelists::repairAtStart(db, values); });
+    step(db, [&] { herstelregels(db); });
+    return true;
+}

@@ -1,0 +1,210 @@
+// Choosing and making the data folder; the seed files of the start folder; bad input at start.
+#include "common/services.h"
+#include "data/tablestore.h"
+#include "platform/cp1252.h"
+#include "storetest.h"
+
+#include <gtest/gtest.h>
+
+using storetest::Start;
+using storetest::writeFile;
+
+TEST(DataFolder, DatabaseIniNamesTheFolderOrFallsBack)
+{
+    Start s;
+    const QString data = s.tmp.filePath("my data");
+    QDir().mkpath(data);
+    QDir().mkpath(QDir(s.startDir).filePath("rel/folder"));
+    struct Case {
+        QByteArray content;
+        QString expected;  // empty: no usable folder
+    };
+    const QList<Case> cases = {
+        {data.toUtf8() + "\r\n", data},
+        {"  " + data.toUtf8() + "/\\\n\n", data},
+        {data.toUtf8() + "\\", data},
+        {"rel\\folder\\", QDir(s.startDir).filePath("rel/folder")},
+        {"/", {}},
+        {"C:\\", {}},
+        {"ab", {}},
+        {s.tmp.filePath("missing").toUtf8(), {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content.toStdString());
+        writeFile(QDir(s.startDir).filePath("database.ini"), c.content);
+        EXPECT_EQ(tablestore::dataFolderFromIni(s.startDir), c.expected);
+    }
+    QFile::remove(QDir(s.startDir).filePath("database.ini"));
+    EXPECT_EQ(tablestore::dataFolderFromIni(s.startDir), QString());
+
+    // A folder named there is used as it is; nothing is made in Documents.
+    writeFile(QDir(s.startDir).filePath("database.ini"), data.toUtf8() + "\n");
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(s.db.dbpad, data);
+    EXPECT_TRUE(QFileInfo::exists(data + "/details.dbf"));
+    EXPECT_FALSE(QFileInfo::exists(s.docs + "/Tabulon"));
+
+    // A folder that does not exist is not created: the Documents folder serves.
+    writeFile(QDir(s.startDir).filePath("database.ini"), s.tmp.filePath("missing").toUtf8());
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(s.db.dbpad, s.docs + "/Tabulon");
+    EXPECT_FALSE(QFileInfo::exists(s.tmp.filePath("missing")));
+}
+
+TEST(DataFolder, NewFolderInDocumentsGetsTheSeedFilesAndSubFolders)
+{
+    Start s;
+    const QString seed = QDir(s.startDir).filePath("datadir");
+    QDir().mkpath(seed + "/sub");
+    writeFile(seed + "/freeselection.ini", "1\r\n");
+    writeFile(seed + "/webexport.ini", "x");
+    writeFile(seed + "/sub/notcopied.txt", "y");
+
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+    const QString data = s.docs + "/Tabulon";
+    EXPECT_EQ(s.db.dbpad, data);
+    EXPECT_EQ(storetest::fileBytes(data + "/freeselection.ini"), "1\r\n");
+    EXPECT_EQ(storetest::fileBytes(data + "/webexport.ini"), "x");
+    EXPECT_FALSE(QFileInfo::exists(data + "/sub"));
+    for (const char* sub : {"ftp", "teams", "managers", "referees"})
+        EXPECT_TRUE(QFileInfo(data + "/" + sub).isDir()) << sub;
+
+    // A second start uses the folder as it is: the seed files are not copied again.
+    writeFile(data + "/webexport.ini", "changed");
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(storetest::fileBytes(data + "/webexport.ini"), "changed");
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+}
+
+TEST(DataFolder, AFileNamedTabulonIsMovedAsideNotDeleted)
+{
+    Start s;
+    writeFile(s.docs + "/Tabulon", "first");
+    ASSERT_TRUE(s.run());
+    EXPECT_TRUE(QFileInfo(s.docs + "/Tabulon").isDir());
+    EXPECT_EQ(storetest::fileBytes(s.docs + "/Tabulon.old"), "first");
+
+    // Once more, with Tabulon.old taken.
+    s.db.closeAll();
+    QDir(s.docs + "/Tabulon").removeRecursively();
+    writeFile(s.docs + "/Tabulon", "second");
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(storetest::fileBytes(s.docs + "/Tabulon.old"), "first");
+    EXPECT_EQ(storetest::fileBytes(s.docs + "/Tabulon.old1"), "second");
+    EXPECT_TRUE(QFileInfo::exists(s.docs + "/Tabulon/initfile.dbf"));
+}
+
+TEST(DataFolder, NoDocumentsFolderEndsTheProgramBeforeAnyTable)
+{
+    for (const QString& personal : {QString(), QString("%USERPROFILE%\\NoSuchFolder")}) {
+        Start s;
+        s.setPersonal(personal);
+        writeFile(QDir(s.startDir).filePath("database.ini"), s.tmp.filePath("missing").toUtf8());
+        EXPECT_FALSE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1);
+        EXPECT_EQ(s.prompter.messages[0].text, "Documents Folder not found!");
+        EXPECT_EQ(s.prompter.messages[0].title, "System Error");
+        EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+        EXPECT_TRUE(s.db.openNames().isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(s.docs + "/Tabulon"));
+    }
+}
+
+TEST(DataFolder, DocumentsFolderFromTheRegistryStandIn)
+{
+    Start s;
+    EXPECT_EQ(tablestore::documentsFolder(), s.docs);
+    s.setPersonal("D:\\Users\\Piet\\Mijn documenten");
+    EXPECT_EQ(tablestore::documentsFolder(), "D:/Users/Piet/Mijn documenten");
+}
+
+TEST(SeedFiles, TranslationsAreLoadedIntoAnEmptyTalenOnly)
+{
+    Start s;
+    s.useDataFolder();
+    auto line = [](const QString& key, const QString& text) {
+        return cp1252::encode(key.leftJustified(100, ' ') + text.leftJustified(100, ' ')) + "\r\n";
+    };
+    writeFile(QDir(s.startDir).filePath("nl.txt"),
+              line("League", "Competitie") + line("Matches played", "Gespeelde wedstrijden") + "\r\n"
+                  + line("Referee", "Scheidsrechter (één)"));
+    ASSERT_TRUE(s.run());
+    dbf::Table& talen = s.db.table("talen");
+    ASSERT_EQ(talen.count(), 3);
+    ASSERT_TRUE(talen.seek("Referee"));
+    EXPECT_EQ(talen.str("mytaal"), "Scheidsrechter (één)");
+    ASSERT_TRUE(talen.seek("Matches played"));
+    EXPECT_EQ(talen.str("mytaal"), "Gespeelde wedstrijden");
+    EXPECT_FALSE(talen.seek("league"));  // keys keep their case
+
+    // A talen with rows is not touched.
+    talen.go(1);
+    talen.replace("mytaal", QString("Divisie"));
+    talen.go(2);
+    talen.deleteRecord();
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(s.db.table("talen").count(), 2);
+    ASSERT_TRUE(s.db.table("talen").seek("League"));
+    EXPECT_EQ(s.db.table("talen").str("mytaal"), "Divisie");
+}
+
+TEST(SeedFiles, TheBuiltSeedTranslationsAreFixedColumnsInWindows1252)
+{
+    const QByteArray nl = storetest::fileBytes(QStringLiteral(TABULON_BIN_DIR) + "/nl.txt");
+    ASSERT_FALSE(nl.isEmpty());
+    const QList<QByteArray> lines = nl.split('\n');
+    int count = 0;
+    for (const QByteArray& l : lines) {
+        if (l.isEmpty())
+            continue;
+        ++count;
+        ASSERT_TRUE(l.endsWith('\r'));
+        EXPECT_EQ(l.size(), 201) << l.toStdString();
+    }
+    EXPECT_GT(count, 10);
+    Start s;
+    s.useDataFolder();
+    QFile::copy(QStringLiteral(TABULON_BIN_DIR) + "/nl.txt", QDir(s.startDir).filePath("nl.txt"));
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(s.db.table("talen").count(), count);
+    ASSERT_TRUE(s.db.table("talen").seek("Open archive"));
+    EXPECT_EQ(s.db.table("talen").str("mytaal"), "Archief openen");
+}
+
+TEST(BadInput, UnreadableSeedsAreReportedAndStartUpGoesOn)
+{
+    Start s;
+    // datadir that is not a folder, nl.txt that cannot be read as a file
+    writeFile(QDir(s.startDir).filePath("datadir"), "not a folder");
+    QDir().mkpath(QDir(s.startDir).filePath("nl.txt"));
+    ASSERT_TRUE(s.run());
+    const QString all = s.messages();
+    EXPECT_TRUE(all.contains("Could not read the folder:")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Could not read the file:")) << all.toStdString();
+    EXPECT_TRUE(all.contains("nl.txt")) << all.toStdString();
+    EXPECT_EQ(s.db.table("talen").count(), 0);
+    EXPECT_TRUE(s.db.isOpen("competities"));
+    EXPECT_TRUE(s.db.isOpen("trainers"));
+}
+
+TEST(BadInput, ADamagedTableIsReportedLeftAsItIsAndTheOthersOpen)
+{
+    Start s;
+    const QString data = s.useDataFolder();
+    ASSERT_TRUE(s.run());
+    s.db.closeAll();
+    const QByteArray damaged = storetest::fileBytes(data + "/arbiters.dbf").left(40);
+    writeFile(data + "/arbiters.dbf", damaged);
+    s.prompter.messages.clear();
+
+    ASSERT_TRUE(s.run());
+    ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+    EXPECT_TRUE(s.prompter.messages[0].text.contains("arbiters")) << s.messages().toStdString();
+    EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+    EXPECT_FALSE(s.db.isOpen("arbiters"));
+    EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
+    for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
+        EXPECT_TRUE(s.db.isOpen(name)) << name;
+}
