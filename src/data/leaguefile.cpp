@@ -3,7 +3,10 @@
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/eventrepair.h"
 #include "data/fixedtext.h"
+#include "data/tabledefs.h"
+#include "data/tablestore.h"
 #include "platform/cp1252.h"
 
 #include <QDir>
@@ -21,11 +24,6 @@ using fixedtext::ival;
 using fixedtext::Line;
 using fixedtext::val;
 using fixedtext::Writer;
-
-// From the data store: the repair of match events, and a new league id (the global `idnr` + 1,
-// raised while a table file of that id exists, stored in `idnr` at once).
-void herstelregels(Database& db);
-int newLeagueId(Database& db);
 
 namespace {
 
@@ -183,10 +181,7 @@ void addTextBlock(Writer& w, char kind, const QString& text)
 // A place count in its single column: 10 and more do not fit and are written as 9.
 int oneDigit(double v) { return std::clamp(int(v), 0, 9); }
 
-QString resultName(int number, bool halfTime)
-{
-    return QLatin1Char('T') + QString::number(number) + (halfTime ? QStringLiteral("R") : QString());
-}
+QString resultName(int number, bool halfTime) { return tabledefs::resultField(number, halfTime); }
 
 QByteArray leagueBytes(Database& db, int id, const QString& cNaam, const LeagueRows& rows)
 {
@@ -753,7 +748,7 @@ QStringList allLeagueNames(Database& db)
     QStringList names;
     if (db.isOpen(QStringLiteral("competities")))
         forEachRecord(db.competities(), [&](const dbf::Row& r) { names << r.str(QStringLiteral("cNaam")); });
-    const QString other = db.tablePath(db.bArchief ? QStringLiteral("competities") : QStringLiteral("archief"));
+    const QString other = tablestore::tableFile(db, db.bArchief ? QStringLiteral("competities") : QStringLiteral("archief"));
     if (QFileInfo::exists(other)) {
         const auto t = dbf::Table::open(other, dbf::OpenMode::Shared);
         forEachRecord(*t, [&](const dbf::Row& r) { names << r.str(QStringLiteral("cNaam")); });
@@ -1068,7 +1063,21 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
 
 void openLeagueTable(Database& db, int id)
 {
-    db.openTable(QStringLiteral("sfile"), db.tablePath(QString::number(id)), 2);
+    db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, QString::number(id)), tabledefs::kSlotLeague);
+}
+
+// A new league id: the program-wide `idnr` + 1, raised while a table file of that id exists;
+// stored in `idnr` at once.
+int newLeagueId(Database& db)
+{
+    dbf::Table& init = db.initfile();
+    const int rec = settingsRecord(init, 0);
+    int id = (rec ? int(init.row(rec).num(QStringLiteral("idnr"))) : 0) + 1;
+    while (tablestore::tableExists(db, QString::number(id)))
+        ++id;
+    if (rec)
+        init.setValues(rec, {{init.fieldIndex(QStringLiteral("idnr")), id}});
+    return id;
 }
 
 }  // namespace
@@ -1125,8 +1134,7 @@ void exportall(Database& db)
     for (int rec : list.records()) {
         list.go(rec);
         const int id = list.integer(QStringLiteral("nId"));
-        const QString table = db.tablePath(QString::number(id));
-        if (!QFileInfo::exists(table))
+        if (!tablestore::tableExists(db, QString::number(id)))
             continue;
         openLeagueTable(db, id);
         toSettingsRow(db, id);
@@ -1143,7 +1151,7 @@ void exportall(Database& db)
     if (remembered >= 1 && remembered <= list.recCount()) {
         list.go(remembered);
         const int id = list.integer(QStringLiteral("nId"));
-        if (QFileInfo::exists(db.tablePath(QString::number(id))))
+        if (tablestore::tableExists(db, QString::number(id)))
             openLeagueTable(db, id);
     }
     tell(db, tr(db, "Export completed"), tr(db, "Export"), Prompter::Icon::Information);
