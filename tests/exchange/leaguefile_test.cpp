@@ -724,3 +724,40 @@ TEST(LeagueFileExportAll, WritesEveryLeagueOfTheOpenListIntoOneFolder)
     exportall(t.db);
     EXPECT_TRUE(t.prompter.messages.isEmpty());
 }
+
+TEST(LeagueFileExportAll, ADamagedLeagueTableIsReportedAndTheOthersAreWritten)
+{
+    ExchangeDb t;
+    const int a = testdb::createLeague(t.db, "Damaged", {"A", "B"});
+    const int b = testdb::createLeague(t.db, "Fine", {"C", "D"});
+    testdb::openLeague(t.db, b);
+    writeFile(t.db.tablePath(QString::number(a)), "not a table");
+    t.chooser.folderAnswer = t.tmp.filePath("all");
+    QDir().mkpath(t.chooser.folderAnswer);
+
+    exportall(t.db);
+
+    EXPECT_EQ(QDir(t.chooser.folderAnswer).entryList(QDir::Files), QStringList{"Fine.c_1"});
+    ASSERT_EQ(t.prompter.messages.size(), 2);
+    EXPECT_TRUE(t.prompter.messages[0].text.contains(QString::number(a) + ".dbf")) << t.prompter.messages[0].text.toStdString();
+    EXPECT_EQ(t.prompter.messages[0].icon, Prompter::Icon::Stop);
+    EXPECT_EQ(t.prompter.messages[1].text, "Export completed");
+    EXPECT_EQ(currentId(t.db), b);
+    EXPECT_EQ(t.db.sfile().path(), t.db.tablePath(QString::number(b)));
+}
+
+TEST(LeagueClone, AClonefileThatCannotBeWrittenIsNotRead)
+{
+    ExchangeDb t;
+    buildGoldenLeague(t.db);
+    // The old clone file cannot be replaced (it stands for a file in a folder nobody may write).
+    const QString clone = QDir(t.db.dbpad).filePath("kloon.c_1");
+    ASSERT_TRUE(QFile::link("/proc/version", clone));
+    const exchangetest::Snapshot before = snapshot(t.db);
+
+    klooncomp(t.db);
+
+    EXPECT_EQ(t.prompter.notices, QStringList{"Cannot open or create output file"});
+    EXPECT_TRUE(t.prompter.messages.isEmpty());
+    EXPECT_EQ(snapshot(t.db), before);
+}
