@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -131,6 +132,12 @@ void BM_ExportAll(benchmark::State& state)
     f.db.chooser = &chooser;
     for (auto _ : state)
         exportall(f.db);
+    // One league out of the whole folder: the match tables of every league are read.
+    f.current(1);
+    QElapsedTimer one;
+    one.start();
+    exportLeague(f.db, 2, chooser.path);
+    state.counters["one_league_ms"] = double(one.nsecsElapsed()) / 1e6;
     state.counters["leagues"] = id;
     state.counters["events"] = double(f.db.dreg().recCount());
     state.counters["lineups"] = double(f.db.table("detailsspe").recCount());
