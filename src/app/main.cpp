@@ -1,12 +1,9 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "startup.h"
+#include "tabulonapplication.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral(":: Korvel Tabulon ::"));
-    w.resize(928, 556);
-    w.show();
-    return app.exec();
+    TabulonApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources);
+    return runProgram(app);
 }

@@ -5,6 +5,7 @@
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"
+#include "data/leaguelists.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "platform/cp1252.h"
@@ -1066,20 +1067,6 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
 void openLeagueTable(Database& db, int id)
 {
     db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, QString::number(id)), tabledefs::kSlotLeague);
-}
-
-// A new league id: the program-wide `idnr` + 1, raised while a table file of that id exists;
-// stored in `idnr` at once.
-int newLeagueId(Database& db)
-{
-    dbf::Table& init = db.initfile();
-    const int rec = settingsRecord(init, 0);
-    int id = (rec ? int(init.row(rec).num(QStringLiteral("idnr"))) : 0) + 1;
-    while (tablestore::tableExists(db, QString::number(id)))
-        ++id;
-    if (rec)
-        init.setValues(rec, {{init.fieldIndex(QStringLiteral("idnr")), id}});
-    return id;
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <exception>
+
 using namespace tabledefs;
 
 namespace tablestore {
@@ -221,6 +223,7 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
     db.closeTable(def.openName);
     const QString existing = findFile(db.dbpad, def.fileName());
     std::unique_ptr<dbf::Table> t;
+    std::exception_ptr exclusiveFailure;
     if (existing.isEmpty()) {
         t = dbf::Table::create(db.tablePath(def.file), def.fields, dbf::OpenMode::Shared);
         if (steps.seedNew)
@@ -237,14 +240,13 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
                 if (steps.compact && x->hasDeleted())
                     x->pack();
             };
-            if (steps.quietExclusive) {
-                try {
-                    exclusiveSteps();
-                } catch (const std::exception&) {
-                    // used as found, with its deleted rows still hidden
-                }
-            } else {
+            // When the exclusive steps fail (another program holds the table), the table is
+            // still opened shared and used as found; the failure is passed on afterwards.
+            try {
                 exclusiveSteps();
+            } catch (const std::exception&) {
+                if (!steps.quietExclusive)
+                    exclusiveFailure = std::current_exception();
             }
             t = dbf::Table::open(existing, dbf::OpenMode::Shared);
         }
@@ -257,7 +259,10 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
         t->setOrder(def.order);
     if (def.filter)
         t->setFilter(def.filter);
-    return db.putTable(def.openName, std::move(t), def.slot);
+    dbf::Table& open = db.putTable(def.openName, std::move(t), def.slot);
+    if (exclusiveFailure)
+        std::rethrow_exception(exclusiveFailure);
+    return open;
 }
 
 // --- Upgrades -----------------------------------------------------------------------------
@@ -286,7 +291,7 @@ const char* const kClubColours[] = {"kleur1", "kleur2", "kleur3"};
 
 bool initfileNeedsUpgrade(const dbf::Table& t)
 {
-    for (const char* f : {"lastupdchk", "versie", "graphback1", "graphback2", "datumvorm", "mybackgrn3"})
+    for (const char* f : {"lastupdchk", "versie", "graphback1", "graphback2", "datumvorm", "mybackgrn3", "ftptls"})
         if (!t.hasField(QString::fromLatin1(f)))
             return true;
     for (const char* f : kMemoFields)
@@ -311,6 +316,7 @@ void upgradeInitfile(dbf::Table& t)
         if (isText100(t, f))
             t.changeToMemo(QString::fromLatin1(f));
     add("mybackgrn3");
+    add("ftptls", 0);
     if (narrowPort(t))
         t.widenField(QStringLiteral("ftpport"), 5);
 }

@@ -62,7 +62,9 @@ struct StartSteps {
 };
 // Opens `def` as at start: create when missing (then seedNew), the exclusive work and the
 // compaction when needed (a table file is rewritten only when it holds deleted rows), then
-// shared under its open name in its slot with its tags, order and filter. Throws dbf::Error.
+// shared under its open name in its slot with its tags, order and filter. Throws dbf::Error;
+// when only the exclusive steps failed (another program holds the table) the table is open
+// shared, as found, before the error is thrown.
 dbf::Table& openAtStart(Database& db, const tabledefs::TableDef& def, const StartSteps& steps = {});
 
 // The upgrades of a settings table from an earlier version, on the table as found.

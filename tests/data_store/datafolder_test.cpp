@@ -4,6 +4,8 @@
 #include "platform/cp1252.h"
 #include "storetest.h"
 
+#include <QProcess>
+
 #include <gtest/gtest.h>
 
 using storetest::Start;
@@ -207,4 +209,76 @@ TEST(BadInput, ADamagedTableIsReportedLeftAsItIsAndTheOthersOpen)
     EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
     for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
         EXPECT_TRUE(s.db.isOpen(name)) << name;
+}
+
+namespace {
+
+// Another process that holds a lock on a file until it is ended.
+class LockHolder {
+public:
+    LockHolder(const QString& path, bool exclusive)
+    {
+        const QString script = QString("import fcntl, sys\n"
+                                       "f = open(sys.argv[1], 'rb')\n"
+                                       "fcntl.flock(f, fcntl.%1)\n"
+                                       "print('locked', flush=True)\n"
+                                       "sys.stdin.read()\n")
+                                   .arg(exclusive ? "LOCK_EX" : "LOCK_SH");
+        m_p.start(TABULON_SYSTEM_PYTHON, {"-c", script, path});
+        m_p.waitForReadyRead(20000);
+        m_locked = m_p.readAll().contains("locked");
+    }
+    ~LockHolder()
+    {
+        m_p.closeWriteChannel();
+        if (!m_p.waitForFinished(10000))
+            m_p.kill();
+    }
+    bool locked() const { return m_locked; }
+private:
+    QProcess m_p;
+    bool m_locked = false;
+};
+
+}  // namespace
+
+TEST(BadInput, ATableHeldByAnotherProgramIsReportedAndStartUpGoesOn)
+{
+    Start s;
+    const QString data = s.useDataFolder();
+    ASSERT_TRUE(s.run());
+    s.db.table("arbiters").append({{"naam", QString("Kuipers")}});
+    s.db.table("arbiters").append({{"naam", QString("Makkelie")}});
+    s.db.table("arbiters").deleteRecord(1);
+    s.db.closeAll();
+    const QByteArray before = storetest::fileBytes(data + "/arbiters.dbf");
+
+    {
+        // Held shared: it cannot be compacted, but it is used as found.
+        LockHolder other(data + "/arbiters.dbf", false);
+        ASSERT_TRUE(other.locked());
+        s.prompter.messages.clear();
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains("arbiters"));
+        ASSERT_TRUE(s.db.isOpen("arbiters"));
+        EXPECT_EQ(s.db.table("arbiters").count(), 1);
+        EXPECT_EQ(s.db.table("arbiters").order(), "arbnr");
+        s.db.closeAll();
+        EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), before);
+    }
+    {
+        // Held exclusively: it cannot be opened at all.
+        LockHolder other(data + "/arbiters.dbf", true);
+        ASSERT_TRUE(other.locked());
+        s.prompter.messages.clear();
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_FALSE(s.db.isOpen("arbiters"));
+        EXPECT_TRUE(s.db.isOpen("trainers"));
+        EXPECT_TRUE(s.db.isOpen("competities"));
+    }
+    // Free again: the next start compacts it.
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(s.db.table("arbiters").recCount(), 1);
 }

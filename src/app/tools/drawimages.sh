@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Draws the program's pictures and writes them into src/images.
+# Needs Qt 6 (Gui) and ImageMagick's convert.
+set -euo pipefail
+HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+IMAGES="$HERE/../../images"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+g++ -std=c++20 -fPIC -O1 "$HERE/drawimages.cpp" -o "$WORK/drawimages" $(pkg-config --cflags --libs Qt6Gui)
+QT_QPA_PLATFORM=offscreen "$WORK/drawimages" "$WORK/out"
+O="$WORK/out"
+cp "$O/icon-256.png" "$IMAGES/tabulon.png"
+convert "$O/icon-16.png" "$O/icon-24.png" "$O/icon-32.png" "$O/icon-48.png" "$O/icon-64.png" "$O/icon-256.png" "$IMAGES/tabulon.ico"
+convert "$O/qmr.png" -quality 92 "$IMAGES/qmr.jpg"
+for n in background15 background16 background17; do
+  convert "$O/$n.png" -quality 88 "$IMAGES/$n.jpg"
+done
+for n in banner smallban1; do
+  convert "$O/$n.png" -background white -flatten "$IMAGES/$n.gif"
+done
+cp "$O/logo10.png" "$O/logo10b.png" "$IMAGES/"

@@ -1,0 +1,22 @@
+#include "basedialog.h"
+
+#include "common/globalsettings.h"
+#include "data/database.h"
+
+BaseDialog::BaseDialog(Database& db, QWidget* parent)
+    : QDialog(parent), m_db(db)
+{
+    setModal(true);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSettingsBackground(db, this, QStringLiteral("graphback2"));
+}
+
+void setSettingsBackground(Database& db, QWidget* w, const QString& field)
+{
+    if (!db.isOpen(QStringLiteral("initfile")))
+        return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colorFromNumber(globalSettings(db).num(field)));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The common ground of the program's modal dialogs: modal, no help button, and the background
+// colour `graphback2` of the program-wide settings row.
+#include <QDialog>
+
+class Database;
+
+class BaseDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit BaseDialog(Database& db, QWidget* parent = nullptr);
+
+protected:
+    Database& m_db;
+};
+
+// Paints a widget's background in a colour number of the program-wide settings row
+// (`graphback1`, `graphback2`).
+void setSettingsBackground(Database& db, QWidget* w, const QString& field);

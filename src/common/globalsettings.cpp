@@ -1,0 +1,31 @@
+#include "globalsettings.h"
+
+#include "data/database.h"
+#include "data/tablestore.h"
+
+dbf::Table& globalSettings(Database& db)
+{
+    tablestore::goProgramRow(db);
+    return db.initfile();
+}
+
+QColor colorFromNumber(double n)
+{
+    const qint64 v = qint64(n);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+qint64 numberFromColor(const QColor& c)
+{
+    return qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue());
+}
+
+QString trimBlanks(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b) == QLatin1Char(' '))
+        ++b;
+    while (e > b && s.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return s.mid(b, e - b);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The program-wide settings row of `initfile` and the colour numbers it stores.
+#include <QColor>
+#include <QString>
+
+class Database;
+namespace dbf { class Table; }
+
+// Puts `initfile` on its program-wide row (the first row in the order `initidx`) and returns it.
+dbf::Table& globalSettings(Database& db);
+
+// A colour stored as R + 256*G + 65536*B, and back.
+QColor colorFromNumber(double n);
+qint64 numberFromColor(const QColor& c);
+
+// The text with its leading and trailing blanks removed (other white space stays).
+QString trimBlanks(const QString& s);

@@ -1,0 +1,5 @@
+#pragma once
+// Small pictures of picture-only buttons, drawn by the program.
+#include <QIcon>
+
+QIcon addIcon();

@@ -1,0 +1,109 @@
+#include "logo.h"
+
+#include "common/globalsettings.h"
+#include "data/database.h"
+#include "data/tabledefs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QHash>
+#include <QFileInfo>
+
+namespace {
+const QString kMark = QStringLiteral(" (*)");
+
+QString shortName(const QString& name)
+{
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : name.left(blank);
+}
+
+// The club row's address, or empty when the name has no club or the club no web site.
+QString clubSite(dbf::Table& clubs, const QString& name)
+{
+    if (name.isEmpty() || !clubs.seek(tabledefs::clubs().order, name.toLower()))
+        return {};
+    const QString site = clubs.str(QStringLiteral("website")).trimmed();
+    if (site.isEmpty())
+        return {};
+    if (site.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        || site.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return site;
+    return QStringLiteral("http://") + site;
+}
+}  // namespace
+
+QString findFileNoCase(const QString& folder, const QString& name)
+{
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile())
+        return name;
+    // The folder's names by their lower-case form, read again whenever the folder changes.
+    struct Listing {
+        QDateTime modified;
+        QHash<QString, QString> byLower;
+    };
+    static QHash<QString, Listing> listings;
+    const QFileInfo info(folder);
+    if (!info.isDir())
+        return {};
+    Listing& l = listings[info.absoluteFilePath()];
+    const QDateTime modified = info.lastModified();
+    if (!l.modified.isValid() || l.modified != modified) {
+        l.modified = modified;
+        l.byLower.clear();
+        for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            l.byLower.insert(e.toLower(), e);
+    }
+    const QString found = l.byLower.value(name.toLower());
+    return (!found.isEmpty() && QFileInfo(dir.filePath(found)).isFile()) ? found : QString();
+}
+
+QString getLogo(Database& db, const QString& cteam, int shirt, int html)
+{
+    QString name = trimBlanks(cteam);
+    if (name.endsWith(kMark))
+        name.chop(kMark.size());
+    for (const QChar c : QStringLiteral("/\\:*?<>|\""))
+        name.replace(c, QLatin1Char('_'));
+    name = trimBlanks(name);
+    if (name.isEmpty())
+        return {};
+
+    const QStringList endings = shirt == 1 ? QStringList{QStringLiteral("_shirt.png"), QStringLiteral("_shirt.gif")}
+                                           : QStringList{QStringLiteral(".png"), QStringLiteral(".gif")};
+    QStringList candidates;
+    for (const QString& n : {name, shortName(name)}) {
+        if (n.isEmpty())
+            continue;
+        for (const QString& e : endings)
+            candidates << QString(n + e).replace(QLatin1Char(' '), QLatin1Char('_'));
+    }
+
+    const QString folder = QDir(db.dbpad).filePath(QStringLiteral("teams"));
+    for (const QString& c : candidates) {
+        const QString file = findFileNoCase(folder, c);
+        if (file.isEmpty())
+            continue;
+        if (html == 1)
+            return QStringLiteral("teams/") + QString(file).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+        return QDir(folder).filePath(file);
+    }
+    return {};
+}
+
+QString hyper(Database& db, const QString& team)
+{
+    QString name = trimBlanks(team);
+    const qsizetype mark = name.indexOf(kMark);
+    if (mark >= 0)
+        name = trimBlanks(name.left(mark));
+    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
+    const QString shortened = blank < 0 ? name : name.left(blank);
+
+    dbf::Table& clubs = db.table(tabledefs::clubs().openName);
+    QString site = clubSite(clubs, name);
+    if (site.isEmpty())
+        site = clubSite(clubs, shortened);
+    return site;
+}
