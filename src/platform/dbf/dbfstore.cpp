@@ -252,56 +252,74 @@ void Store::setSchema(const Schema& s)
 static bool versionUsesFpt(int version) { return version == 0x30 || version == 0x31 || version == 0xF5; }
 static bool versionIsVisual(int version) { return version == 0x30 || version == 0x31; }
 
-// Field list as it is written: widths of the fixed-width types set, names checked.
-static Schema normalized(const QString& file, const Schema& in, int version)
+void Store::checkField(const QString& file, const FieldDef& f)
+{
+    if (f.name.isEmpty() || f.name.size() > 10)
+        throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
+    for (QChar c : f.name)
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
+            throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
+    switch (f.type) {
+    case FieldType::Character:
+        if (f.width < 1 || f.width > 254)
+            throw Error(file, QStringLiteral("The text field %1 must be 1 to 254 characters wide.").arg(f.name));
+        break;
+    case FieldType::Numeric:
+    case FieldType::Float:
+        if (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
+            throw Error(file, QStringLiteral("The number field %1 has a wrong width or number of decimals.").arg(f.name));
+        break;
+    case FieldType::Date: case FieldType::Logical: case FieldType::Memo: case FieldType::General:
+    case FieldType::Integer: case FieldType::Double: case FieldType::Currency: case FieldType::DateTime:
+        break;
+    default:
+        throw Error(file, QStringLiteral("Field %1 has a type that cannot be written.").arg(f.name));
+    }
+}
+
+// Field list as it is written: the widths of the fixed-width types set. A new field list
+// (strict) has its names and widths checked; a rewrite keeps what an existing file holds.
+static Schema normalized(const QString& file, const Schema& in, int version, bool strict)
 {
     Schema out;
     QSet<QString> seen;
     for (FieldDef f : in) {
-        const QString lower = f.name.toLower();
-        if (f.name.isEmpty() || f.name.size() > 10)
-            throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
-        for (QChar c : f.name)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
-                throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
-        if (seen.contains(lower))
-            throw Error(file, QStringLiteral("The field name \"%1\" occurs twice.").arg(f.name));
-        seen.insert(lower);
+        if (strict) {
+            Store::checkField(file, f);
+            const QString lower = f.name.toLower();
+            if (seen.contains(lower))
+                throw Error(file, QStringLiteral("The field name \"%1\" occurs twice.").arg(f.name));
+            seen.insert(lower);
+        }
         switch (f.type) {
-        case FieldType::Character:
-            if (f.width < 1 || f.width > 254)
-                throw Error(file, QStringLiteral("The text field %1 must be 1 to 254 characters wide.").arg(f.name));
-            f.decimals = 0;
-            break;
-        case FieldType::Numeric:
-        case FieldType::Float:
-            if (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
-                throw Error(file, QStringLiteral("The number field %1 has a wrong width or number of decimals.").arg(f.name));
-            break;
+        case FieldType::Character: f.decimals = 0; break;
         case FieldType::Date: f.width = 8; f.decimals = 0; break;
         case FieldType::Logical: f.width = 1; f.decimals = 0; break;
         case FieldType::Memo:
         case FieldType::General: f.width = versionIsVisual(version) ? 4 : 10; f.decimals = 0; break;
         case FieldType::Integer: f.width = 4; f.decimals = 0; break;
-        case FieldType::Double: f.width = 8; break;
+        case FieldType::Double:
+            if (strict || versionIsVisual(version))
+                f.width = 8;
+            break;
         case FieldType::Currency: f.width = 8; f.decimals = 4; break;
         case FieldType::DateTime: f.width = 8; f.decimals = 0; break;
-        default:
-            if (f.width < 1 || f.width > 254)
-                throw Error(file, QStringLiteral("The field %1 has a wrong width.").arg(f.name));
+        default: break;
         }
+        if (f.width < 1)
+            throw Error(file, QStringLiteral("Field %1 has no width.").arg(f.name));
         out.append(f);
     }
     return out;
 }
 
-std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, int version)
+std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, int version, bool strict)
 {
     std::shared_ptr<Store> s(new Store);
     s->path = path;
     s->version = version;
     s->lastUpdate = QDate::currentDate();
-    s->setSchema(normalized(s->name(), schema, version));
+    s->setSchema(normalized(s->name(), schema, version, strict));
     if (s->recLen > 65535)
         s->fail(QStringLiteral("The records would be longer than 65535 bytes."));
     if (s->hasMemoFields()) {
@@ -318,7 +336,7 @@ std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, i
 
 std::shared_ptr<Store> Store::createTemporary(const Schema& schema)
 {
-    return blank(QString(), schema, 0x30);
+    return blank(QString(), schema, 0x30, true);
 }
 
 void Store::initEmptyMemo(MemoKind kind)
@@ -1275,7 +1293,7 @@ std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema&
         if (it != registry().stores.end() && !it->second.expired())
             throw Error(target, QStringLiteral("The table is open; it cannot be replaced."));
     }
-    std::shared_ptr<Store> s = blank(target, schema, 0x30);
+    std::shared_ptr<Store> s = blank(target, schema, 0x30, true);
     s->exclusive = mode == OpenMode::Exclusive;
     const QString oldMemo = findFile(memoNameFor(target, MemoKind::Fpt));
     s->writeAll(target, mode);
@@ -1310,7 +1328,7 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
     for (const FieldDef& f : newSchema)
         if (f.type == FieldType::Memo || f.type == FieldType::General)
             memoWanted = true;
-    std::shared_ptr<Store> t = blank(QString(), newSchema, versionFor(version, memoKind, memoWanted));
+    std::shared_ptr<Store> t = blank(QString(), newSchema, versionFor(version, memoKind, memoWanted), false);
     if (t->memoKind != MemoKind::None && memoKind == t->memoKind) {
         t->blockSize = blockSize;
         t->initEmptyMemo(memoKind);
@@ -1409,7 +1427,7 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
         if (it != registry().stores.end() && !it->second.expired())
             throw Error(dest, QStringLiteral("The table is open; it cannot be replaced."));
     }
-    std::shared_ptr<Store> t = blank(dest, target, 0x30);
+    std::shared_ptr<Store> t = blank(dest, target, 0x30, false);
     QByteArray buf(t->recLen, ' ');
     for (int r : records) {
         const char* src = rec(r);
