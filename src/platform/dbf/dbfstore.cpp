@@ -357,12 +357,12 @@ void Store::lock(int f, OpenMode mode, const QString& file)
     }
 }
 
-static QByteArray readAll(int f, qint64 size, const QString& file)
+// Reads up to size bytes at offset `at`; returns how many there were.
+static qint64 readAt(int f, char* buf, qint64 size, qint64 at, const QString& file)
 {
-    QByteArray buf(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(f, buf.data() + done, size_t(size - done), done);
+        const ssize_t n = ::pread(f, buf + done, size_t(size - done), at + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -372,7 +372,13 @@ static QByteArray readAll(int f, qint64 size, const QString& file)
             break;
         done += n;
     }
-    buf.truncate(done);
+    return done;
+}
+
+static QByteArray readAll(int f, qint64 size, const QString& file)
+{
+    QByteArray buf(size, Qt::Uninitialized);
+    buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
 
@@ -451,18 +457,23 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     struct stat st{};
     if (::fstat(s->fd, &st) != 0)
         s->fail(QStringLiteral("The file cannot be read: %1").arg(sysError(errno)));
-    // The rename of a rewrite may have replaced the file between open and lock.
-    const QByteArray bytes = readAll(s->fd, st.st_size, actual);
-    s->parseHeader(bytes, bytes.size());
-    s->data = bytes.mid(s->headerLen, qsizetype(s->nrec) * s->recLen);
+    const qint64 fileSize = st.st_size;
+    // The header (at most 64 KB), then the records straight into their buffer.
+    const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
+    s->parseHeader(head, fileSize);
+    const qint64 recBytes = qint64(s->nrec) * s->recLen;
+    s->data = QByteArray(recBytes, Qt::Uninitialized);
+    if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
+        s->fail(QStringLiteral("The file is cut short while it is read."));
     for (int r = 1; r <= s->nrec; ++r)
         if (*s->rec(r) == '*')
             ++s->ndeleted;
     // Bytes past the counted records come from an append (or a zap) cut short before the count
     // was written. Readers that go by the end mark rather than the count would take them for
     // records: put the end mark back where the count says.
-    const qint64 end = s->headerLen + qint64(s->nrec) * s->recLen;
-    if (!s->readOnly && end < bytes.size() && bytes[end] != '\x1A')
+    const qint64 end = s->headerLen + recBytes;
+    char mark = '\x1A';
+    if (!s->readOnly && end < fileSize && readAt(s->fd, &mark, 1, end, actual) == 1 && mark != '\x1A')
         s->pwriteAll(s->fd, "\x1A", 1, end, actual);
 
     if (s->hasMemoFields()) {
@@ -667,9 +678,19 @@ quint32 Store::memoPointer(int recNo, int field) const
 
 QByteArray Store::memoBytes(int recNo, int field) const
 {
+    const char* p = nullptr;
+    qsizetype n = 0;
+    memoSpan(recNo, field, &p, &n);
+    return QByteArray(p, n);
+}
+
+void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length) const
+{
+    *text = nullptr;
+    *length = 0;
     const quint32 ptr = memoPointer(recNo, field);
     if (ptr == 0 || memoKind == MemoKind::None)
-        return {};
+        return;
     const QString mfile = memoPath.isEmpty() ? name() : memoPath;
     auto past = [&] {
         throw Error(mfile, QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
@@ -688,7 +709,9 @@ QByteArray Store::memoBytes(int recNo, int field) const
         const qint64 len = be32(m + off + 4);
         if (off + 8 + len > size)
             past();
-        return QByteArray(m + off + 8, len);
+        *text = m + off + 8;
+        *length = len;
+        return;
     }
     case MemoKind::Dbt4:
         if (off + 8 > size)
@@ -698,11 +721,11 @@ QByteArray Store::memoBytes(int recNo, int field) const
             const qint64 textLen = len >= 8 ? len - 8 : 0;
             if (off + 8 + textLen > size)
                 past();
-            QByteArray t(m + off + 8, textLen);
-            const qsizetype end = t.indexOf('\x1A');
-            if (end >= 0)
-                t.truncate(end);
-            return t;
+            const char* t = m + off + 8;
+            const void* end = std::memchr(t, 0x1A, size_t(textLen));
+            *text = t;
+            *length = end ? static_cast<const char*>(end) - t : textLen;
+            return;
         }
         [[fallthrough]];
     case MemoKind::Dbt3: {
@@ -710,11 +733,12 @@ QByteArray Store::memoBytes(int recNo, int field) const
             past();
         const char* b = m + off;
         const void* end = std::memchr(b, 0x1A, size_t(size - off));
-        return QByteArray(b, end ? static_cast<const char*>(end) - b : size - off);
+        *text = b;
+        *length = end ? static_cast<const char*>(end) - b : size - off;
+        return;
     }
     case MemoKind::None: break;
     }
-    return {};
 }
 
 QString Store::text(int recNo, int field) const
@@ -731,8 +755,12 @@ QString Store::text(int recNo, int field) const
         return cp1252::decode(p, e);
     }
     case 'M':
-    case 'G':
-        return cp1252::decode(memoBytes(recNo, field));
+    case 'G': {
+        const char* t;
+        qsizetype n;
+        memoSpan(recNo, field, &t, &n);
+        return cp1252::decode(t, n);
+    }
     case 'B':
         if (l.width != 8)
             return cp1252::decode(memoBytes(recNo, field));

@@ -79,6 +79,8 @@ public:
     bool hasMemoFields() const;
     quint32 memoPointer(int recNo, int field) const;  // 0: none
     QByteArray memoBytes(int recNo, int field) const;
+    // The memo text in place (valid until the memo changes).
+    void memoSpan(int recNo, int field, const char** text, qsizetype* length) const;
 
     // --- Field values ---
     QVariant value(int recNo, int field) const;
