@@ -440,6 +440,12 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     for (int r = 1; r <= s->nrec; ++r)
         if (*s->rec(r) == '*')
             ++s->ndeleted;
+    // Bytes past the counted records come from an append (or a zap) cut short before the count
+    // was written. Readers that go by the end mark rather than the count would take them for
+    // records: put the end mark back where the count says.
+    const qint64 end = s->headerLen + qint64(s->nrec) * s->recLen;
+    if (!s->readOnly && end < bytes.size() && bytes[end] != '\x1A')
+        s->pwriteAll(s->fd, "\x1A", 1, end, actual);
 
     if (s->hasMemoFields()) {
         const MemoKind preferred = versionUsesFpt(s->version) ? MemoKind::Fpt : MemoKind::Dbt3;
