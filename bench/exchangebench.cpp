@@ -1,10 +1,13 @@
 // League files: export and import of a 24-team season with events and line-ups, and the
-// export of every league of a data folder of many seasons.
+// export of every league of the large generated data folder.
 #include "../tests/exchange/seasonbuilder.h"
+#include "benchstart.h"
+#include "generator.h"
 
 #include "common/services.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
+#include "data/leaguelists.h"
 #include "data/tablestore.h"
 #include "platform/registry.h"
 
@@ -17,7 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -109,47 +114,78 @@ void BM_ImportSeason(benchmark::State& state)
 }
 BENCHMARK(BM_ImportSeason)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// Every league of a data folder of many seasons (each fixture season several times over).
-void BM_ExportAll(benchmark::State& state)
+// Every league of the open list of the large generated data folder: the active list, then the
+// archive.
+QString g_folder;
+
+void exportAllOf(benchmark::State& state, bool archive)
 {
-    Folder f;
-    const QStringList seasons = QDir(TABULON_FIXTURES "/football").entryList({"*.json"}, QDir::Files, QDir::Name);
-    int id = 0;
-    for (int copy = 0; copy < int(state.range(0)); ++copy)
-        for (const QString& s : seasons)
-            seasonbuilder::addSeason(f.db, TABULON_FIXTURES "/football/" + s, ++id);
-    f.setIdnr(id);
-    f.current(1);
+    benchstart::StartFolder start(g_folder);
+    Database db;
+    benchstart::QuietPrompter prompter;
+    if (!start.start(db, prompter)) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    if (archive)
+        openarchief(db);
+    dbf::Table& list = db.competities();
+    list.goTop();
+    db.openTable("sfile", db.tablePath(QString::number(list.integer("nId"))), 2);
 
     struct Chooser : FileChooser {
-        QString path;
+        QTemporaryDir out;
         QString openFile(const QString&, const QString&, const QString&) override { return {}; }
         QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-        QString folder(const QString&, const QString&) override { return path; }
+        QString folder(const QString&, const QString&) override { return out.path(); }
     } chooser;
-    chooser.path = f.tmp.filePath("all");
-    QDir().mkpath(chooser.path);
-    f.db.chooser = &chooser;
+    db.chooser = &chooser;
     for (auto _ : state)
-        exportall(f.db);
+        exportall(db);
+    qint64 bytes = 0;
+    for (const QFileInfo& fi : QDir(chooser.out.path()).entryInfoList(QDir::Files))
+        bytes += fi.size();
+    state.counters["leagues"] = list.count();
+    state.counters["MB"] = double(bytes) / 1e6;
+    state.counters["events"] = double(db.dreg().recCount());
+    state.counters["lineups"] = double(db.table("detailsspe").recCount());
+
     // One league out of the whole folder: the match tables of every league are read.
-    f.current(1);
     QElapsedTimer one;
     one.start();
-    exportLeague(f.db, 2, chooser.path);
+    exportLeague(db, 2, chooser.out.path());
     state.counters["one_league_ms"] = double(one.nsecsElapsed()) / 1e6;
-    state.counters["leagues"] = id;
-    state.counters["events"] = double(f.db.dreg().recCount());
-    state.counters["lineups"] = double(f.db.table("detailsspe").recCount());
 }
-BENCHMARK(BM_ExportAll)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportAllActive(benchmark::State& state) { exportAllOf(state, false); }
+void BM_ExportAllArchive(benchmark::State& state) { exportAllOf(state, true); }
+BENCHMARK(BM_ExportAllActive)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ExportAllArchive)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
+//   exchangebench [data folder] [benchmark flags]
+// The large data folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data-exchange and
+// is generated when it holds no tables.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-' && g_folder.isEmpty())
+            g_folder = QString::fromLocal8Bit(argv[i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    if (g_folder.isEmpty())
+        g_folder = qEnvironmentVariable("TABULON_BENCH_DATA", "/tmp/tabulon-bench-data-exchange");
+    g_folder = QDir(g_folder).absolutePath();
+    if (!QFileInfo::exists(g_folder + "/detailsreg.dbf")) {
+        std::fprintf(stderr, "generating %s ...\n", qPrintable(g_folder));
+        gen::generate(g_folder, QStringLiteral(TABULON_FIXTURES) + "/football");
+    }
+    int n = int(rest.size());
+    benchmark::Initialize(&n, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
