@@ -7,7 +7,7 @@
 #include "data/tablestore.h"
 
 #include <algorithm>
-#include <set>
+#include <map>
 #include <tuple>
 #include <vector>
 
@@ -175,13 +175,22 @@ void herstelregels(Database& db)
     dreg.setOrder(QStringLiteral("regidx"));
     const Fields f(dreg);
 
-    // Pass 1: sides.
+    // One scan finds both the events without a side (pass 1) and the matches where a goal lacks
+    // its running score (pass 2); which matches these are does not depend on the sides.
     std::vector<int> sideless;
+    std::map<MatchId, std::vector<int>> candidates;  // match -> its goals without a score
     dreg.scan([&](const dbf::Row& r) {
         const int side = int(r.num(f.side));
         if (side != 1 && side != 2)
             sideless.push_back(r.recNo());
+        if (int(r.num(f.minuut)) == 0 || !r.str(f.doel).trimmed().isEmpty())
+            return;
+        const QChar kind = kindOf(r.str(f.soort));
+        if (kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F'))
+            candidates[{int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))}].push_back(r.recNo());
     });
+
+    // Pass 1: sides.
     if (!sideless.empty()) {
         dbf::Table* spelers = db.isOpen(QStringLiteral("spelers")) ? &db.table(QStringLiteral("spelers")) : nullptr;
         if (spelers)
@@ -213,18 +222,11 @@ void herstelregels(Database& db)
         }
     }
 
-    // Pass 2: running scores of the matches where a goal lacks one.
-    std::set<MatchId> matches;
-    dreg.scan([&](const dbf::Row& r) {
-        if (int(r.num(f.minuut)) == 0)
-            return;
-        const QString doel = r.str(f.doel);
-        if (!doel.trimmed().isEmpty())
-            return;
-        const QChar kind = kindOf(r.str(f.soort));
-        if (kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F'))
-            matches.insert({int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))});
-    });
+    // Pass 2: running scores. A match counts only through goals that pass 1 left in place.
+    std::vector<MatchId> matches;
+    for (const auto& [match, goals] : candidates)
+        if (std::any_of(goals.begin(), goals.end(), [&](int rec) { return !dreg.row(rec).isDeleted(); }))
+            matches.push_back(match);
     if (!matches.empty()) {
         if (db.progress)
             db.progress->start(translate(db, QStringLiteral("Converting matches...")));

@@ -56,6 +56,9 @@ TEST(Herstelregels, SidesComeFromThePlayersClubs)
     const int extraAway = add(t.db, {id, 7, 0, 13, 0, "C", "Piet Jansen", 0, ""});
     const int goneNoSide = add(t.db, {gone, 1, 2, 14, 0, "C", "Someone", 0, ""});
     const int goneSide = add(t.db, {gone, 1, 2, 15, 0, "C", "Someone", 1, ""});
+    // Its goal without a score text goes with the side-less event, so the match is not rewritten.
+    const int goneGoal = add(t.db, {gone, 1, 2, 20, 0, "A", "Someone", 1, "7 - 7"});
+    const int goneGoalNoSide = add(t.db, {gone, 1, 2, 30, 0, "A", "Someone", 0, ""});
     t.db.dreg().setOrder("dregspeidx");
 
     herstelregels(t.db);
@@ -67,6 +70,8 @@ TEST(Herstelregels, SidesComeFromThePlayersClubs)
     EXPECT_EQ(dreg.row(extraAway).integer("thuisuit"), 2);
     EXPECT_TRUE(dreg.row(goneNoSide).isDeleted());
     EXPECT_FALSE(dreg.row(goneSide).isDeleted());
+    EXPECT_TRUE(dreg.row(goneGoalNoSide).isDeleted());
+    EXPECT_EQ(dreg.row(goneGoal).str("doelpunt"), "7 - 7");
     // Left in the order regidx, without filter, at the first row; slot 2 empty.
     EXPECT_EQ(dreg.order(), "regidx");
     EXPECT_FALSE(dreg.hasFilter());

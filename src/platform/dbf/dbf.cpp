@@ -842,6 +842,7 @@ void Table::scan(const std::function<void(const Row&)>& f) const
 void Table::addField(const FieldDef& field, const QVariant& valueForEveryRow)
 {
     Store& s = d->st();
+    Store::checkField(s.name(), field);
     if (s.fieldIndex(field.name) >= 0)
         s.fail(QStringLiteral("The table already has a field named %1.").arg(field.name));
     Schema schema = s.schema;
@@ -913,6 +914,7 @@ void Table::widenField(const QString& name, int width)
         s.fail(QStringLiteral("Field %1 cannot be made narrower (%2 to %3).").arg(name).arg(old.width).arg(width));
     Schema schema = s.schema;
     schema[f].width = width;
+    Store::checkField(s.name(), schema[f]);
     const int nf = int(s.schema.size());
     const bool text = old.type == FieldType::Character;
     d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {

@@ -1,0 +1,218 @@
+// Start-up of the table store on a large data folder, with no deleted rows and with 1% of the
+// rows of every compacted table deleted.
+//   startupbench [data folder] [benchmark flags]
+// The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
+// it holds no tables. Reports the time of one start-up and, from a separate run of a single
+// start-up, its peak memory beside the folder's size.
+#include "benchstart.h"
+#include "generator.h"
+
+#include "data/eventrepair.h"
+#include "data/leaguelists.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+QString g_folder;
+QString g_self;
+
+bool isLeagueTable(const QString& base)
+{
+    bool numeric = false;
+    base.toInt(&numeric);
+    return numeric;
+}
+
+// Marks every 100th row deleted in the files of the tables that the start-up compacts.
+qint64 deleteOnePercent(const QString& folder)
+{
+    qint64 marked = 0;
+    for (const QFileInfo& fi : QDir(folder).entryInfoList({"*.dbf"}, QDir::Files)) {
+        const QString base = fi.completeBaseName().toLower();
+        if (isLeagueTable(base) || base == "schema" || base == "dummy")
+            continue;
+        QFile f(fi.filePath());
+        if (!f.open(QIODevice::ReadWrite))
+            continue;
+        const QByteArray h = f.read(32);
+        if (h.size() < 32)
+            continue;
+        const auto u = [&](int at) { return quint32(quint8(h[at])); };
+        const quint32 n = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
+        const quint32 headerLen = u(8) | u(9) << 8, recLen = u(10) | u(11) << 8;
+        for (quint32 r = 0; r < n; r += 100) {
+            f.seek(qint64(headerLen) + qint64(r) * recLen);
+            f.write("*", 1);
+            ++marked;
+        }
+    }
+    return marked;
+}
+
+void copyFolder(const QString& from, const QString& to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files))
+        QFile::copy(fi.filePath(), QDir(to).filePath(fi.fileName()));
+    for (const char* sub : {"ftp", "teams", "managers", "referees"})
+        QDir().mkpath(QDir(to).filePath(sub));
+}
+
+// Runs one start-up in a fresh process and returns its peak resident memory in bytes.
+qint64 peakOfOneStart(const QString& folder)
+{
+    QProcess p;
+    p.start(g_self, {"--once", folder});
+    p.waitForFinished(600000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const qsizetype at = out.indexOf("peak_kb=");
+    return at < 0 ? -1 : out.mid(at + 8).split(QRegularExpression("\\s")).first().toLongLong() * 1024;
+}
+
+void report(benchmark::State& state, const QString& folder)
+{
+    const qint64 size = gen::folderSize(folder);
+    const qint64 peak = peakOfOneStart(folder);
+    state.counters["folder_MB"] = double(size) / 1048576.0;
+    state.counters["peak_MB"] = double(peak) / 1048576.0;
+    state.counters["peak_per_folder"] = size > 0 ? double(peak) / double(size) : 0;
+}
+
+void BM_StartupNoDeletedRows(benchmark::State& state)
+{
+    benchstart::StartFolder start(g_folder);
+    for (auto _ : state) {
+        Database db;
+        benchstart::QuietPrompter prompter;
+        if (!start.start(db, prompter))
+            state.SkipWithError("the start-up reported a failure");
+        state.PauseTiming();
+        db.closeAll();
+        state.ResumeTiming();
+    }
+    report(state, g_folder);
+}
+
+void BM_StartupOnePercentDeleted(benchmark::State& state)
+{
+    const QString work = g_folder + "-deleted";
+    benchstart::StartFolder start(work);
+    qint64 marked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copyFolder(g_folder, work);
+        marked = deleteOnePercent(work);
+        Database db;
+        benchstart::QuietPrompter prompter;
+        state.ResumeTiming();
+        if (!start.start(db, prompter))
+            state.SkipWithError("the start-up reported a failure");
+        state.PauseTiming();
+        db.closeAll();
+        state.ResumeTiming();
+    }
+    state.counters["deleted_rows"] = double(marked);
+    copyFolder(g_folder, work);
+    marked = deleteOnePercent(work);
+    report(state, work);
+    QDir(work).removeRecursively();
+}
+
+// The parts of a start-up, each on its own: the three large tables, the league-list repair and
+// the repair of match events.
+void BM_OpenLargeTable(benchmark::State& state)
+{
+    const tabledefs::TableDef* defs[] = {&tabledefs::details(), &tabledefs::dreg(), &tabledefs::detailsspe()};
+    const tabledefs::TableDef& def = *defs[state.range(0)];
+    state.SetLabel(def.file.toStdString());
+    Database db;
+    db.dbpad = g_folder;
+    for (auto _ : state) {
+        tablestore::openAtStart(db, def);
+        state.PauseTiming();
+        db.closeAll();
+        state.ResumeTiming();
+    }
+}
+
+void BM_Repairs(benchmark::State& state)
+{
+    benchstart::StartFolder start(g_folder);
+    Database db;
+    benchstart::QuietPrompter prompter;
+    start.start(db, prompter);
+    const ProgramValues values = tablestore::readProgramValues(db);
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            leaguelists::repairAtStart(db, values);
+        else
+            herstelregels(db);
+    }
+    state.SetLabel(state.range(0) == 0 ? "league lists" : "match events");
+}
+
+BENCHMARK(BM_OpenLargeTable)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Repairs)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartupNoDeletedRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupOnePercentDeleted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    g_self = QCoreApplication::applicationFilePath();
+
+    // A single start-up, for its peak memory.
+    if (argc >= 3 && QString(argv[1]) == "--once") {
+        benchstart::StartFolder start(QString::fromLocal8Bit(argv[2]));
+        Database db;
+        benchstart::QuietPrompter prompter;
+        QElapsedTimer t;
+        t.start();
+        const bool ok = start.start(db, prompter);
+        const qint64 ms = t.elapsed();
+        rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        std::printf("ok=%d ms=%lld peak_kb=%ld\n", ok ? 1 : 0, qint64(ms), ru.ru_maxrss);
+        return ok ? 0 : 1;
+    }
+
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-' && g_folder.isEmpty())
+            g_folder = QString::fromLocal8Bit(argv[i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    if (g_folder.isEmpty())
+        g_folder = qEnvironmentVariable("TABULON_BENCH_DATA", "/tmp/tabulon-bench-data");
+    g_folder = QDir(g_folder).absolutePath();
+    if (!QFileInfo::exists(g_folder + "/detailsreg.dbf")) {
+        std::fprintf(stderr, "generating %s ...\n", qPrintable(g_folder));
+        gen::generate(g_folder, QStringLiteral(TABULON_FIXTURES) + "/football");
+    }
+    {
+        // The first start makes the tables the generator leaves out; time the later ones.
+        benchstart::StartFolder start(g_folder);
+        Database db;
+        benchstart::QuietPrompter prompter;
+        start.start(db, prompter);
+    }
+    int n = int(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
