@@ -156,6 +156,8 @@ double parseNumber(const char* p, int n)
             break;
         }
     }
+    if (simple && scale == 0)
+        return neg ? -double(mant) : double(mant);
     if (simple && scale <= 22) {
         static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -385,7 +387,12 @@ static QByteArray readAll(int f, qint64 size, const QString& file)
 static int openFd(const QString& file, bool* readOnly)
 {
     const QByteArray native = QFile::encodeName(file);
-    int f = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A file marked read-only stays untouched, also for a user (root) who could write it.
+    struct stat st{};
+    const bool marked = ::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    int f = marked ? -1 : ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (marked)
+        errno = EACCES;
     if (f < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         f = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (f >= 0 && readOnly)
