@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace dbf;
 
 namespace {
@@ -349,6 +353,75 @@ TEST_F(TableTest, ZapEmptiesTableAndMemo)
     ASSERT_EQ(u->recCount(), 1);
     EXPECT_EQ(u->str("m"), QString("y"));
     EXPECT_LT(QFileInfo(u->memoPath()).size(), 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TableTest, ReadOnlyFileIsReadButNeverWritten)
+{
+    {
+        auto t = Table::create(file("ro.dbf"), {FieldDef::N("nr", 3), FieldDef::M("m")});
+        t->append({{"nr", 1}, {"m", "tekst"}});
+    }
+    QFile::setPermissions(file("ro.dbf"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile f(file("ro.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    {
+        auto t = Table::open(file("ro.dbf"));
+        EXPECT_EQ(t->str("m"), QString("tekst"));
+        EXPECT_THROW(t->replace("nr", 2), Error);
+        EXPECT_THROW(t->appendBlank(), Error);
+        EXPECT_THROW(t->deleteRecord(), Error);
+        EXPECT_THROW(t->pack(), Error);
+        EXPECT_EQ(t->num("nr"), 1);
+        EXPECT_EQ(t->recCount(), 1);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(TableTest, WritesByFieldNumber)
+{
+    auto t = Table::createTemporary({FieldDef::C("a", 3), FieldDef::N("b", 3)});
+    t->appendBlank();
+    t->appendBlank();
+    t->setValue(1, 1, 42);
+    t->setValues(2, {{0, "xyz"}, {1, 7}});
+    EXPECT_EQ(t->row(1).num(1), 42);
+    EXPECT_EQ(t->row(2).str(0), QString("xyz"));
+    EXPECT_EQ(t->row(2).value(1).toDouble(), 7);
+    EXPECT_THROW(t->setValue(3, 0, "x"), Error);
+    EXPECT_THROW(t->setValue(1, 2, "x"), Error);
+    EXPECT_THROW(t->row(1).str(5), Error);
+}
+
+}  // namespace
+
+namespace {
+
+// Another program's lock, as another open file description of the table.
+TEST_F(TableTest, AnotherProgramsLockIsRespected)
+{
+    Table::create(file("t.dbf"), {FieldDef::N("nr", 3)})->append({{"nr", 1}});
+    const int other = ::open(QFile::encodeName(file("t.dbf")).constData(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_SH), 0);
+    EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+    EXPECT_THROW(Table::create(file("t.dbf"), {FieldDef::N("nr", 3)}), Error);
+    {
+        auto t = Table::open(file("t.dbf"));  // shared beside a shared lock
+        EXPECT_THROW(t->pack(), Error);       // a rewrite needs the file to itself
+        t->append({{"nr", 2}});
+        EXPECT_EQ(t->recCount(), 2);
+    }
+    ::close(other);
+    auto t = Table::open(file("t.dbf"), OpenMode::Exclusive);
+    t->pack();
+    EXPECT_EQ(t->recCount(), 2);
 }
 
 }  // namespace

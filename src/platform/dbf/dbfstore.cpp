@@ -156,6 +156,8 @@ double parseNumber(const char* p, int n)
             break;
         }
     }
+    if (simple && scale == 0)
+        return neg ? -double(mant) : double(mant);
     if (simple && scale <= 22) {
         static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -385,7 +387,12 @@ static QByteArray readAll(int f, qint64 size, const QString& file)
 static int openFd(const QString& file, bool* readOnly)
 {
     const QByteArray native = QFile::encodeName(file);
-    int f = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A file marked read-only stays untouched, also for a user (root) who could write it.
+    struct stat st{};
+    const bool marked = ::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    int f = marked ? -1 : ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (marked)
+        errno = EACCES;
     if (f < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         f = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (f >= 0 && readOnly)
@@ -1249,6 +1256,27 @@ static void syncFolder(const QString& file)
     }
 }
 
+// An existing table file that is to be replaced must not be open: not in this process, not
+// in another program.
+static void refuseIfOpen(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    {
+        QMutexLocker guard(&registry().mutex);
+        auto it = registry().stores.find(QFileInfo(file).canonicalFilePath());
+        if (it != registry().stores.end() && !it->second.expired())
+            throw Error(file, QStringLiteral("The table is open; it cannot be replaced."));
+    }
+    const int f = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return;
+    const bool busy = ::flock(f, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(f);
+    if (busy)
+        throw Error(file, QStringLiteral("The table is in use by another program; it cannot be replaced."));
+}
+
 void Store::writeAll(const QString& dbfPath, OpenMode mode)
 {
     const QString memoFile = hasMemoFields() ? memoNameFor(dbfPath, memoKind) : QString();
@@ -1315,12 +1343,7 @@ std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema&
     QString target = findFile(requested);
     if (target.isEmpty())
         target = requested;
-    if (QFileInfo::exists(target)) {
-        QMutexLocker guard(&registry().mutex);
-        auto it = registry().stores.find(QFileInfo(target).canonicalFilePath());
-        if (it != registry().stores.end() && !it->second.expired())
-            throw Error(target, QStringLiteral("The table is open; it cannot be replaced."));
-    }
+    refuseIfOpen(target);
     std::shared_ptr<Store> s = blank(target, schema, 0x30, true);
     s->exclusive = mode == OpenMode::Exclusive;
     const QString oldMemo = findFile(memoNameFor(target, MemoKind::Fpt));
@@ -1381,8 +1404,11 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
     }
     if (fd >= 0) {
         // No other program may hold the file while it is replaced.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // A refused conversion may have dropped the lock held so far: take it again.
+            ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
             fail(QStringLiteral("The table is in use by another program."));
+        }
         const QString oldMemo = memoPath;
         try {
             t->fd = fd;  // closed by writeAll once the new file is in place
@@ -1448,13 +1474,7 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
     QString dest = findFile(requested);
     if (dest.isEmpty())
         dest = requested;
-    if (QFileInfo::exists(dest)) {
-        const QString key = QFileInfo(dest).canonicalFilePath();
-        QMutexLocker guard(&registry().mutex);
-        auto it = registry().stores.find(key);
-        if (it != registry().stores.end() && !it->second.expired())
-            throw Error(dest, QStringLiteral("The table is open; it cannot be replaced."));
-    }
+    refuseIfOpen(dest);
     std::shared_ptr<Store> t = blank(dest, target, 0x30, false);
     QByteArray buf(t->recLen, ' ');
     for (int r : records) {
