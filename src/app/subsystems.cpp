@@ -3,6 +3,9 @@
 #include "common/ftptransfer.h"
 #include "common/progresswindow.h"
 #include "data/database.h"
+#include "data/leaguefile.h"
+#include "data/leaguelists.h"
+#include "data/personfile.h"
 #include "data/tablestore.h"
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
@@ -44,6 +47,20 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
+
+    // League files, person and club files.
+    w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
+    w.setCommand(C::ExportAllLeagues, [&db] { exportall(db); });
+    w.setCommand(C::ImportLeague, [&db] { importLeague(db); });
+    w.setCommand(C::CloneLeague, [&db] { klooncomp(db); });
+    w.setCommand(C::ExportPlayers, [&db] { spelerexp(db); });
+    w.setCommand(C::ExportReferees, [&db] { scheidsexp(db); });
+    w.setCommand(C::ExportManagers, [&db] { trainerexp(db); });
+    w.setCommand(C::ExportClubinfo, [&db] { clubsexp(db); });
+
+    // The two league lists.
+    w.setCommand(C::Archive, [&db] { openarchief(db); });
+    w.setCommand(C::LeagueToArchive, [&db] { naararchief(db); });
 }
 
 }  // namespace
