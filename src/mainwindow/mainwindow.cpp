@@ -5,11 +5,16 @@
 #include "common/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/programcommands.h"
+#include "common/services.h"
 #include "common/translate.h"
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"
 #include "data/database.h"
+#include "common/errorhandler.h"
+#include "data/tablestore.h"
 #include "mainwindow/clubinfo.h"
+#include "mainwindow/leaguetable.h"
+#include "mainwindow/makerpages.h"
 #include "mainwindow/resultsmatrix.h"
 #include "mainwindow/resultspage.h"
 #include "platform/dbf/dbf.h"
@@ -23,6 +28,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,28 +77,32 @@ struct EntryDef {
     const char* caption;  // null: separator
     MainWindow::Command command;
     const char* key;      // QKeySequence text
-    const char* shownAs;
+    const char* shownAs;  // key text shown beside the entry; null for none
     When disabled;
     bool dots;
 };
 
 using C = MainWindow::Command;
 
+const EntryDef kSeparator = {nullptr, C::About, nullptr, nullptr, When::Never, false};
+
 const EntryDef kLeagueMenu[] = {
     {"New", C::NewLeague, "Ctrl+N", "^N", When::Never, true},
     {"Delete", C::DeleteLeague, "Ctrl+D", "^D", When::EmptyList, true},
-    {nullptr, C::About, nullptr, nullptr, When::Never, false},
+    kSeparator,
     {"HTML", C::Html, "Ctrl+H", "^H", When::EmptyList, true},
     {"FTP", C::Ftp, nullptr, nullptr, When::EmptyList, true},
-    {nullptr, C::About, nullptr, nullptr, When::Never, false},
+    kSeparator,
     {"Export league", C::ExportLeague, "F6", "F6", When::EmptyList, true},
     {"Export all leagues", C::ExportAllLeagues, nullptr, nullptr, When::EmptyList, true},
     {"Import league", C::ImportLeague, "F7", "F7", When::Never, true},
     {"Clone league", C::CloneLeague, "Ctrl+K", "^K", When::EmptyList, true},
-    {nullptr, C::About, nullptr, nullptr, When::Never, false},
+    kSeparator,
     {"Edit teamnames", C::EditTeamnames, "Ctrl+T", "^T", When::EmptyList, true},
     {"Add team", C::AddTeam, "Alt+1", nullptr, When::TooManyTeams, true},
     {"Delete team", C::DeleteTeam, "Alt+2", nullptr, When::TooFewTeams, true},
+    kSeparator,
+    {"Close", C::Close, "Alt+F4", nullptr, When::Never, false},
 };
 
 const EntryDef kScheduleMenu[] = {
@@ -98,6 +111,7 @@ const EntryDef kScheduleMenu[] = {
     {"Match schedules", C::MatchSchedules, nullptr, nullptr, When::Never, true},
 };
 
+// "Edit teamnames" keeps Ctrl+T; "Export managers" has Ctrl+M.
 const EntryDef kOtherMenu[] = {
     {"Search", C::SearchMatches, "Ctrl+F", "^F", When::Never, true},
     {"Order leagues", C::OrderLeagues, "F11", "F11", When::EmptyList, true},
@@ -105,10 +119,10 @@ const EntryDef kOtherMenu[] = {
     {"Check database", C::CheckDatabase, "Ctrl+B", "^B", When::Never, true},
     {"Team alias", C::TeamAlias, "Ctrl+L", "^L", When::Never, true},
     {"Translations", C::Translations, "F3", "F3", When::Never, true},
-    {nullptr, C::About, nullptr, nullptr, When::Never, false},
+    kSeparator,
     {"Export players", C::ExportPlayers, "F8", "F8", When::NoPlayers, true},
     {"Export referees", C::ExportReferees, "F9", "F9", When::NoReferees, true},
-    {"Export managers", C::ExportManagers, nullptr, nullptr, When::NoManagers, true},
+    {"Export managers", C::ExportManagers, "Ctrl+M", "^M", When::NoManagers, true},
     {"Export clubinfo", C::ExportClubinfo, "Ctrl+I", "^I", When::NoClubs, true},
 };
 
@@ -117,6 +131,15 @@ const EntryDef kHelpMenu[] = {
     {"Website", C::Website, nullptr, nullptr, When::Never, true},
     {"Check for Updates", C::CheckForUpdates, nullptr, nullptr, When::Never, true},
     {"About", C::About, nullptr, nullptr, When::Never, true},
+};
+
+// The menu bar's pads with their own keys beside the access letter of their caption.
+struct PadDef {
+    const char* caption;
+    const char* key;
+};
+const PadDef kPads[] = {
+    {"League", nullptr}, {"Archive", "Alt+A"}, {"Match schedule", "Alt+W"}, {"Other", "Alt+O"}, {"Help", "Alt+H"},
 };
 
 // One of the program's own pictures.
@@ -165,9 +188,13 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     setLeagueCommandsEnabled(false);
     setUpdatesEnabled(true);
 
-    // The shared dialogs that exist already.
+    // The window's own commands and the shared dialogs that exist already.
     onderhoud = [this](int mode, const QString& value) { return ::onderhoud(m_db, mode, value, this); };
     setCommand(Command::Translations, [this] { edittalen(m_db, this); });
+    setCommand(Command::SelectLanguage, [this] { switchLanguage(); });
+    setCommand(Command::Close, [] { pShutdown(); });
+    setCommand(Command::OnlineHelp, [this] { openAddress(makerSupportPage()); });
+    setCommand(Command::Website, [this] { openAddress(makerHomePage()); });
 
     m_db.rebuild = [this] { rebuild(); };
     qApp->installEventFilter(this);
@@ -205,7 +232,9 @@ void MainWindow::buildToolbar(QWidget* top)
     connect(m_leagueCombo, &QComboBox::activated, this, &MainWindow::leagueChosen);
 
     for (const ToolDef& t : kTools) {
-        auto* b = new QToolButton(top);
+        // The buttons lie over the page frame's tab row in the normal layout: the window's own
+        // children, raised above the pages.
+        auto* b = new QToolButton(top->parentWidget());
         b->setObjectName(QString::fromLatin1(t.tip));
         const QPixmap pic = programPicture(QString::fromLatin1(t.picture));
         b->setIcon(pic.isNull() ? style()->standardIcon(t.fallback) : QIcon(pic));
@@ -220,9 +249,15 @@ void MainWindow::buildToolbar(QWidget* top)
     m_newTranslations->installEventFilter(this);
     m_newTranslations->hide();
     m_logo = new QLabel(top);
+    m_logo->setObjectName(QStringLiteral("logo"));
     m_logo->setScaledContents(true);
     m_banner = new QLabel(top);
+    m_banner->setObjectName(QStringLiteral("banner"));
     m_banner->setScaledContents(true);
+    for (QLabel* link : {m_logo, m_banner}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->installEventFilter(this);
+    }
 }
 
 void MainWindow::buildPages()
@@ -299,36 +334,17 @@ void MainWindow::maakmenu()
 {
     QMenuBar* bar = menuBar();
     bar->clear();
+    // The old pads go once control is back in the event loop: an entry of one of them may be
+    // what runs this (the archive switch from the Archive menu).
+    for (QMenu* pad : std::as_const(m_pads))
+        pad->deleteLater();
+    m_pads.clear();
+    qDeleteAll(m_padKeys);
+    m_padKeys.clear();
+    m_entries.clear();
     auto tr = [this](const char* key) { return translate(m_db, QLatin1String(key)); };
 
-    auto condition = [this](When w) {
-        const bool empty = m_db.competities().count() == 0;
-        auto tableEmpty = [this](const char* name) {
-            return !m_db.isOpen(QLatin1String(name)) || m_db.table(QLatin1String(name)).recCount() == 0;
-        };
-        switch (w) {
-        case When::Never:
-            return false;
-        case When::EmptyList:
-            return empty;
-        case When::TooManyTeams:
-            return empty || m_db.nAantalTeams > 23;
-        case When::TooFewTeams:
-            return empty || m_db.nAantalTeams < 3;
-        case When::NoPlayers:
-            return tableEmpty("spelers");
-        case When::NoReferees:
-            return tableEmpty("arbiters");
-        case When::NoManagers:
-            return tableEmpty("trainers");
-        case When::NoClubs:
-            return tableEmpty("clubs");
-        }
-        return false;
-    };
-
     auto addEntries = [&](QMenu* menu, const EntryDef* begin, const EntryDef* end) {
-        QList<QPair<QAction*, EntryDef>> entries;
         for (const EntryDef* e = begin; e != end; ++e) {
             if (!e->caption) {
                 menu->addSeparator();
@@ -337,30 +353,26 @@ void MainWindow::maakmenu()
             QString text = tr(e->caption);
             if (e->dots)
                 text += QStringLiteral(" ...");
+            // The text after the tab is the key text shown; an entry without one shows none,
+            // whatever its key.
+            text += QLatin1Char('\t');
             if (e->shownAs)
-                text += QLatin1Char('\t') + QLatin1String(e->shownAs);
+                text += QLatin1String(e->shownAs);
             QAction* a = menu->addAction(text);
             if (e->key)
                 a->setShortcut(QKeySequence(QLatin1String(e->key)));
             const Command c = e->command;
-            connect(a, &QAction::triggered, this, [this, c] { runCommand(c); });
-            entries.append({a, *e});
+            // A key works only while its entry would be enabled.
+            connect(a, &QAction::triggered, this, [this, c] {
+                if (entryAllowed(c))
+                    runCommand(c);
+            });
+            m_entries.append({a, c, int(e->disabled)});
         }
-        connect(menu, &QMenu::aboutToShow, this, [this, entries, condition] {
-            for (const auto& [action, def] : entries)
-                action->setEnabled(hasCommand(def.command) && !condition(def.disabled));
-        });
-        for (const auto& [action, def] : entries)
-            action->setEnabled(hasCommand(def.command) && !condition(def.disabled));
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
     };
 
-    QMenu* league = bar->addMenu(QStringLiteral("&") + tr("League"));
-    addEntries(league, std::begin(kLeagueMenu), std::end(kLeagueMenu));
-    league->addSeparator();
-    QAction* closeAction = league->addAction(tr("Close"));
-    connect(closeAction, &QAction::triggered, this, [] { pShutdown(); });
-
-    QMenu* archive = bar->addMenu(QStringLiteral("&") + tr("Archive"));
+    // The Archive entries are worded for the list that is open.
     m_menuArchive = m_db.bArchief;
     const QPair<QString, QString> archiveTexts = leaguelists::archiveMenuTexts(m_db.bArchief);
     const QByteArray switchText = archiveTexts.first.toLatin1();
@@ -369,11 +381,83 @@ void MainWindow::maakmenu()
         {switchText.constData(), C::Archive, "F2", "F2", When::Never, false},
         {moveText.constData(), C::LeagueToArchive, "F4", "F4", When::EmptyList, false},
     };
-    addEntries(archive, std::begin(archiveEntries), std::end(archiveEntries));
-    addEntries(bar->addMenu(QStringLiteral("&") + tr("Match schedule")), std::begin(kScheduleMenu),
-               std::end(kScheduleMenu));
-    addEntries(bar->addMenu(QStringLiteral("&") + tr("Other")), std::begin(kOtherMenu), std::end(kOtherMenu));
-    addEntries(bar->addMenu(QStringLiteral("&") + tr("Help")), std::begin(kHelpMenu), std::end(kHelpMenu));
+    const std::pair<const EntryDef*, const EntryDef*> entries[] = {
+        {std::begin(kLeagueMenu), std::end(kLeagueMenu)},
+        {std::begin(archiveEntries), std::end(archiveEntries)},
+        {std::begin(kScheduleMenu), std::end(kScheduleMenu)},
+        {std::begin(kOtherMenu), std::end(kOtherMenu)},
+        {std::begin(kHelpMenu), std::end(kHelpMenu)},
+    };
+    QList<QKeySequence> accessKeys;
+    for (int i = 0; i < 5; ++i) {
+        // The first letter of the caption is the pad's access letter.
+        const QString caption = QStringLiteral("&") + tr(kPads[i].caption).replace(u'&', QStringLiteral("&&"));
+        QMenu* pad = bar->addMenu(caption);
+        m_pads.append(pad);
+        accessKeys.append(QKeySequence::mnemonic(caption));
+        addEntries(pad, entries[i].first, entries[i].second);
+    }
+    // A pad's own key, unless it is the access letter of a pad already.
+    for (int i = 0; i < 5; ++i) {
+        if (!kPads[i].key)
+            continue;
+        const QKeySequence key(QLatin1String(kPads[i].key));
+        if (accessKeys.contains(key))
+            continue;
+        auto* shortcut = new QShortcut(key, this);
+        QMenu* pad = m_pads[i];
+        connect(shortcut, &QShortcut::activated, this, [this, pad] { menuBar()->setActiveAction(pad->menuAction()); });
+        m_padKeys.append(shortcut);
+    }
+    updateMenuStates();
+}
+
+bool MainWindow::entryAllowed(Command c) const
+{
+    if (!hasCommand(c))
+        return false;
+    for (const MenuEntry& e : m_entries) {
+        if (e.command != c)
+            continue;
+        const bool empty = !m_db.isOpen(QStringLiteral("competities")) || m_db.competities().count() == 0;
+        // Rows marked deleted count until the table is compacted.
+        auto tableEmpty = [this](const char* name) {
+            return !m_db.isOpen(QLatin1String(name)) || m_db.table(QLatin1String(name)).recCount() == 0;
+        };
+        switch (When(e.disabledWhen)) {
+        case When::Never:
+            return true;
+        case When::EmptyList:
+            return !empty;
+        case When::TooManyTeams:
+            return !empty && m_db.nAantalTeams <= 23;
+        case When::TooFewTeams:
+            return !empty && m_db.nAantalTeams >= 3;
+        case When::NoPlayers:
+            return !tableEmpty("spelers");
+        case When::NoReferees:
+            return !tableEmpty("arbiters");
+        case When::NoManagers:
+            return !tableEmpty("trainers");
+        case When::NoClubs:
+            return !tableEmpty("clubs");
+        }
+    }
+    return true;
+}
+
+void MainWindow::updateMenuStates()
+{
+    for (const MenuEntry& e : std::as_const(m_entries))
+        e.action->setEnabled(entryAllowed(e.command));
+}
+
+QAction* MainWindow::menuEntry(Command c) const
+{
+    for (const MenuEntry& e : m_entries)
+        if (e.command == c)
+            return e.action;
+    return nullptr;
 }
 
 void MainWindow::tekstknoppen()
@@ -402,11 +486,11 @@ void MainWindow::tekstknoppen()
     };
 
     const int width = 922;
-    int x = 0;
     if (compact) {
-        // One row: league combo, buttons, logo and banner, 26 high.
-        m_leagueCombo->setGeometry(0, 2, 240, 22);
-        x = 244;
+        // One row, 26 high: the league combo, the seven buttons, the logo, the notice and the
+        // banner at the right end.
+        m_leagueCombo->setGeometry(0, 2, 180, 22);
+        int x = 184;
         for (const ToolDef& t : kTools) {
             QToolButton* b = m_toolButtons.value(int(t.command));
             b->setVisible(!t.normalOnly);
@@ -415,23 +499,26 @@ void MainWindow::tekstknoppen()
             b->setGeometry(x, 1, button, button);
             x += button + 2;
         }
-        m_logo->setGeometry(x + 4, 0, 146, 26);
-        const int bw = qMin(bannerWidth(26), width - (x + 154));
-        m_banner->setGeometry(width - bw, 0, bw, 26);
-        m_newTranslations->setGeometry(x + 154, 0, qMax(0, width - bw - x - 158), 26);
+        m_logo->setGeometry(x + 2, 1, 146, 26);
+        x += 2 + 146 + 4;
+        const int bw = qMin(bannerWidth(26), width - x);
+        m_banner->setGeometry(width - bw, 1, bw, 26);
+        m_newTranslations->setGeometry(x, 1, qMax(0, width - bw - x - 4), 26);
     } else {
-        // Two rows: the logo and the banner, then the league combo and the buttons.
-        const int row = topHeight - button - 2;
-        m_logo->setGeometry(0, 0, row * 5, row);
-        const int bw = bannerWidth(row);
-        m_banner->setGeometry(width - bw, 0, bw, row);
-        m_newTranslations->setGeometry(row * 5 + 8, 0, qMax(0, width - bw - row * 5 - 12), row);
-        m_leagueCombo->setGeometry(0, row + 2 + (button - 26) / 2, 260, 26);
-        x = 266;
+        // The logo above the league combo at the left, the banner at the right; between them
+        // the notice. The buttons stand in one row at the right, beside the page tabs.
+        m_logo->setGeometry(0, 2, 300, 60);
+        m_leagueCombo->setGeometry(0, 66, 300, 26);
+        const int bw = qMin(bannerWidth(72), width - 306);
+        m_banner->setGeometry(width - bw, 0, bw, 72);
+        m_newTranslations->setGeometry(306, 2, qMax(0, width - bw - 312), 60);
+        m_newTranslations->setAlignment(Qt::AlignCenter);
+        const int row = int(std::size(kTools)) * (button + 2) - 2;
+        int x = width - row;
         for (const ToolDef& t : kTools) {
             QToolButton* b = m_toolButtons.value(int(t.command));
             b->setVisible(true);
-            b->setGeometry(x, row + 2, button, button);
+            b->setGeometry(x, 76, button, button);
             x += button + 2;
         }
     }
@@ -441,7 +528,48 @@ void MainWindow::tekstknoppen()
     m_innerHeight = height;
     centralWidget()->layout()->activate();
     layout()->activate();
+    // The buttons are placed in the top strip's coordinates.
+    const QPoint origin = m_top->geometry().topLeft();
+    for (QToolButton* b : m_toolButtons) {
+        b->move(b->pos() + origin);
+        b->raise();
+    }
     applyWindowSize();
+}
+
+void MainWindow::switchLanguage()
+{
+    tablestore::goProgramRow(m_db);
+    m_db.mijntaal = m_db.mijntaal == 1 ? 0 : 1;
+    if (!m_db.initfile().eof())
+        m_db.initfile().replace(QStringLiteral("mylang"), m_db.mijntaal);
+    const bool updates = updatesEnabled();
+    setUpdatesEnabled(false);
+    maakmenu();
+    talen();
+    tekstknoppen();
+    refillLeagueTableFilters();
+    setUpdatesEnabled(updates);
+}
+
+void MainWindow::refillLeagueTableFilters()
+{
+    // The fixed items in the new language and the league's periods; no item is chosen until
+    // the sub-page is shown again, and a table computed meanwhile counts all matches.
+    const int league = currentLeagueId(m_db);
+    const std::vector<int> periods = league ? leaguePeriods(m_db, league) : std::vector<int>{};
+    const QString periodWord = translate(m_db, QStringLiteral("Period"));
+    for (LeagueTableKind kind : {LeagueTableKind::Total, LeagueTableKind::Home, LeagueTableKind::Away}) {
+        QComboBox* list = m_leagueTablePage->filterList(kind);
+        const QSignalBlocker block(list);
+        list->clear();
+        for (const char* item : {"All matches", "Up to date", "Up to round"})
+            list->addItem(translate(m_db, QLatin1String(item)), 0);
+        for (int p : periods)
+            if (p != 0)
+                list->addItem(periodWord + u' ' + QString::number(p), p);
+        list->setCurrentIndex(-1);
+    }
 }
 
 void MainWindow::applyWindowSize()
@@ -505,13 +633,29 @@ void MainWindow::setCommand(Command c, std::function<void()> handler)
     else
         m_commands.remove(int(c));
     updateToolButtons();
+    updateMenuStates();
 }
 
 void MainWindow::runCommand(Command c)
 {
     const auto it = m_commands.constFind(int(c));
-    if (it != m_commands.constEnd())
-        (*it)();
+    if (it == m_commands.constEnd())
+        return;
+    // A copy: the handler may replace the commands.
+    const std::function<void()> handler = *it;
+    handler();
+    if (c == Command::OrderLeagues) {
+        // The league order dialog leaves the same league current: the combo shows the new
+        // order, nothing is rebuilt.
+        bindLeagueCombo();
+        update();
+    }
+}
+
+void MainWindow::openAddress(const QString& address)
+{
+    if (m_db.shell)
+        m_db.shell->open(address);
 }
 
 void MainWindow::setLeagueCommandsEnabled(bool enabled)
@@ -595,6 +739,7 @@ void MainWindow::rebuild(bool reactivate)
     if (m_menuArchive != m_db.bArchief)
         maakmenu();
     setPictures();
+    updateMenuStates();
     if (reactivate)
         activateShownPage();
     m_building = building;
@@ -624,6 +769,7 @@ void MainWindow::activatePage(int page)
     const bool building = m_building;
     m_building = true;
     activatePageNow(page);
+    updateMenuStates();
     m_building = building;
     emit pageActivated(page);
 }
@@ -704,11 +850,56 @@ void MainWindow::showEvent(QShowEvent* e)
     activateShownPage();
 }
 
+bool MainWindow::hotKey(QObject*, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    enum class HotKey { None, LeagueInfo, TestUpdate, F10 } which = HotKey::None;
+    if (modifiers == Qt::AltModifier && key->key() == Qt::Key_C)
+        which = HotKey::LeagueInfo;
+    else if (modifiers == Qt::AltModifier && key->key() == Qt::Key_U)
+        which = HotKey::TestUpdate;
+    else if (modifiers == Qt::NoModifier && key->key() == Qt::Key_F10)
+        which = HotKey::F10;
+    if (which == HotKey::None)
+        return false;
+    // Claimed before any shortcut or menu access letter of whatever window has the focus.
+    event->accept();
+    if (event->type() == QEvent::ShortcutOverride || key->isAutoRepeat())
+        return true;
+    if (which == HotKey::LeagueInfo)
+        secret(m_db);
+    else if (which == HotKey::TestUpdate)
+        updatetest(m_db);
+    // F10 has no function: it does not reach the menu bar or any control.
+    return true;
+}
+
+void MainWindow::pictureClicked(QLabel* picture)
+{
+    if (picture == m_logo)
+        openAddress(makerHomePage());
+    else if (picture == m_banner)
+        openAddress(bannerAddress(m_db));
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_newTranslations && event->type() == QEvent::MouseButtonRelease) {
-        runCommand(Command::Translations);
+    // The hot keys work whatever window is active, a modal dialog included.
+    if (hotKey(watched, event))
         return true;
+    if (event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_newTranslations) {
+            runCommand(Command::Translations);
+            return true;
+        }
+        if (watched == m_logo || watched == m_banner) {
+            pictureClicked(static_cast<QLabel*>(watched));
+            return true;
+        }
     }
     // A modal dialog over the window has closed: once the handler that opened it has finished
     // (the queued call runs only when control is back in the main event loop), the window

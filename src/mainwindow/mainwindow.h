@@ -63,8 +63,13 @@ public:
 
     // Window-level operations.
     void talen();         // captions, tool tips and list items of the window
-    void maakmenu();      // the menu bar
+    void maakmenu();      // the menu bar, built anew in the language in use
     void tekstknoppen();  // the layout that `buttontext` asks for
+    // The language switch ("Select language"): flips `mijntaal` between English and the user's
+    // language, stores it in `mylang`, and sets the menus, every text, the event-kind buttons
+    // and the layout again; the League Table's filter lists are refilled without a choice.
+    void switchLanguage();
+
 
     // --- Properties of the window --------------------------------------------------------
     int ndeelschema = 1;  // part of the schedule the matrix shows: 1 first and second, 2 third and fourth meetings
@@ -85,11 +90,27 @@ public:
         ExportLeague, ExportAllLeagues, ImportLeague, CloneLeague, EditTeamnames, AddTeam, DeleteTeam,
         LeagueToArchive, ApplySchedule, InputResults, MatchSchedules, EditDates, CheckDatabase,
         TeamAlias, Translations, ExportPlayers, ExportReferees, ExportManagers, ExportClubinfo,
-        OnlineHelp, Website, CheckForUpdates, About,
+        OnlineHelp, Website, CheckForUpdates, About, Close,
     };
+    // Runs the command as its button or menu entry does. "Order leagues" binds the league combo
+    // to the open list again afterwards (the dialog keeps the current league; no rebuild).
+    void runCommand(Command c);
     void setCommand(Command c, std::function<void()> handler);
     bool hasCommand(Command c) const { return m_commands.contains(int(c)); }
     QToolButton* toolButton(Command c) const { return m_toolButtons.value(int(c)); }
+
+    // --- Menus ---------------------------------------------------------------------------
+    // The menu entry that runs `c` (null for a command no menu offers).
+    QAction* menuEntry(Command c) const;
+    // The five pads: League, Archive, Match schedule, Other, Help.
+    QList<QMenu*> menuPads() const { return m_pads; }
+    // Evaluates every entry's condition (as each menu does when it opens).
+    void updateMenuStates();
+    // Whether the entry for `c` may run now: it has a handler and its condition does not hold.
+    bool entryAllowed(Command c) const;
+
+    QLabel* logo() const { return m_logo; }
+    QLabel* banner() const { return m_banner; }
 
     // The match-detail window `detail` (1 or 2: the matrix match xRow/xCol in that part; 9: the
     // extra match under the pointer of `extra`). "Match details" is disabled while unset.
@@ -131,7 +152,10 @@ private:
     void afterModalDialog();
     void leagueChosen(int index);
     void updateToolButtons();
-    void runCommand(Command c);
+    bool hotKey(QObject* watched, QEvent* event);
+    void openAddress(const QString& address);
+    void pictureClicked(QLabel* picture);
+    void refillLeagueTableFilters();
 
     Database& m_db;
     QTabWidget* m_pages = nullptr;
@@ -149,6 +173,14 @@ private:
     QLabel* m_newTranslations = nullptr;
     QHash<int, QToolButton*> m_toolButtons;
     QHash<int, std::function<void()>> m_commands;
+    struct MenuEntry {
+        QAction* action;
+        Command command;
+        int disabledWhen;
+    };
+    QList<MenuEntry> m_entries;
+    QList<QMenu*> m_pads;
+    QList<QObject*> m_padKeys;
     bool m_leagueCommandsEnabled = false;
     bool m_shownOnce = false;
     bool m_modalActivationQueued = false;
