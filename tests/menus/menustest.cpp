@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,6 +39,24 @@ public:
         opened << address;
         return true;
     }
+};
+
+class KeyRecorder : public QObject {
+public:
+    explicit KeyRecorder(QList<int>& keys)
+        : m_keys(keys)
+    {
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        const int key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->key() : 0;
+        if (key && key != Qt::Key_Alt && key != Qt::Key_Control && key != Qt::Key_Shift)
+            m_keys << key;
+        return false;
+    }
+
+private:
+    QList<int>& m_keys;
 };
 
 // Every command that a menu offers.
@@ -108,6 +127,14 @@ protected:
     {
     }
 };
+
+// Lets the event loop run until `done` holds (at most a second); whether it does.
+bool waitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 50 && !done(); ++i)
+        QTest::qWait(20);
+    return done();
+}
 
 // The entries that need a league, a team count or a filled persons table.
 const QSet<C> kAlwaysOn = {C::NewLeague, C::ImportLeague, C::Close, C::Archive, C::MatchSchedules,
@@ -269,18 +296,20 @@ TEST_F(MenusTest, HotKeysWorkWhileAModalDialogIsOpen)
     const int id = league("Eredivisie", 4);
     t.db.dreg().append({{"competitie", id}, {"soort", "A"}});
     open();
-    QStringList keysSeen;
+    // The keys that reach the dialog's field.
+    QList<int> keysSeen;
+    KeyRecorder recorder(keysSeen);
     bool ran = false;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         auto* field = dialog->findChild<QLineEdit*>();
         field->setFocus();
+        field->installEventFilter(&recorder);
         QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
         QTest::keyClick(field, Qt::Key_U, Qt::AltModifier);
         QTest::keyClick(field, Qt::Key_F10);
         QTest::keyClick(field, Qt::Key_X);
-        keysSeen << field->text();
         ran = true;
         static_cast<QDialog*>(dialog)->accept();
     });
@@ -296,8 +325,8 @@ TEST_F(MenusTest, HotKeysWorkWhileAModalDialogIsOpen)
     EXPECT_EQ(t.prompter.messages[0].text, secretText(t.db));
     EXPECT_TRUE(t.prompter.messages[0].text.contains(QStringLiteral("\nA:1\n")));
     EXPECT_EQ(shell.opened, QStringList{testUpdateAddress()});
-    // Only the plain key reached the field: Alt+C and Alt+U typed nothing, F10 did nothing.
-    EXPECT_EQ(keysSeen, QStringList{"x"});
+    // Only the plain key reached the field.
+    EXPECT_EQ(keysSeen, QList<int>{Qt::Key_X});
     EXPECT_EQ(w->menuBar()->activeAction(), nullptr);
 }
 
@@ -442,4 +471,28 @@ TEST_F(DutchMenusTest, AltCShowsTheLeagueInfoRatherThanOpeningTheDutchLeagueMenu
     ASSERT_EQ(t.prompter.messages.size(), 1);
     EXPECT_EQ(t.prompter.messages[0].title, QStringLiteral("League info"));
     EXPECT_EQ(w->menuBar()->activeAction(), nullptr);
+}
+
+TEST_F(DutchMenusTest, PadKeysOpenTheirMenusBesideTheAccessLetters)
+{
+    league("Eredivisie", 4);
+    open();
+    w->activateWindow();
+    QApplication::setActiveWindow(w.get());
+    const struct {
+        Qt::Key key;
+        int pad;
+    } cases[] = {{Qt::Key_W, 2}, {Qt::Key_A, 1}, {Qt::Key_O, 3}, {Qt::Key_H, 4}, {Qt::Key_M, 2}};
+    for (const auto& c : cases) {
+        QTest::keyClick(w.get(), c.key, Qt::AltModifier);
+        EXPECT_TRUE(waitFor([&] { return w->menuBar()->activeAction() == w->menuPads()[c.pad]->menuAction(); }))
+            << c.key;
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::keyClick(w->menuBar(), Qt::Key_Escape);
+    }
+    // In Dutch "Wedstrijdschema" has W as its access letter: the key is not bound twice.
+    w->switchLanguage();
+    EXPECT_EQ(w->menuPads()[2]->title(), QStringLiteral("&Wedstrijdschema"));
+    QTest::keyClick(w.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_TRUE(waitFor([&] { return w->menuBar()->activeAction() == w->menuPads()[2]->menuAction(); }));
 }
