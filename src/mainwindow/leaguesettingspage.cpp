@@ -118,8 +118,8 @@ void LeagueSettingsPage::build()
         g->addWidget(m_draw, 1, 1);
         g->addWidget(m_lossLabel, 2, 0);
         g->addWidget(m_loss, 2, 1);
-        g->addWidget(m_fixed, 0, 2);
-        g->addWidget(m_perGoal, 1, 2);
+        g->addWidget(m_fixed, 3, 0, 1, 3);
+        g->addWidget(m_perGoal, 4, 0, 1, 3);
         g->setColumnStretch(2, 1);
     }
 
@@ -188,7 +188,7 @@ void LeagueSettingsPage::build()
     m_chooseFolder->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     m_defaultFolder = new QToolButton(this);
     m_defaultFolder->setObjectName(f("defaultfolder"));
-    m_defaultFolder->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
+    m_defaultFolder->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
     connect(m_chooseFolder, &QToolButton::clicked, this, &LeagueSettingsPage::chooseFolder);
     connect(m_defaultFolder, &QToolButton::clicked, this, &LeagueSettingsPage::defaultFolder);
     {
@@ -207,18 +207,24 @@ void LeagueSettingsPage::build()
     {
         auto* g = new QGridLayout(m_teamsBox);
         g->setVerticalSpacing(1);
+        g->setHorizontalSpacing(4);
+        QFont small = font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
         for (int c = 0; c < 2; ++c) {
             m_myTeamsHeads[c] = new QLabel(this);
             m_correctionHeads[c] = new QLabel(this);
             m_correctionHeads[c]->setWordWrap(true);
-            g->addWidget(m_myTeamsHeads[c], 0, 2 * c);
-            g->addWidget(m_correctionHeads[c], 0, 2 * c + 1);
+            m_correctionHeads[c]->setFont(small);
+            m_myTeamsHeads[c]->setFont(small);
+            m_correctionHeads[c]->setFixedWidth(72);
+            g->addWidget(m_myTeamsHeads[c], 0, 2 * c, Qt::AlignBottom);
+            g->addWidget(m_correctionHeads[c], 0, 2 * c + 1, Qt::AlignBottom);
         }
         for (int i = 0; i < 24; ++i) {
             const int team = i + 1;
             m_myTeam[i] = new QCheckBox(this);
             m_myTeam[i]->setObjectName(f("myteam") + QString::number(team));
-            m_myTeam[i]->setFixedWidth(150);
+            m_myTeam[i]->setFixedWidth(128);
             m_correction[i] = spin(f("mindering") + QString::number(team), leaguesettings::kCorrection, 52);
             connect(m_myTeam[i], &QCheckBox::clicked, this, [this, team](bool on) {
                 if (!m_loading)
@@ -235,7 +241,8 @@ void LeagueSettingsPage::build()
         g->setRowStretch(13, 1);
     }
 
-    // Arrangement: rules, then lists and switches, then the teams.
+    // Arrangement: the rules, the lists and folders, the teams; the extra-match switch below
+    // the first two.
     auto* rules = new QVBoxLayout;
     rules->addWidget(m_pointsBox);
     rules->addWidget(m_placesBox);
@@ -247,34 +254,31 @@ void LeagueSettingsPage::build()
         h->addStretch();
         rules->addLayout(h);
     }
+    rules->addStretch();
+
+    auto* lists = new QVBoxLayout;
+    lists->setSpacing(3);
+    lists->addWidget(m_notPlayedLabel);
+    lists->addWidget(m_notPlayed);
+    lists->addWidget(m_leagueTypeLabel);
+    lists->addWidget(m_leagueType);
+    lists->addWidget(m_scheduleBox);
+    lists->addWidget(m_photoBox);
     {
         auto* h = new QHBoxLayout;
         h->addWidget(m_inputLabel);
         h->addWidget(m_inputResults);
         h->addStretch();
-        rules->addLayout(h);
+        lists->addLayout(h);
     }
-    rules->addStretch();
-
-    auto* lists = new QVBoxLayout;
-    {
-        auto* g = new QGridLayout;
-        g->addWidget(m_notPlayedLabel, 0, 0);
-        g->addWidget(m_notPlayed, 0, 1);
-        g->addWidget(m_leagueTypeLabel, 1, 0);
-        g->addWidget(m_leagueType, 1, 1);
-        g->setColumnStretch(1, 1);
-        lists->addLayout(g);
-    }
-    lists->addWidget(m_scheduleBox);
-    lists->addWidget(m_extraMatches);
-    lists->addWidget(m_photoBox);
     lists->addStretch();
 
-    auto* top = new QHBoxLayout(this);
-    top->addLayout(rules, 0);
-    top->addLayout(lists, 1);
-    top->addWidget(m_teamsBox, 0);
+    auto* top = new QGridLayout(this);
+    top->addLayout(rules, 0, 0);
+    top->addLayout(lists, 0, 1);
+    top->addWidget(m_extraMatches, 1, 0, 1, 2);
+    top->addWidget(m_teamsBox, 0, 2, 2, 1);
+    top->setColumnStretch(1, 1);
 }
 
 void LeagueSettingsPage::setTexts()
@@ -289,7 +293,6 @@ void LeagueSettingsPage::setTexts()
     m_placesBox->setTitle(tr("Promotion/relegation"));
     for (int k = 0; k < 4; ++k)
         m_placeLabels[k]->setText(tr(kPlaceCaptions[k]));
-    m_teamsBox->setTitle(tr("My teams"));
     for (int c = 0; c < 2; ++c) {
         m_myTeamsHeads[c]->setText(tr("My teams"));
         m_correctionHeads[c]->setText(tr("Penalty/bonus points"));
@@ -448,6 +451,7 @@ void LeagueSettingsPage::showPhotoFolder()
     m_photoFolder->setText(shown);
     m_photoFolder->setToolTip(shown);
     m_photoFolder->setCursorPosition(0);
+    m_photoFolder->setMinimumWidth(120);
 }
 
 void LeagueSettingsPage::chooseFolder()

@@ -27,7 +27,7 @@ using programsettings::Picture;
 
 namespace {
 
-const QSize kPreviewSize(96, 52);
+const QSize kPreviewSize(80, 48);
 
 QString f(const char* name) { return QString::fromLatin1(name); }
 
@@ -143,9 +143,9 @@ void ProgramSettingsPage::build()
             connect(row.choose, &QToolButton::clicked, this, [this, p] { choosePicture(p); });
             connect(row.reset, &QToolButton::clicked, this, [this, p] { defaultPicture(p); });
             g->addWidget(row.caption, 0, col, 1, 2);
-            g->addWidget(row.preview, 1, col, 1, 2);
-            g->addWidget(row.choose, 2, col);
-            g->addWidget(row.reset, 2, col + 1);
+            g->addWidget(row.preview, 1, col, 2, 1);
+            g->addWidget(row.choose, 1, col + 1, Qt::AlignTop);
+            g->addWidget(row.reset, 2, col + 1, Qt::AlignBottom);
             m_pictures[p] = row;
             col += 2;
         }
@@ -210,13 +210,13 @@ void ProgramSettingsPage::build()
     left->addWidget(m_skinBox);
     left->addWidget(m_extraMatches);
     {
-        auto* g = new QGridLayout;
-        g->addWidget(m_dateLabel, 0, 0);
-        g->addWidget(m_dateFormat, 0, 1, Qt::AlignLeft);
-        g->addWidget(m_websiteLabel, 1, 0);
-        g->addWidget(m_website, 1, 1);
-        g->setColumnStretch(1, 1);
-        left->addLayout(g);
+        auto* h = new QHBoxLayout;
+        h->addWidget(m_dateLabel);
+        h->addWidget(m_dateFormat);
+        h->addSpacing(12);
+        h->addWidget(m_websiteLabel);
+        h->addWidget(m_website, 1);
+        left->addLayout(h);
     }
     {
         auto* h = new QHBoxLayout;
