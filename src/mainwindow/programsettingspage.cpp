@@ -296,7 +296,9 @@ void ProgramSettingsPage::refill()
 void ProgramSettingsPage::pickColour(const ColourSetting& s)
 {
     const QString field = f(s.field);
-    const QColor chosen = m_chooser->choose(programsettings::colour(m_db, field), translate(m_db, f(s.caption)));
+    const bool chart = field.startsWith(QLatin1String("graphback"));
+    const QString title = translate(m_db, chart ? f("Backcolors") : f(s.caption));
+    const QColor chosen = m_chooser->choose(programsettings::colour(m_db, field), title);
     if (!chosen.isValid())
         return;
     programsettings::storeColour(m_db, field, chosen);

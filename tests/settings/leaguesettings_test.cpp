@@ -331,3 +331,15 @@ TEST_F(LeagueSettings, DefaultFolderIsTheDataFolderUnderTheSameRule)
     ASSERT_EQ(t.prompter.messages.size(), 1);
     EXPECT_EQ(t.prompter.messages[0].text, "The path is too long.\nChoose another folder.");
 }
+
+TEST_F(LeagueSettings, AnEmptyLeagueListShowsNoTeamsAndStoresNothing)
+{
+    ASSERT_EQ(t.db.competities().count(), 0);
+    LeagueSettingsPage page(t.db);
+    page.refill();
+    for (int i = 1; i <= 24; ++i)
+        EXPECT_TRUE(page.findChild<QCheckBox*>(QStringLiteral("myteam%1").arg(i))->isHidden());
+    EXPECT_FALSE(leaguesettings::store(t.db, "puntwin", 5));
+    type(child<QSpinBox>(page, "puntwin"), "5");
+    EXPECT_EQ(programValue("puntwin").toInt(), 3);
+}
