@@ -13,6 +13,9 @@
 #include "common/errorhandler.h"
 #include "data/tablestore.h"
 #include "mainwindow/clubinfo.h"
+#include "mainwindow/ftpsettingspage.h"
+#include "mainwindow/leaguesettingspage.h"
+#include "mainwindow/programsettingspage.h"
 #include "mainwindow/leaguetable.h"
 #include "mainwindow/makerpages.h"
 #include "mainwindow/resultsmatrix.h"
@@ -38,6 +41,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -182,6 +186,10 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
 
     maakmenu();
     talen();
+    setEventKindButtons();
+    // The stored colours on the Other sub-page.
+    matrix::goGlobalRow(m_db);
+    m_programSettings->showColours();
     tekstknoppen();
     setPictures();
     setWindowTitle(matrix::caption(QString(), m_db.bArchief, translate(m_db, QStringLiteral("Archive"))));
@@ -292,7 +300,7 @@ void MainWindow::buildPages()
     statsColumn->addWidget(m_statisticsPages, 1);
     m_pages->addTab(stats, QString());
 
-    m_settingsPages = makeSubFrame(3);
+    buildSettingsPages();
     m_pages->addTab(m_settingsPages, QString());
     m_history = new QWidget(m_pages);
     m_pages->addTab(m_history, QString());
@@ -303,8 +311,60 @@ void MainWindow::buildPages()
         m_shownPage = index;
         activatePage(index);
     });
-    for (QTabWidget* sub : {m_leagueTablePages, m_statisticsPages, m_settingsPages})
+    for (QTabWidget* sub : {m_leagueTablePages, m_statisticsPages})
         connect(sub, &QTabWidget::currentChanged, this, [this, sub] { colourTabs(sub); });
+    connect(m_settingsPages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_building)
+            activateSettingsSubPage(index);
+    });
+}
+
+void MainWindow::buildSettingsPages()
+{
+    // "Persons" belongs to the persons register and stays empty until it is there.
+    m_settingsPages = new QTabWidget(m_pages);
+    m_settingsPages->addTab(new QWidget(m_settingsPages), QString());
+    m_leagueSettings = new LeagueSettingsPage(m_db, m_settingsPages);
+    m_settingsPages->addTab(m_leagueSettings, QString());
+    m_programSettings = new ProgramSettingsPage(m_db, m_settingsPages);
+    m_ftpSettings = new FtpSettingsPage(m_db, m_programSettings);
+    m_programSettings->setWebSettings(m_ftpSettings);
+    m_settingsPages->addTab(m_programSettings, QString());
+
+    // A league type with one or two meetings per pair: the Results page shows the first part.
+    connect(m_leagueSettings, &LeagueSettingsPage::firstPartRequested, this, [this] { m_results->showPart(1); });
+    // What the Other sub-page changes in the open window at once.
+    connect(m_programSettings, &ProgramSettingsPage::periodColourChanged, this, [this] { colourTabs(m_pages); });
+    connect(m_programSettings, &ProgramSettingsPage::layoutChanged, this, &MainWindow::tekstknoppen);
+    connect(m_programSettings, &ProgramSettingsPage::bannerChanged, this, &MainWindow::tekstknoppen);
+    connect(m_programSettings, &ProgramSettingsPage::windowBackgroundChanged, this, &MainWindow::setPictures);
+    connect(m_programSettings, &ProgramSettingsPage::pageBackgroundChanged, this, &MainWindow::setPictures);
+    // The style-sheet editor, the club register, the event-kind editor and the HTML fragment
+    // editor are screens of their own that are not there yet.
+    for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
+        if (auto* b = m_programSettings->findChild<QPushButton*>(QLatin1String(name)))
+            b->setEnabled(false);
+    for (int mode = 1; mode <= 3; ++mode)
+        if (QPushButton* b = m_ftpSettings->htmlButton(mode))
+            b->setEnabled(false);
+}
+
+void MainWindow::activateSettingsSubPage(int index)
+{
+    colourTabs(m_settingsPages);
+    matrix::goGlobalRow(m_db);
+    if (index == 1 && m_settingsPages->isTabEnabled(1)) {
+        m_leagueSettings->refill();
+    } else if (index == 2) {
+        m_programSettings->refill();
+        matrix::goGlobalRow(m_db);
+        m_ftpSettings->load();
+    }
+}
+
+void MainWindow::setEventKindButtons()
+{
+    m_eventKinds = knoppen(m_db);
 }
 
 void MainWindow::talen()
@@ -328,6 +388,9 @@ void MainWindow::talen()
         m_settingsPages->setTabText(i, tr(settings[i]));
     m_statsManualNotice->setText(tr("Manual league table"));
     m_results->talen();
+    m_leagueSettings->setTexts();
+    m_programSettings->setTexts();
+    m_ftpSettings->retranslate();
 }
 
 void MainWindow::maakmenu()
@@ -547,6 +610,7 @@ void MainWindow::switchLanguage()
     setUpdatesEnabled(false);
     maakmenu();
     talen();
+    setEventKindButtons();
     tekstknoppen();
     refillLeagueTableFilters();
     setUpdatesEnabled(updates);
@@ -812,7 +876,7 @@ void MainWindow::activatePageNow(int page)
         if (empty)
             m_settingsPages->setCurrentIndex(0);
         m_settingsPages->setTabEnabled(1, !empty);
-        colourTabs(m_settingsPages);
+        activateSettingsSubPage(m_settingsPages->currentIndex());
         setUpdatesEnabled(updates);
         break;
     }

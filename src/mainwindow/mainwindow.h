@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "mainwindow/personcounts.h"
+
 class Database;
 class QComboBox;
 class QLabel;
@@ -21,6 +23,9 @@ class QAction;
 class ResultsPage;
 
 class LeagueTablePage;
+class LeagueSettingsPage;
+class ProgramSettingsPage;
+class FtpSettingsPage;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -41,6 +46,16 @@ public:
     QTabWidget* subPages(Page page) const;
     LeagueTablePage* leagueTablePage() const { return m_leagueTablePage; }
     QLabel* statisticsManualNotice() const { return m_statsManualNotice; }
+    // The Settings sub-pages "Current league" and "Other" (with the web-export and FTP settings).
+    LeagueSettingsPage* leagueSettingsPage() const { return m_leagueSettings; }
+    ProgramSettingsPage* programSettingsPage() const { return m_programSettings; }
+    FtpSettingsPage* ftpSettingsPage() const { return m_ftpSettings; }
+    // The captions and pictures of the event-kind controls as `knoppen` last set them (at the
+    // opening and after each language switch); the pages that show such controls take them
+    // from here.
+    const EventKindButtons& eventKindButtons() const { return m_eventKinds; }
+    // `knoppen`: reads the event kinds' names and pictures again.
+    void setEventKindButtons();
 
     // --- Builders (the rebuild runs them in this order) -------------------------------------
     void maakcursor();  // results matrix: opens the league as sfile, caption, toolbar state
@@ -149,6 +164,8 @@ private:
     void activatePageNow(int page);
     void deactivatePage(int page);
     void colourTabs(QTabWidget* tabs);
+    void activateSettingsSubPage(int index);
+    void buildSettingsPages();
     void afterModalDialog();
     void leagueChosen(int index);
     void updateToolButtons();
@@ -165,6 +182,10 @@ private:
     QTabWidget* m_statisticsPages = nullptr;
     QTabWidget* m_settingsPages = nullptr;
     QWidget* m_history = nullptr;
+    LeagueSettingsPage* m_leagueSettings = nullptr;
+    ProgramSettingsPage* m_programSettings = nullptr;
+    FtpSettingsPage* m_ftpSettings = nullptr;
+    EventKindButtons m_eventKinds;
     QLabel* m_statsManualNotice = nullptr;
     QWidget* m_top = nullptr;
     QComboBox* m_leagueCombo = nullptr;
