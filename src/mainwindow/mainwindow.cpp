@@ -552,8 +552,8 @@ void MainWindow::tekstknoppen()
     if (compact) {
         // One row, 26 high: the league combo, the seven buttons, the logo, the notice and the
         // banner at the right end.
-        m_leagueCombo->setGeometry(0, 2, 180, 22);
-        int x = 184;
+        m_leagueCombo->setGeometry(0, 2, 220, 22);
+        int x = 224;
         for (const ToolDef& t : kTools) {
             QToolButton* b = m_toolButtons.value(int(t.command));
             b->setVisible(!t.normalOnly);
@@ -566,7 +566,10 @@ void MainWindow::tekstknoppen()
         x += 2 + 146 + 4;
         const int bw = qMin(bannerWidth(26), width - x);
         m_banner->setGeometry(width - bw, 1, bw, 26);
-        m_newTranslations->setGeometry(x, 1, qMax(0, width - bw - x - 4), 26);
+        // The notice, when it shows, may cover the left end of the banner.
+        m_newTranslations->setGeometry(x, 1, qMax(width - bw - x - 4, m_newTranslations->sizeHint().width()), 26);
+        m_newTranslations->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_newTranslations->raise();
     } else {
         // The logo above the league combo at the left, the banner at the right; between them
         // the notice. The buttons stand in one row at the right, beside the page tabs.
