@@ -391,6 +391,8 @@ void MainWindow::talen()
     m_leagueSettings->setTexts();
     m_programSettings->setTexts();
     m_ftpSettings->retranslate();
+    // The style-sheet list shows no choice until the Other sub-page is shown again.
+    m_ftpSettings->styleSheetList()->setCurrentIndex(-1);
 }
 
 void MainWindow::maakmenu()

@@ -1,16 +1,22 @@
 // The main window's menus, hot keys, layouts, picture links and language switch, headless.
+#include "mainwindow/ftpsettingspage.h"
+#include "mainwindow/leaguesettingspage.h"
 #include "mainwindow/leaguetablepage.h"
+#include "mainwindow/programsettingspage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/makerpages.h"
 #include "testdb.h"
 
 #include "common/programcommands.h"
 #include "data/leaguelists.h"
+#include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "platform/os.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
 #include <QDir>
 #include <QDialog>
 #include <QKeyEvent>
@@ -495,4 +501,60 @@ TEST_F(DutchMenusTest, PadKeysOpenTheirMenusBesideTheAccessLetters)
     EXPECT_EQ(w->menuPads()[2]->title(), QStringLiteral("&Wedstrijdschema"));
     QTest::keyClick(w.get(), Qt::Key_W, Qt::AltModifier);
     EXPECT_TRUE(waitFor([&] { return w->menuBar()->activeAction() == w->menuPads()[2]->menuAction(); }));
+}
+
+TEST_F(DutchMenusTest, SettingsSubPagesFollowTheLanguageAndKeepTheirListPositions)
+{
+    const int id = league("Eredivisie", 4);
+    testdb::openLeague(t.db, id);
+    t.db.initfile().seek("initidx", tabledefs::initKey(id));
+    t.db.initfile().replace("textschema", 3);
+    t.db.initfile().replace("halfdubbel", 4);
+    tablestore::goProgramRow(t.db);
+    t.db.initfile().replace("ssextern", 1);
+    open();
+    QTabWidget* settings = w->subPages(MainWindow::Settings);
+    w->pageFrame()->setCurrentIndex(MainWindow::Settings);
+    settings->setCurrentIndex(1);
+    auto* notPlayed = w->leagueSettingsPage()->findChild<QComboBox*>("textschema");
+    auto* leagueType = w->leagueSettingsPage()->findChild<QComboBox*>("halfdubbel");
+    ASSERT_TRUE(notPlayed && leagueType);
+    EXPECT_EQ(notPlayed->currentText(), QStringLiteral("Date"));
+    EXPECT_EQ(leagueType->currentText(), QStringLiteral("Double league"));
+
+    w->switchLanguage();
+    // The lists are filled again in the new language, in their order, without a choice.
+    EXPECT_EQ(notPlayed->currentIndex(), -1);
+    EXPECT_EQ(leagueType->currentIndex(), -1);
+    EXPECT_EQ(notPlayed->itemText(2), QStringLiteral("Datum"));
+    EXPECT_EQ(settings->tabText(2), QStringLiteral("Overig"));
+    EXPECT_EQ(w->ftpSettingsPage()->styleSheetList()->currentIndex(), -1);
+    // Nothing was stored meanwhile; the next showing chooses the stored positions again.
+    w->activateShownPage();
+    EXPECT_EQ(notPlayed->currentIndex(), 2);
+    EXPECT_EQ(leagueType->currentIndex(), 3);
+    settings->setCurrentIndex(2);
+    EXPECT_EQ(w->ftpSettingsPage()->styleSheetList()->currentIndex(), 0);
+    EXPECT_EQ(w->ftpSettingsPage()->styleSheetList()->currentText(), QStringLiteral("Externe stylesheet"));
+}
+
+TEST_F(MenusTest, CompressedWindowOnTheOtherSubPageLaysTheWindowOutAgain)
+{
+    league("Eredivisie", 4);
+    open();
+    w->pageFrame()->setCurrentIndex(MainWindow::Settings);
+    w->subPages(MainWindow::Settings)->setCurrentIndex(2);
+    auto* compressed = w->programSettingsPage()->findChild<QCheckBox*>("buttontext");
+    ASSERT_NE(compressed, nullptr);
+    compressed->click();
+    EXPECT_EQ(w->centralWidget()->height(), 556);
+    EXPECT_TRUE(w->toolButton(C::Archive)->isHidden());
+    compressed->click();
+    EXPECT_EQ(w->centralWidget()->height(), 646);
+    EXPECT_FALSE(w->toolButton(C::Archive)->isHidden());
+
+    // The buttons to screens that are not there yet do nothing.
+    for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
+        EXPECT_FALSE(w->programSettingsPage()->findChild<QPushButton*>(name)->isEnabled()) << name;
+    EXPECT_FALSE(w->ftpSettingsPage()->htmlButton(1)->isEnabled());
 }
