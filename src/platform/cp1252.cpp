@@ -1,5 +1,7 @@
 #include "cp1252.h"
 
+#include <cstring>
+
 namespace {
 // Unicode of bytes 0x80-0x9F; the five undefined bytes map to themselves.
 constexpr char16_t kHigh[32] = {
@@ -29,10 +31,28 @@ int fromUnicode(char16_t c)
 
 QString decode(const char* data, qsizetype size)
 {
-    QString s(size, Qt::Uninitialized);
+    // Latin-1 agrees with the code page outside 0x80-0x9F: convert as Latin-1 (fast), then
+    // mend the bytes of that range where there are any. Eight bytes at a time find text
+    // without any byte above 0x7F.
+    QString s = QString::fromLatin1(data, size);
+    const auto* b = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 w;
+        std::memcpy(&w, b + i, 8);
+        if (w & 0x8080808080808080ULL)
+            break;
+    }
+    if (i + 8 > size) {
+        while (i < size && b[i] < 0x80)
+            ++i;
+        if (i == size)
+            return s;
+    }
     QChar* out = s.data();
-    for (qsizetype i = 0; i < size; ++i)
-        out[i] = QChar(toUnicode(static_cast<unsigned char>(data[i])));
+    for (; i < size; ++i)
+        if ((b[i] & 0xE0) == 0x80)
+            out[i] = QChar(kHigh[b[i] - 0x80]);
     return s;
 }
 

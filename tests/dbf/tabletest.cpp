@@ -352,3 +352,47 @@ TEST_F(TableTest, ZapEmptiesTableAndMemo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableTest, ReadOnlyFileIsReadButNeverWritten)
+{
+    {
+        auto t = Table::create(file("ro.dbf"), {FieldDef::N("nr", 3), FieldDef::M("m")});
+        t->append({{"nr", 1}, {"m", "tekst"}});
+    }
+    QFile::setPermissions(file("ro.dbf"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile f(file("ro.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    {
+        auto t = Table::open(file("ro.dbf"));
+        EXPECT_EQ(t->str("m"), QString("tekst"));
+        EXPECT_THROW(t->replace("nr", 2), Error);
+        EXPECT_THROW(t->appendBlank(), Error);
+        EXPECT_THROW(t->deleteRecord(), Error);
+        EXPECT_THROW(t->pack(), Error);
+        EXPECT_EQ(t->num("nr"), 1);
+        EXPECT_EQ(t->recCount(), 1);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(TableTest, WritesByFieldNumber)
+{
+    auto t = Table::createTemporary({FieldDef::C("a", 3), FieldDef::N("b", 3)});
+    t->appendBlank();
+    t->appendBlank();
+    t->setValue(1, 1, 42);
+    t->setValues(2, {{0, "xyz"}, {1, 7}});
+    EXPECT_EQ(t->row(1).num(1), 42);
+    EXPECT_EQ(t->row(2).str(0), QString("xyz"));
+    EXPECT_EQ(t->row(2).value(1).toDouble(), 7);
+    EXPECT_THROW(t->setValue(3, 0, "x"), Error);
+    EXPECT_THROW(t->setValue(1, 2, "x"), Error);
+    EXPECT_THROW(t->row(1).str(5), Error);
+}
+
+}  // namespace

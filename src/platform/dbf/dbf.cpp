@@ -241,26 +241,28 @@ struct Table::Impl : detail::StoreView {
         t.keys.assign(size_t(n) * size_t(t.keyLen), ' ');
         for (int r = 1; r <= n; ++r)
             computeKey(t, r, t.key(r));
-        // Sort on the first eight key bytes as one number, the rest only on a tie.
+        // Sort on the first sixteen key bytes as two numbers, the rest only on a tie.
         struct E {
-            quint64 pre;
+            quint64 hi, lo;
             int rec;
         };
         std::vector<E> e(static_cast<size_t>(n));
-        const int preLen = std::min(8, t.keyLen);
+        const int preLen = std::min(16, t.keyLen);
         for (int r = 1; r <= n; ++r) {
             const unsigned char* k = reinterpret_cast<const unsigned char*>(t.key(r));
-            quint64 pre = 0;
-            for (int i = 0; i < 8; ++i)
-                pre = (pre << 8) | (i < preLen ? k[i] : 0u);
-            e[size_t(r - 1)] = {pre, r};
+            quint64 w[2] = {0, 0};
+            for (int i = 0; i < 16; ++i)
+                w[i / 8] = (w[i / 8] << 8) | (i < preLen ? k[i] : 0u);
+            e[size_t(r - 1)] = {w[0], w[1], r};
         }
         const size_t rest = size_t(t.keyLen - preLen);
         std::sort(e.begin(), e.end(), [&](const E& a, const E& b) {
-            if (a.pre != b.pre)
-                return a.pre < b.pre;
+            if (a.hi != b.hi)
+                return a.hi < b.hi;
+            if (a.lo != b.lo)
+                return a.lo < b.lo;
             if (rest) {
-                const int c = std::memcmp(t.key(a.rec) + 8, t.key(b.rec) + 8, rest);
+                const int c = std::memcmp(t.key(a.rec) + 16, t.key(b.rec) + 16, rest);
                 if (c)
                     return c < 0;
             }
@@ -842,6 +844,7 @@ void Table::scan(const std::function<void(const Row&)>& f) const
 void Table::addField(const FieldDef& field, const QVariant& valueForEveryRow)
 {
     Store& s = d->st();
+    Store::checkField(s.name(), field);
     if (s.fieldIndex(field.name) >= 0)
         s.fail(QStringLiteral("The table already has a field named %1.").arg(field.name));
     Schema schema = s.schema;
@@ -913,6 +916,7 @@ void Table::widenField(const QString& name, int width)
         s.fail(QStringLiteral("Field %1 cannot be made narrower (%2 to %3).").arg(name).arg(old.width).arg(width));
     Schema schema = s.schema;
     schema[f].width = width;
+    Store::checkField(s.name(), schema[f]);
     const int nf = int(s.schema.size());
     const bool text = old.type == FieldType::Character;
     d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {

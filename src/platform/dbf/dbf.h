@@ -3,9 +3,20 @@
 // written through to their files on every change.
 //
 // Reading: versions 0x03, 0x30, 0x31, 0x83, 0x8B, 0xF5; field types C N D M G and L I F T B Y.
-// Writing: the FoxPro form (0x30, memo file .fpt with 64-byte blocks, code page 1252).
+// Writing: the FoxPro form (0x30, memo file .fpt with 64-byte blocks, code page 1252). A table
+// of another form that is packed or changed keeps its own form (0x83 with .dbt, ...).
 // Records are numbered from 1 in file order. A deleted mark hides a row from every read,
 // seek, count and scan until the table is packed.
+//
+// Every Table opened on one file in this process shares the file's records (a change through
+// one is seen by the others at once); each has its own pointer, order, filter and tags. A file
+// whose permissions make it read-only is never written (writes throw Error).
+//
+// Crash safety: a record change writes the record, then the header's date; an append writes the
+// record and the end mark, then the count. Whole-file rewrites write name.fpt.tmp and
+// name.dbf.tmp, rename the table file into place, then the memo file; both carry one stamp in
+// their headers, so an open after a crash between the two renames puts the right memo file in
+// place (and removes .tmp files of a rewrite that never reached its table's rename).
 
 #include <QDate>
 #include <QHash>
@@ -92,7 +103,8 @@ enum class OpenMode { Shared, Exclusive };
 
 class Table;
 
-// A read view of one record.
+// A read view of one record. A record number outside 1..recCount() (end of file) reads as
+// blank values: empty text, 0, an invalid date.
 class Row {
 public:
     Row(const Table* t, int recNo) : m_t(t), m_rec(recNo) {}
@@ -151,7 +163,7 @@ public:
     bool bof() const;
     void goTop();
     void goBottom();
-    void go(int recNo);               // any record 1..recCount(), hidden or not
+    void go(int recNo);               // any record 1..recCount(), hidden or not; others throw
     void skip(int n = 1);
 
     // Current record.
@@ -164,7 +176,9 @@ public:
     QDate date(const QString& name) const { return current().date(name); }
     bool isDeleted() const { return current().isDeleted(); }
 
-    // Writing (each call is written through to the file before it returns).
+    // Writing (each call is written through to the file before it returns). A change of the
+    // current record at end of file, of a record outside 1..recCount(), or a value that does not
+    // suit its field throws Error and changes nothing.
     // Values: QString for C/M/G, a number for N/I/F/B/Y, QDate for D/T, bool for L.
     // Texts longer than a C field are cut; numbers that do not fit their width are written
     // as asterisks as dBASE does.
@@ -203,12 +217,14 @@ public:
     std::vector<int> records() const;
     void scan(const std::function<void(const Row&)>& f) const;
 
-    // Structure changes (each rewrites the file through a new file renamed into place).
+    // Structure changes (each rewrites the file through a new file renamed into place; deleted
+    // rows keep their mark). Tags on a dropped field, or on one that became a memo, are removed.
     void addField(const FieldDef& field, const QVariant& valueForEveryRow = {});
     void dropField(const QString& name);
     void changeToMemo(const QString& name);        // C -> M, keeping the text (trailing blanks cut)
     void widenField(const QString& name, int width);  // C or N to a larger width
-    // Writes a copy of the visible records (or all) to a new table file.
+    // Writes a copy of the visible records, in the current order, to a new table file in our own
+    // form (replacing one that exists and is not open).
     void copyTo(const QString& path) const;
 
     struct Impl;

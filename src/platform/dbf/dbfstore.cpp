@@ -156,6 +156,8 @@ double parseNumber(const char* p, int n)
             break;
         }
     }
+    if (simple && scale == 0)
+        return neg ? -double(mant) : double(mant);
     if (simple && scale <= 22) {
         static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
@@ -252,56 +254,74 @@ void Store::setSchema(const Schema& s)
 static bool versionUsesFpt(int version) { return version == 0x30 || version == 0x31 || version == 0xF5; }
 static bool versionIsVisual(int version) { return version == 0x30 || version == 0x31; }
 
-// Field list as it is written: widths of the fixed-width types set, names checked.
-static Schema normalized(const QString& file, const Schema& in, int version)
+void Store::checkField(const QString& file, const FieldDef& f)
+{
+    if (f.name.isEmpty() || f.name.size() > 10)
+        throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
+    for (QChar c : f.name)
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
+            throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
+    switch (f.type) {
+    case FieldType::Character:
+        if (f.width < 1 || f.width > 254)
+            throw Error(file, QStringLiteral("The text field %1 must be 1 to 254 characters wide.").arg(f.name));
+        break;
+    case FieldType::Numeric:
+    case FieldType::Float:
+        if (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
+            throw Error(file, QStringLiteral("The number field %1 has a wrong width or number of decimals.").arg(f.name));
+        break;
+    case FieldType::Date: case FieldType::Logical: case FieldType::Memo: case FieldType::General:
+    case FieldType::Integer: case FieldType::Double: case FieldType::Currency: case FieldType::DateTime:
+        break;
+    default:
+        throw Error(file, QStringLiteral("Field %1 has a type that cannot be written.").arg(f.name));
+    }
+}
+
+// Field list as it is written: the widths of the fixed-width types set. A new field list
+// (strict) has its names and widths checked; a rewrite keeps what an existing file holds.
+static Schema normalized(const QString& file, const Schema& in, int version, bool strict)
 {
     Schema out;
     QSet<QString> seen;
     for (FieldDef f : in) {
-        const QString lower = f.name.toLower();
-        if (f.name.isEmpty() || f.name.size() > 10)
-            throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
-        for (QChar c : f.name)
-            if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
-                throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
-        if (seen.contains(lower))
-            throw Error(file, QStringLiteral("The field name \"%1\" occurs twice.").arg(f.name));
-        seen.insert(lower);
+        if (strict) {
+            Store::checkField(file, f);
+            const QString lower = f.name.toLower();
+            if (seen.contains(lower))
+                throw Error(file, QStringLiteral("The field name \"%1\" occurs twice.").arg(f.name));
+            seen.insert(lower);
+        }
         switch (f.type) {
-        case FieldType::Character:
-            if (f.width < 1 || f.width > 254)
-                throw Error(file, QStringLiteral("The text field %1 must be 1 to 254 characters wide.").arg(f.name));
-            f.decimals = 0;
-            break;
-        case FieldType::Numeric:
-        case FieldType::Float:
-            if (f.width < 1 || f.width > 20 || f.decimals < 0 || (f.decimals > 0 && f.decimals > f.width - 2))
-                throw Error(file, QStringLiteral("The number field %1 has a wrong width or number of decimals.").arg(f.name));
-            break;
+        case FieldType::Character: f.decimals = 0; break;
         case FieldType::Date: f.width = 8; f.decimals = 0; break;
         case FieldType::Logical: f.width = 1; f.decimals = 0; break;
         case FieldType::Memo:
         case FieldType::General: f.width = versionIsVisual(version) ? 4 : 10; f.decimals = 0; break;
         case FieldType::Integer: f.width = 4; f.decimals = 0; break;
-        case FieldType::Double: f.width = 8; break;
+        case FieldType::Double:
+            if (strict || versionIsVisual(version))
+                f.width = 8;
+            break;
         case FieldType::Currency: f.width = 8; f.decimals = 4; break;
         case FieldType::DateTime: f.width = 8; f.decimals = 0; break;
-        default:
-            if (f.width < 1 || f.width > 254)
-                throw Error(file, QStringLiteral("The field %1 has a wrong width.").arg(f.name));
+        default: break;
         }
+        if (f.width < 1)
+            throw Error(file, QStringLiteral("Field %1 has no width.").arg(f.name));
         out.append(f);
     }
     return out;
 }
 
-std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, int version)
+std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, int version, bool strict)
 {
     std::shared_ptr<Store> s(new Store);
     s->path = path;
     s->version = version;
     s->lastUpdate = QDate::currentDate();
-    s->setSchema(normalized(s->name(), schema, version));
+    s->setSchema(normalized(s->name(), schema, version, strict));
     if (s->recLen > 65535)
         s->fail(QStringLiteral("The records would be longer than 65535 bytes."));
     if (s->hasMemoFields()) {
@@ -318,7 +338,7 @@ std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, i
 
 std::shared_ptr<Store> Store::createTemporary(const Schema& schema)
 {
-    return blank(QString(), schema, 0x30);
+    return blank(QString(), schema, 0x30, true);
 }
 
 void Store::initEmptyMemo(MemoKind kind)
@@ -339,12 +359,12 @@ void Store::lock(int f, OpenMode mode, const QString& file)
     }
 }
 
-static QByteArray readAll(int f, qint64 size, const QString& file)
+// Reads up to size bytes at offset `at`; returns how many there were.
+static qint64 readAt(int f, char* buf, qint64 size, qint64 at, const QString& file)
 {
-    QByteArray buf(size, Qt::Uninitialized);
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(f, buf.data() + done, size_t(size - done), done);
+        const ssize_t n = ::pread(f, buf + done, size_t(size - done), at + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -354,14 +374,25 @@ static QByteArray readAll(int f, qint64 size, const QString& file)
             break;
         done += n;
     }
-    buf.truncate(done);
+    return done;
+}
+
+static QByteArray readAll(int f, qint64 size, const QString& file)
+{
+    QByteArray buf(size, Qt::Uninitialized);
+    buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
 
 static int openFd(const QString& file, bool* readOnly)
 {
     const QByteArray native = QFile::encodeName(file);
-    int f = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    // A file marked read-only stays untouched, also for a user (root) who could write it.
+    struct stat st{};
+    const bool marked = ::stat(native.constData(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    int f = marked ? -1 : ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (marked)
+        errno = EACCES;
     if (f < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
         f = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
         if (f >= 0 && readOnly)
@@ -433,18 +464,23 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     struct stat st{};
     if (::fstat(s->fd, &st) != 0)
         s->fail(QStringLiteral("The file cannot be read: %1").arg(sysError(errno)));
-    // The rename of a rewrite may have replaced the file between open and lock.
-    const QByteArray bytes = readAll(s->fd, st.st_size, actual);
-    s->parseHeader(bytes, bytes.size());
-    s->data = bytes.mid(s->headerLen, qsizetype(s->nrec) * s->recLen);
+    const qint64 fileSize = st.st_size;
+    // The header (at most 64 KB), then the records straight into their buffer.
+    const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
+    s->parseHeader(head, fileSize);
+    const qint64 recBytes = qint64(s->nrec) * s->recLen;
+    s->data = QByteArray(recBytes, Qt::Uninitialized);
+    if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
+        s->fail(QStringLiteral("The file is cut short while it is read."));
     for (int r = 1; r <= s->nrec; ++r)
         if (*s->rec(r) == '*')
             ++s->ndeleted;
     // Bytes past the counted records come from an append (or a zap) cut short before the count
     // was written. Readers that go by the end mark rather than the count would take them for
     // records: put the end mark back where the count says.
-    const qint64 end = s->headerLen + qint64(s->nrec) * s->recLen;
-    if (!s->readOnly && end < bytes.size() && bytes[end] != '\x1A')
+    const qint64 end = s->headerLen + recBytes;
+    char mark = '\x1A';
+    if (!s->readOnly && end < fileSize && readAt(s->fd, &mark, 1, end, actual) == 1 && mark != '\x1A')
         s->pwriteAll(s->fd, "\x1A", 1, end, actual);
 
     if (s->hasMemoFields()) {
@@ -649,9 +685,19 @@ quint32 Store::memoPointer(int recNo, int field) const
 
 QByteArray Store::memoBytes(int recNo, int field) const
 {
+    const char* p = nullptr;
+    qsizetype n = 0;
+    memoSpan(recNo, field, &p, &n);
+    return QByteArray(p, n);
+}
+
+void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length) const
+{
+    *text = nullptr;
+    *length = 0;
     const quint32 ptr = memoPointer(recNo, field);
     if (ptr == 0 || memoKind == MemoKind::None)
-        return {};
+        return;
     const QString mfile = memoPath.isEmpty() ? name() : memoPath;
     auto past = [&] {
         throw Error(mfile, QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
@@ -670,7 +716,9 @@ QByteArray Store::memoBytes(int recNo, int field) const
         const qint64 len = be32(m + off + 4);
         if (off + 8 + len > size)
             past();
-        return QByteArray(m + off + 8, len);
+        *text = m + off + 8;
+        *length = len;
+        return;
     }
     case MemoKind::Dbt4:
         if (off + 8 > size)
@@ -680,11 +728,11 @@ QByteArray Store::memoBytes(int recNo, int field) const
             const qint64 textLen = len >= 8 ? len - 8 : 0;
             if (off + 8 + textLen > size)
                 past();
-            QByteArray t(m + off + 8, textLen);
-            const qsizetype end = t.indexOf('\x1A');
-            if (end >= 0)
-                t.truncate(end);
-            return t;
+            const char* t = m + off + 8;
+            const void* end = std::memchr(t, 0x1A, size_t(textLen));
+            *text = t;
+            *length = end ? static_cast<const char*>(end) - t : textLen;
+            return;
         }
         [[fallthrough]];
     case MemoKind::Dbt3: {
@@ -692,11 +740,12 @@ QByteArray Store::memoBytes(int recNo, int field) const
             past();
         const char* b = m + off;
         const void* end = std::memchr(b, 0x1A, size_t(size - off));
-        return QByteArray(b, end ? static_cast<const char*>(end) - b : size - off);
+        *text = b;
+        *length = end ? static_cast<const char*>(end) - b : size - off;
+        return;
     }
     case MemoKind::None: break;
     }
-    return {};
 }
 
 QString Store::text(int recNo, int field) const
@@ -713,8 +762,12 @@ QString Store::text(int recNo, int field) const
         return cp1252::decode(p, e);
     }
     case 'M':
-    case 'G':
-        return cp1252::decode(memoBytes(recNo, field));
+    case 'G': {
+        const char* t;
+        qsizetype n;
+        memoSpan(recNo, field, &t, &n);
+        return cp1252::decode(t, n);
+    }
     case 'B':
         if (l.width != 8)
             return cp1252::decode(memoBytes(recNo, field));
@@ -1275,7 +1328,7 @@ std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema&
         if (it != registry().stores.end() && !it->second.expired())
             throw Error(target, QStringLiteral("The table is open; it cannot be replaced."));
     }
-    std::shared_ptr<Store> s = blank(target, schema, 0x30);
+    std::shared_ptr<Store> s = blank(target, schema, 0x30, true);
     s->exclusive = mode == OpenMode::Exclusive;
     const QString oldMemo = findFile(memoNameFor(target, MemoKind::Fpt));
     s->writeAll(target, mode);
@@ -1310,7 +1363,7 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
     for (const FieldDef& f : newSchema)
         if (f.type == FieldType::Memo || f.type == FieldType::General)
             memoWanted = true;
-    std::shared_ptr<Store> t = blank(QString(), newSchema, versionFor(version, memoKind, memoWanted));
+    std::shared_ptr<Store> t = blank(QString(), newSchema, versionFor(version, memoKind, memoWanted), false);
     if (t->memoKind != MemoKind::None && memoKind == t->memoKind) {
         t->blockSize = blockSize;
         t->initEmptyMemo(memoKind);
@@ -1409,7 +1462,7 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
         if (it != registry().stores.end() && !it->second.expired())
             throw Error(dest, QStringLiteral("The table is open; it cannot be replaced."));
     }
-    std::shared_ptr<Store> t = blank(dest, target, 0x30);
+    std::shared_ptr<Store> t = blank(dest, target, 0x30, false);
     QByteArray buf(t->recLen, ' ');
     for (int r : records) {
         const char* src = rec(r);

@@ -45,6 +45,8 @@ public:
     static std::shared_ptr<Store> createTemporary(const Schema& schema);
 
     [[noreturn]] void fail(const QString& message) const;
+    // Refuses a field definition that cannot be written (name, type, width).
+    static void checkField(const QString& file, const FieldDef& f);
     QString name() const;  // the file, or "temporary table"
 
     // --- Layout ---
@@ -77,6 +79,8 @@ public:
     bool hasMemoFields() const;
     quint32 memoPointer(int recNo, int field) const;  // 0: none
     QByteArray memoBytes(int recNo, int field) const;
+    // The memo text in place (valid until the memo changes).
+    void memoSpan(int recNo, int field, const char** text, qsizetype* length) const;
 
     // --- Field values ---
     QVariant value(int recNo, int field) const;
@@ -124,7 +128,7 @@ private:
     void pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const;
     void lock(int f, OpenMode mode, const QString& file);
     static void recoverInterruptedRewrite(const QString& dbfPath);
-    static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version);
+    static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
     void writeAll(const QString& dbfPath, OpenMode mode);
     void adopt(Store& other);
 };

@@ -1,0 +1,252 @@
+// Damaged table and memo files: each gives a dbf::Error that names the damaged file, never a
+// crash. This program builds the engine with AddressSanitizer and UndefinedBehaviorSanitizer.
+#include "platform/dbf/dbf.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+using namespace dbf;
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void putLe16(QByteArray& b, int at, int v)
+{
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+
+void putLe32(QByteArray& b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(v >> (8 * i));
+}
+
+// Reads every value of every record, builds a tag, and copies the table: the paths a damaged
+// file can reach.
+void readEverything(Table& t, const QString& copyPath)
+{
+    for (int r = 1; r <= t.recCount(); ++r) {
+        const Row row = t.row(r);
+        for (int f = 0; f < t.fields().size(); ++f) {
+            (void)row.value(f);
+            (void)row.str(f);
+            (void)row.num(f);
+            (void)row.date(f);
+        }
+    }
+    for (const FieldDef& f : t.fields())
+        if (f.type == FieldType::Character) {
+            t.addTag({"probe", {KeyPart::lower(f.name)}});
+            t.setOrder("probe");
+            (void)t.records();
+            break;
+        }
+    t.copyTo(copyPath);
+}
+
+class Damaged : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString dbfPath, fptPath;
+    QByteArray dbf, fpt;
+    int memoOffset = 0;  // of the memo field in a record
+    int headerLen = 0, recLen = 0;
+
+    void SetUp() override
+    {
+        dbfPath = dir.filePath("match.dbf");
+        fptPath = dir.filePath("match.fpt");
+        {
+            auto t = Table::create(dbfPath, {FieldDef::N("competitie", 8), FieldDef::C("naam", 20),
+                                             FieldDef::D("datum"), FieldDef::M("verslag")});
+            for (int i = 1; i <= 20; ++i)
+                t->append({{"competitie", i}, {"naam", QString("team %1").arg(i)}, {"datum", QDate(2024, 3, i)},
+                           {"verslag", QString("verslag %1 ").repeated(i * 3)}});
+        }
+        dbf = readFile(dbfPath);
+        fpt = readFile(fptPath);
+        headerLen = quint8(dbf[8]) | quint8(dbf[9]) << 8;
+        recLen = quint8(dbf[10]) | quint8(dbf[11]) << 8;
+        memoOffset = 1 + 8 + 20 + 8;
+    }
+
+    // Opens and reads the damaged table; expects an Error that names `file`.
+    void expectError(const QString& file, const char* what)
+    {
+        SCOPED_TRACE(what);
+        try {
+            auto t = Table::open(dbfPath);
+            readEverything(*t, dir.filePath("copy.dbf"));
+            ADD_FAILURE() << "no error for " << what;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.file(), file) << e.what();
+            EXPECT_FALSE(e.message().isEmpty());
+            EXPECT_TRUE(QString(e.what()).contains(QFileInfo(file).fileName())) << e.what();
+        }
+    }
+};
+
+TEST_F(Damaged, TableFileCases)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray(QByteArray)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", [](QByteArray) { return QByteArray(); }},
+        {"header cut in the first 32 bytes", [](QByteArray b) { return b.left(20); }},
+        {"header cut among the field descriptors", [](QByteArray b) { return b.left(100); }},
+        {"header length past the end of the file", [&](QByteArray b) { putLe16(b, 8, 60000); return b; }},
+        {"header length below the fixed part", [&](QByteArray b) { putLe16(b, 8, 10); return b; }},
+        {"field descriptors running past the header",
+         [&](QByteArray b) { putLe16(b, 8, 32 + 32 * 2 + 16); return b; }},
+        {"no end mark of the descriptors", [&](QByteArray b) {
+             for (int i = 32; i < headerLen; ++i)
+                 if (b[i] == 0x0D)
+                     b[i] = 'X';
+             return b;
+         }},
+        {"record length too long", [&](QByteArray b) { putLe16(b, 10, recLen + 1); return b; }},
+        {"record length too short", [&](QByteArray b) { putLe16(b, 10, recLen - 3); return b; }},
+        {"record length zero", [&](QByteArray b) { putLe16(b, 10, 0); return b; }},
+        {"field of width zero", [&](QByteArray b) { b[32 + 32 + 16] = 0; return b; }},
+        {"unknown version byte", [](QByteArray b) { b[0] = char(0x42); return b; }},
+        {"more records counted than the file holds", [](QByteArray b) { putLe32(b, 4, 21); return b; }},
+        {"huge record count", [](QByteArray b) { putLe32(b, 4, 0xFFFFFFFFu); return b; }},
+        {"records cut short", [&](QByteArray b) { return b.left(headerLen + recLen * 19 + 10); }},
+    };
+    for (const Case& c : cases) {
+        writeFile(dbfPath, c.damage(dbf));
+        expectError(dbfPath, c.name);
+    }
+}
+
+TEST_F(Damaged, MemoFileCases)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray&, QByteArray&)> damage;
+    };
+    auto pointer = [&](QByteArray& d, int rec, quint32 block) { putLe32(d, headerLen + (rec - 1) * recLen + memoOffset, block); };
+    const std::vector<Case> cases = {
+        {"memo pointer past the end", [&](QByteArray& d, QByteArray&) { pointer(d, 5, 100000); }},
+        {"memo pointer far past the end", [&](QByteArray& d, QByteArray&) { pointer(d, 5, 0xFFFFFFFFu); }},
+        {"memo pointer into the header", [&](QByteArray& d, QByteArray&) { pointer(d, 5, 2); }},
+        {"memo length past the end", [&](QByteArray& d, QByteArray& m) {
+             const int block = quint8(d[headerLen + memoOffset]) | quint8(d[headerLen + memoOffset + 1]) << 8;
+             const int at = block * 64 + 4;
+             m[at] = char(0x7F);
+         }},
+        {"memo file cut short", [&](QByteArray& d, QByteArray& m) { Q_UNUSED(d); m.truncate(m.size() - 200); }},
+        {"memo header cut short", [](QByteArray&, QByteArray& m) { m.truncate(100); }},
+        {"memo block size zero", [](QByteArray&, QByteArray& m) { m[6] = 0; m[7] = 0; }},
+    };
+    for (const Case& c : cases) {
+        QByteArray d = dbf, m = fpt;
+        c.damage(d, m);
+        writeFile(dbfPath, d);
+        writeFile(fptPath, m);
+        expectError(fptPath, c.name);
+    }
+}
+
+TEST_F(Damaged, DbaseThreeMemoPointerThatIsNoNumber)
+{
+    const QString src = QStringLiteral(TABULON_FIXTURES "/dbf/infused/dbase_83.dbf");
+    QByteArray d = readFile(src);
+    ASSERT_FALSE(d.isEmpty());
+    writeFile(dbfPath, d);
+    writeFile(dir.filePath("match.dbt"), readFile(src.left(src.size() - 3) + "dbt"));
+    QFile::remove(fptPath);
+    // DESC, the memo field, starts at byte 1 + 5*19 + 50 + 100 + 254 + 254 + 13 + 13 of a record.
+    const int hl = quint8(d[8]) | quint8(d[9]) << 8;
+    const int off = hl + 1 + 5 * 19 + 50 + 100 + 254 + 254 + 13 + 13;
+    std::memcpy(d.data() + off, "  12ab34  ", 10);
+    writeFile(dbfPath, d);
+    expectError(dbfPath, "memo pointer with letters");
+    std::memcpy(d.data() + off, "  99999999", 10);
+    writeFile(dbfPath, d);
+    expectError(dir.filePath("match.dbt"), "dBASE III memo pointer past the end");
+}
+
+// Random damage: bytes of a good table, of its memo file and of the fixtures changed at random,
+// and files of random bytes. Each opens and reads whole or gives an Error; none crashes.
+TEST_F(Damaged, RandomBytes)
+{
+    QRandomGenerator rng(20240131);
+    QStringList sources;
+    QDirIterator it(QStringLiteral(TABULON_FIXTURES "/dbf"), {"*.dbf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sources << it.next();
+    sources.sort();
+    int errors = 0, opened = 0;
+    auto attempt = [&](const QByteArray& d, const QByteArray& m) {
+        writeFile(dbfPath, d);
+        writeFile(fptPath, m);
+        QFile::remove(dir.filePath("copy.dbf"));
+        QFile::remove(dir.filePath("copy.fpt"));
+        try {
+            auto t = Table::open(dbfPath);
+            readEverything(*t, dir.filePath("copy.dbf"));
+            t->pack();
+            ++opened;
+        } catch (const Error& e) {
+            ++errors;
+            EXPECT_TRUE(e.file() == dbfPath || e.file() == fptPath) << e.what();
+        }
+    };
+    for (int i = 0; i < 400; ++i) {
+        QByteArray d = dbf, m = fpt;
+        if (i % 4 == 3 && !sources.isEmpty()) {
+            const QString src = sources[int(rng.bounded(sources.size()))];
+            d = readFile(src);
+            m = readFile(src.left(src.size() - 3) + "fpt");
+            if (m.isEmpty())
+                m = readFile(src.left(src.size() - 3) + "FPT");
+        }
+        const int hits = 1 + int(rng.bounded(8));
+        for (int h = 0; h < hits; ++h) {
+            QByteArray& target = (rng.bounded(3) == 0 && !m.isEmpty()) ? m : d;
+            if (target.isEmpty())
+                continue;
+            // Mostly in the header, where the structure lives.
+            const int span = rng.bounded(2) ? std::min<int>(int(target.size()), 600) : int(target.size());
+            target[int(rng.bounded(span))] = char(rng.bounded(256));
+        }
+        attempt(d, m);
+    }
+    for (int i = 0; i < 100; ++i) {
+        QByteArray d(int(rng.bounded(4000)), Qt::Uninitialized), m(int(rng.bounded(4000)), Qt::Uninitialized);
+        for (char& c : d)
+            c = char(rng.bounded(256));
+        for (char& c : m)
+            c = char(rng.bounded(256));
+        if (i % 2 && d.size() > 0)
+            d[0] = char(0x30);  // past the version check
+        attempt(d, m);
+    }
+    EXPECT_GT(errors, 100);
+    EXPECT_GT(opened, 10);
+}
+
+}  // namespace
