@@ -18,6 +18,7 @@ class FileChooser;
 class Shell;
 class Clock;
 class Progress;
+struct FtpServices;
 
 class Database {
 public:
@@ -63,6 +64,7 @@ public:
     bool newcomp = false;        // the new-league dialog created a league
     bool extrascherm = false;    // the Results page's next activation shows the extra-match list
     bool bZoekdatum = false;     // the League Table's next activation keeps "Up to date"
+    QStringList aPeriode;        // period winners of the total table, each with and without " (*)"
     QString updir;               // remote folder of the FTP procedures
     QString listpat;             // download pattern
     int delfile = 0;             // delete fetched *.out files after a download
@@ -81,6 +83,7 @@ public:
     Shell* shell = nullptr;
     Clock* clock = nullptr;
     Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
 
 private:
     struct Entry {

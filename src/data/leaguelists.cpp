@@ -9,6 +9,16 @@
 
 using namespace tabledefs;
 
+int newLeagueId(Database& db)
+{
+    tablestore::goProgramRow(db);
+    int id = db.initfile().integer(QStringLiteral("idnr")) + 1;
+    while (tablestore::tableExists(db, QString::number(id)))
+        ++id;
+    db.initfile().replace(QStringLiteral("idnr"), id);
+    return id;
+}
+
 namespace leaguelists {
 
 namespace {

@@ -9,6 +9,10 @@
 
 class Database;
 
+// A new league id: the program-wide `idnr` + 1, raised while a table file of that id exists
+// in the data folder; the id found is stored in `idnr` at once.
+int newLeagueId(Database& db);
+
 namespace leaguelists {
 
 // The repair at start, run after every other table is open: rows of either list whose team

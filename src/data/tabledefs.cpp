@@ -137,7 +137,9 @@ const TableDef& initfile()
          F::C("mywebsite", 100), F::C("mybackgrn1", 100), F::C("mybackgrn2", 100),
          F::N("mylang", 1), F::N("inclextmat", 1), F::N("ftppassive", 1), F::D("lastupdchk"),
          F::C("versie", 8), F::N("graphback1", 10), F::N("graphback2", 10), F::N("datumvorm", 1),
-         F::C("mybackgrn3", 100)},
+         F::C("mybackgrn3", 100),
+         // FTP only over TLS (1) or with TLS when the server offers it (0).
+         F::N("ftptls", 1)},
         {{"initidx", {K::num("competitie", 8)}}},
         "initidx");
     return t;

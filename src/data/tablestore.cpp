@@ -291,7 +291,7 @@ const char* const kClubColours[] = {"kleur1", "kleur2", "kleur3"};
 
 bool initfileNeedsUpgrade(const dbf::Table& t)
 {
-    for (const char* f : {"lastupdchk", "versie", "graphback1", "graphback2", "datumvorm", "mybackgrn3"})
+    for (const char* f : {"lastupdchk", "versie", "graphback1", "graphback2", "datumvorm", "mybackgrn3", "ftptls"})
         if (!t.hasField(QString::fromLatin1(f)))
             return true;
     for (const char* f : kMemoFields)
@@ -316,6 +316,7 @@ void upgradeInitfile(dbf::Table& t)
         if (isText100(t, f))
             t.changeToMemo(QString::fromLatin1(f));
     add("mybackgrn3");
+    add("ftptls", 0);
     if (narrowPort(t))
         t.widenField(QStringLiteral("ftpport"), 5);
 }

@@ -3,6 +3,7 @@
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/leaguelists.h"
 #include "data/tabledefs.h"
 
 #include <QDir>
@@ -139,16 +140,6 @@ bool NewLeague::leagueNameTaken(const QString& name) const
     return taken(m_db.competities());
 }
 
-int NewLeague::nextId() const
-{
-    dbf::Table& init = m_db.initfile();
-    init.goTop();
-    int id = init.integer(QStringLiteral("idnr")) + 1;
-    while (QFileInfo::exists(m_db.tablePath(QString::number(id))))
-        ++id;
-    return id;
-}
-
 bool NewLeague::writeTeamTable(int id)
 {
     // The team table is built beside its final name and renamed into place, so a failure
@@ -221,14 +212,12 @@ bool NewLeague::confirm()
         return false;
     }
 
-    const int id = nextId();
+    const int id = newLeagueId(m_db);
     m_db.closeTable(QStringLiteral("sfile"));
     if (!writeTeamTable(id))
         return false;
 
     dbf::Table& init = m_db.initfile();
-    init.goTop();
-    init.replace(QStringLiteral("idnr"), id);
 
     if (!init.seek(dbf::numKey(id, 8)))
         init.appendBlank();

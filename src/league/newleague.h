@@ -56,7 +56,6 @@ public:
 
 private:
     bool leagueNameTaken(const QString& name) const;
-    int nextId() const;
     bool writeTeamTable(int id);
     Database& m_db;
     bool m_leagueWasOpen = false;

@@ -4,6 +4,7 @@
 #include "data/database.h"
 #include "testdb.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -204,4 +205,26 @@ TEST(NewLeague, DialogAddsDeletesAndConfirms)
     auto teams = dbf::Table::open(t.db.tablePath(QString::number(dlg.state().newId())));
     EXPECT_EQ(teams->recCount(), 2);
     EXPECT_EQ(teams->row(1).str("Team"), QStringLiteral("Heracles"));
+}
+
+TEST(NewLeague, DialogTextsFollowTheLanguage)
+{
+    testdb::Options o;
+    o.translations = true;
+    testdb::TestDb t(o);
+    for (int lang : {0, 1}) {
+        t.db.mijntaal = lang;
+        NewLeagueDialog dlg(t.db);
+        EXPECT_EQ(dlg.windowTitle(), lang ? QStringLiteral("Nieuwe competitie") : QStringLiteral("New league"));
+        EXPECT_EQ(dlg.orderBox()->text(), lang ? QStringLiteral("Sorteren op korte naam") : QStringLiteral("Order by short name"));
+        if (const QString dir = qEnvironmentVariable("TABULON_SCREENSHOTS"); !dir.isEmpty()) {
+            dlg.leagueBox()->setText(QStringLiteral("Eredivisie"));
+            for (const char* team : {"Ajax", "PSV", "Feyenoord"}) {
+                QTest::keyClicks(dlg.teamBox(), QString::fromLatin1(team));
+                dlg.addButton()->click();
+            }
+            dlg.show();
+            dlg.grab().save(dir + QStringLiteral("/newleague_%1.png").arg(lang ? "nl" : "en"));
+        }
+    }
 }

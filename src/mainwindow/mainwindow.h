@@ -1,0 +1,159 @@
+#pragma once
+// The main window `comp`: toolbar with the league combo, the page frame with the pages Results,
+// League Table, Statistics, Settings and History, the window caption, the rebuild after every
+// change of the current league, and the re-activation of the shown page whenever a modal dialog
+// over the window has closed.
+
+#include <QMainWindow>
+#include <QHash>
+#include <QPixmap>
+#include <QStringList>
+
+#include <functional>
+
+class Database;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class QToolButton;
+class QMenu;
+class QAction;
+class ResultsPage;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the window over the tables that start-up opened; sets `db.rebuild` to `rebuild()`.
+    // `parambestand` is the command-line file, which the window keeps and does not use.
+    explicit MainWindow(Database& db, const QString& parambestand = {}, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Database& database() const { return m_db; }
+
+    // --- Pages ---------------------------------------------------------------------------
+    enum Page { Results = 0, LeagueTable = 1, Statistics = 2, Settings = 3, History = 4 };
+    QTabWidget* pageFrame() const { return m_pages; }
+    ResultsPage* resultsPage() const { return m_results; }
+    // The sub-page frames of League Table ("Total", "Home", "Away"), Statistics ("Goals and
+    // cards", "League", "Teams", "Referees") and Settings ("Persons", "Current league", "Other").
+    QTabWidget* subPages(Page page) const;
+    QLabel* statisticsManualNotice() const { return m_statsManualNotice; }
+
+    // --- Builders (the rebuild runs them in this order) -------------------------------------
+    void maakcursor();  // results matrix: opens the league as sfile, caption, toolbar state
+    void maakgrid();
+    void kleurgrid();
+    // The total, home and away league tables (maakcursor2/maakgrid2 .. maakcursor4/maakgrid4).
+    void rebuildLeagueTables();
+    // The player rankings (maakcursor5, maakgrid5).
+    void rebuildPlayerRankings();
+
+    // The rebuild after the current league changed: the builders above in their fixed order,
+    // then (unless `reactivate` is false, as after New league) the shown page's activation.
+    // Redrawing is suspended meanwhile. The league combo is bound to the open list again.
+    void rebuild(bool reactivate = true);
+    // Runs the activation of the page shown (and of its shown sub-page) again.
+    void activateShownPage();
+    // Fills the league combo from `competities` and shows the current league.
+    void bindLeagueCombo();
+    QComboBox* leagueCombo() const { return m_leagueCombo; }
+
+    // Window-level operations.
+    void talen();         // captions, tool tips and list items of the window
+    void maakmenu();      // the menu bar
+    void tekstknoppen();  // the layout that `buttontext` asks for
+
+    // --- Properties of the window --------------------------------------------------------
+    int ndeelschema = 1;  // part of the schedule the matrix shows: 1 first and second, 2 third and fourth meetings
+    bool verversen = true;
+    int nLijst = 0;
+    int printhtml = 0;
+    int kleur1 = -1;
+    int kleur2 = -1;
+    int kleur3 = -1;
+    QString parambestand;
+
+    // --- Commands of later screens --------------------------------------------------------
+    // Every toolbar button and menu entry that opens the screen of another part of the program
+    // stays disabled until its handler is set here.
+    enum class Command {
+        NewLeague, DeleteLeague, Html, Ftp, ExportFileByFtp, ImportExportfileByFtp, OrderLeagues,
+        Schedule, SearchMatches, Archive, SelectLanguage,
+        ExportLeague, ExportAllLeagues, ImportLeague, CloneLeague, EditTeamnames, AddTeam, DeleteTeam,
+        LeagueToArchive, ApplySchedule, InputResults, MatchSchedules, EditDates, CheckDatabase,
+        TeamAlias, Translations, ExportPlayers, ExportReferees, ExportManagers, ExportClubinfo,
+        OnlineHelp, Website, CheckForUpdates, About,
+    };
+    void setCommand(Command c, std::function<void()> handler);
+    bool hasCommand(Command c) const { return m_commands.contains(int(c)); }
+    QToolButton* toolButton(Command c) const { return m_toolButtons.value(int(c)); }
+
+    // The match-detail window `detail` (1 or 2: the matrix match xRow/xCol in that part; 9: the
+    // extra match under the pointer of `extra`). "Match details" is disabled while unset.
+    std::function<void(int)> detail;
+    // The lookup-list dialog `onderhoud` (mode, current value) returning the chosen value or an
+    // empty text; the kind button of the extra-match panel is disabled while unset.
+    std::function<QString(int, const QString&)> onderhoud;
+
+    // The two club lists of the Settings page's Persons sub-page, as its activation refills them.
+    QStringList playerClubs() const { return m_playerClubs; }
+    QStringList managerClubs() const { return m_managerClubs; }
+
+    // The toolbar's league commands follow the open list (set by the matrix builders).
+    void setLeagueCommandsEnabled(bool enabled);
+    // The window's activation: the notice "New translations".
+    void windowActivated();
+    QLabel* translationsNotice() const { return m_newTranslations; }
+
+signals:
+    // A page's activation handler has run (page index as in Page).
+    void pageActivated(int page);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildToolbar(QWidget* top);
+    void applyWindowSize();
+    void setPictures();
+    void buildPages();
+    void activatePage(int page);
+    void activatePageNow(int page);
+    void deactivatePage(int page);
+    void colourTabs(QTabWidget* tabs);
+    void afterModalDialog();
+    void leagueChosen(int index);
+    void updateToolButtons();
+    void runCommand(Command c);
+
+    Database& m_db;
+    QTabWidget* m_pages = nullptr;
+    ResultsPage* m_results = nullptr;
+    QTabWidget* m_leagueTablePages = nullptr;
+    QTabWidget* m_statisticsPages = nullptr;
+    QTabWidget* m_settingsPages = nullptr;
+    QWidget* m_history = nullptr;
+    QLabel* m_statsManualNotice = nullptr;
+    QWidget* m_top = nullptr;
+    QComboBox* m_leagueCombo = nullptr;
+    QLabel* m_logo = nullptr;
+    QLabel* m_banner = nullptr;
+    QLabel* m_newTranslations = nullptr;
+    QHash<int, QToolButton*> m_toolButtons;
+    QHash<int, std::function<void()>> m_commands;
+    bool m_leagueCommandsEnabled = false;
+    bool m_shownOnce = false;
+    bool m_modalActivationQueued = false;
+    bool m_building = false;
+    bool m_menuArchive = false;  // the list the Archive menu was worded for
+    int m_innerHeight = 0;
+    QPixmap m_background;
+    QPixmap m_pageBackground;  // a rebuild or a page activation is running
+    int m_shownPage = Results;
+    QStringList m_playerClubs;
+    QStringList m_managerClubs;
+};
