@@ -323,15 +323,17 @@ int main(int argc, char** argv)
                 QFileInfo(d.path).size() / 1e6, QFileInfo(d.memoPath).size() / 1e6);
     Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto get = [&](const char* prefix) {
+    auto get = [&](const std::string& bench) {  // "BM_Pack" also finds "BM_Pack/iterations:5"
         for (const auto& [name, t] : reporter.ms)
-            if (name.rfind(prefix, 0) == 0)
+            if (name == bench || name.rfind(bench + '/', 0) == 0)
                 return t;
         return 0.0;
     };
     const double raw = get("BM_RawRead"), loadScan = get("BM_LoadAndScan"), dbfread = get("BM_DbfreadLoad");
-    const double replace = get("BM_Replace/") + get("BM_Replace"), tag = get("BM_TagMatchKey1M");
+    const double load = get("BM_OpenLoad"), replace = get("BM_Replace"), tag = get("BM_TagMatchKey1M");
     std::printf("\nSummary (aims in brackets)\n");
+    if (raw > 0 && load > 0)
+        std::printf("  load alone %.1f ms = %.1f x the raw read\n", load, load / raw);
     if (raw > 0 && loadScan > 0)
         std::printf("  load + scan %.1f ms = %.1f x the raw read of %.1f ms   [<= 4 x]\n", loadScan, loadScan / raw, raw);
     if (dbfread > 0 && loadScan > 0)

@@ -1,8 +1,69 @@
 #include "subsystems.h"
 
+#include "common/ftptransfer.h"
+#include "common/progresswindow.h"
+#include "data/database.h"
+#include "data/leaguefile.h"
+#include "data/leaguelists.h"
+#include "data/personfile.h"
 #include "data/tablestore.h"
+#include "league/newleaguedialog.h"
+#include "mainwindow/leaguecommands.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/secretstore.h"
 
 #include <QWidget>
+
+namespace {
+
+// Services that live as long as the main window.
+struct WindowServices : QObject {
+    explicit WindowServices(QWidget* window)
+        : QObject(window)
+    {
+        ftp.secrets = &secrets;
+        ftp.makeProgress = [window] { return makeProgressWindow(window); };
+    }
+    SystemSecretStore secrets;
+    FtpServices ftp;
+};
+
+void wireLeagueCommands(MainWindow& w, Database& db)
+{
+    using C = MainWindow::Command;
+    w.setCommand(C::NewLeague, [&w, &db] {
+        NewLeagueSteps steps;
+        steps.openDialog = [&w, &db] { nieuw(db, &w); };
+        steps.bindCombo = [&w] { w.bindLeagueCombo(); };
+        steps.setRedraw = [&w](bool on) { w.setUpdatesEnabled(on); };
+        steps.runBuilders = [&w] { w.rebuild(false); };
+        steps.refresh = [&w] { w.update(); };
+        newLeague(db, steps);
+    });
+    w.setCommand(C::DeleteLeague, [&w, &db] {
+        w.setUpdatesEnabled(false);
+        deleteCurrentLeague(db);
+        w.setUpdatesEnabled(true);
+    });
+    w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
+    w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
+
+    // League files, person and club files.
+    w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
+    w.setCommand(C::ExportAllLeagues, [&db] { exportall(db); });
+    w.setCommand(C::ImportLeague, [&db] { importLeague(db); });
+    w.setCommand(C::CloneLeague, [&db] { klooncomp(db); });
+    w.setCommand(C::ExportPlayers, [&db] { spelerexp(db); });
+    w.setCommand(C::ExportReferees, [&db] { scheidsexp(db); });
+    w.setCommand(C::ExportManagers, [&db] { trainerexp(db); });
+    w.setCommand(C::ExportClubinfo, [&db] { clubsexp(db); });
+
+    // The two league lists.
+    w.setCommand(C::Archive, [&db] { openarchief(db); });
+    w.setCommand(C::LeagueToArchive, [&db] { naararchief(db); });
+}
+
+}  // namespace
 
 bool openTableStore(Database& db)
 {
@@ -11,8 +72,10 @@ bool openTableStore(Database& db)
 
 QWidget* createMainWindow(Database& db, const QString& parambestand)
 {
-    // Until the main window is wired in: its empty frame.
-    auto* frame = new QWidget;
-    frame->setObjectName(QStringLiteral("comp"));
-    return frame;
+    auto* w = new MainWindow(db, parambestand);
+    auto* services = new WindowServices(w);
+    db.ftp = &services->ftp;
+    QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
+    wireLeagueCommands(*w, db);
+    return w;
 }

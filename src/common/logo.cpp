@@ -39,8 +39,11 @@ QString findFileNoCase(const QString& folder, const QString& name)
     if (QFileInfo(dir.filePath(name)).isFile())
         return name;
     // The folder's names by their lower-case form, read again whenever the folder changes.
+    // A folder's time stamp is coarse: a listing read shortly after the last change may miss a
+    // file added in the same tick, so such a listing is not trusted.
     struct Listing {
         QDateTime modified;
+        QDateTime readAt;
         QHash<QString, QString> byLower;
     };
     static QHash<QString, Listing> listings;
@@ -49,8 +52,9 @@ QString findFileNoCase(const QString& folder, const QString& name)
         return {};
     Listing& l = listings[info.absoluteFilePath()];
     const QDateTime modified = info.lastModified();
-    if (!l.modified.isValid() || l.modified != modified) {
+    if (!l.modified.isValid() || l.modified != modified || l.readAt < modified.addSecs(2)) {
         l.modified = modified;
+        l.readAt = QDateTime::currentDateTime();
         l.byLower.clear();
         for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
             l.byLower.insert(e.toLower(), e);

@@ -1,11 +1,13 @@
 #include "leaguefile.h"
 
-#include "data/leaguelists.h"
-
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/eventrepair.h"
 #include "data/fixedtext.h"
+#include "data/leaguelists.h"
+#include "data/tabledefs.h"
+#include "data/tablestore.h"
 #include "platform/cp1252.h"
 
 #include <QDir>
@@ -23,9 +25,6 @@ using fixedtext::ival;
 using fixedtext::Line;
 using fixedtext::val;
 using fixedtext::Writer;
-
-// From the data store: the repair of match events.
-void herstelregels(Database& db);
 
 namespace {
 
@@ -183,10 +182,7 @@ void addTextBlock(Writer& w, char kind, const QString& text)
 // A place count in its single column: 10 and more do not fit and are written as 9.
 int oneDigit(double v) { return std::clamp(int(v), 0, 9); }
 
-QString resultName(int number, bool halfTime)
-{
-    return QLatin1Char('T') + QString::number(number) + (halfTime ? QStringLiteral("R") : QString());
-}
+QString resultName(int number, bool halfTime) { return tabledefs::resultField(number, halfTime); }
 
 QByteArray leagueBytes(Database& db, int id, const QString& cNaam, const LeagueRows& rows)
 {
@@ -364,12 +360,14 @@ QByteArray leagueBytes(Database& db, int id, const QString& cNaam, const LeagueR
 }
 
 // Writes the current league to `path`; a file that cannot be written gives the passing notice.
-void writeLeague(Database& db, const QString& path, const LeagueRows& rows)
+bool writeLeague(Database& db, const QString& path, const LeagueRows& rows)
 {
     const dbf::Table& list = db.competities();
     const QByteArray bytes = leagueBytes(db, list.integer(QStringLiteral("nId")), list.str(QStringLiteral("cNaam")), rows);
-    if (!fixedtext::saveFile(path, bytes))
-        passingNotice(db, QStringLiteral("Cannot open or create output file"));
+    if (fixedtext::saveFile(path, bytes))
+        return true;
+    passingNotice(db, QStringLiteral("Cannot open or create output file"));
+    return false;
 }
 
 bool hasCurrentLeague(Database& db)
@@ -753,7 +751,7 @@ QStringList allLeagueNames(Database& db)
     QStringList names;
     if (db.isOpen(QStringLiteral("competities")))
         forEachRecord(db.competities(), [&](const dbf::Row& r) { names << r.str(QStringLiteral("cNaam")); });
-    const QString other = db.tablePath(db.bArchief ? QStringLiteral("competities") : QStringLiteral("archief"));
+    const QString other = tablestore::tableFile(db, db.bArchief ? QStringLiteral("competities") : QStringLiteral("archief"));
     if (QFileInfo::exists(other)) {
         const auto t = dbf::Table::open(other, dbf::OpenMode::Shared);
         forEachRecord(*t, [&](const dbf::Row& r) { names << r.str(QStringLiteral("cNaam")); });
@@ -1068,7 +1066,7 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
 
 void openLeagueTable(Database& db, int id)
 {
-    db.openTable(QStringLiteral("sfile"), db.tablePath(QString::number(id)), 2);
+    db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, QString::number(id)), tabledefs::kSlotLeague);
 }
 
 }  // namespace
@@ -1085,10 +1083,13 @@ QString leagueFileName(const QString& cNaam)
     return s + QStringLiteral(".c_1");
 }
 
-void exportLeague(Database& db, int kloon, const QString& odir)
+namespace {
+
+// The export; true when the file was written.
+bool exportTo(Database& db, int kloon, const QString& odir)
 {
     if (!hasCurrentLeague(db))
-        return;
+        return false;
     const dbf::Table& list = db.competities();
     const int id = list.integer(QStringLiteral("nId"));
     const QString fileName = leagueFileName(list.str(QStringLiteral("cNaam")));
@@ -1102,13 +1103,17 @@ void exportLeague(Database& db, int kloon, const QString& odir)
         path = fixedtext::joinPath(odir, fileName);
     } else {
         if (!db.chooser)
-            return;
+            return false;
         path = db.chooser->saveFile(tr(db, "League:"), fixedtext::joinPath(bespad, fileName), QStringLiteral("*.c_1"));
         if (path.isEmpty())
-            return;
+            return false;
     }
-    writeLeague(db, path, LeagueIndex(db, id).rows(id));
+    return writeLeague(db, path, LeagueIndex(db, id).rows(id));
 }
+
+}  // namespace
+
+void exportLeague(Database& db, int kloon, const QString& odir) { exportTo(db, kloon, odir); }
 
 void exportall(Database& db)
 {
@@ -1125,10 +1130,15 @@ void exportall(Database& db)
     for (int rec : list.records()) {
         list.go(rec);
         const int id = list.integer(QStringLiteral("nId"));
-        const QString table = db.tablePath(QString::number(id));
-        if (!QFileInfo::exists(table))
+        if (!tablestore::tableExists(db, QString::number(id)))
             continue;
-        openLeagueTable(db, id);
+        try {
+            openLeagueTable(db, id);
+        } catch (const dbf::Error& e) {
+            // A damaged team table: said, and the other leagues are still written.
+            refuse(db, QString::fromLocal8Bit(e.what()));
+            continue;
+        }
         toSettingsRow(db, id);
 
         // Two leagues whose names give one file name: "Name.c_1", "Name (2).c_1", ...
@@ -1143,8 +1153,12 @@ void exportall(Database& db)
     if (remembered >= 1 && remembered <= list.recCount()) {
         list.go(remembered);
         const int id = list.integer(QStringLiteral("nId"));
-        if (QFileInfo::exists(db.tablePath(QString::number(id))))
-            openLeagueTable(db, id);
+        try {
+            if (tablestore::tableExists(db, QString::number(id)))
+                openLeagueTable(db, id);
+        } catch (const dbf::Error& e) {
+            refuse(db, QString::fromLocal8Bit(e.what()));
+        }
     }
     tell(db, tr(db, "Export completed"), tr(db, "Export"), Prompter::Icon::Information);
 }
@@ -1168,12 +1182,10 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
         refuse(db, tr(db, "File invalid (startrecord)"));
         return false;
     }
-    const QStringList lines = fixedtext::splitLines(file.readAll());
-    file.close();
-
-    // The first line and its version tag.
+    // The first line and its version tag, before the rest of the file is read.
     LeagueFile f;
-    const QString first = lines.isEmpty() ? QString() : ltrim(lines.first());
+    const QStringList head = fixedtext::splitLines(file.peek(kTextWrap + 2));
+    QString first = head.isEmpty() ? QString() : ltrim(head.first());
     f.tag = first.left(6).toLower();
     static const QStringList accepted = {QStringLiteral("lopend"), QStringLiteral("com201"),
                                          QStringLiteral("com210"), QStringLiteral("com310")};
@@ -1187,6 +1199,9 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
             refuse(db, tr(db, "File invalid (startrecord)"));
         return false;
     }
+    const QStringList lines = fixedtext::splitLines(file.readAll());
+    file.close();
+    first = ltrim(lines.first());
 
     f.name = (col(first, 13, 30).leftJustified(30, QLatin1Char(' ')) + col(first, 59, 30)).leftJustified(60, QLatin1Char(' '));
     const QString name = rtrim(f.name);
@@ -1298,6 +1313,7 @@ void klooncomp(Database& db)
 {
     if (!hasCurrentLeague(db))
         return;
-    exportLeague(db, 1);
-    importLeague(db, 1);
+    // A clone file that could not be written is not read: an older one would clone another league.
+    if (exportTo(db, 1, QString()))
+        importLeague(db, 1);
 }

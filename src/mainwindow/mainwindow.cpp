@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "mainwindow/leaguetablepage.h"
+
 #include "common/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/programcommands.h"
@@ -236,9 +238,12 @@ void MainWindow::buildPages()
             tabs->addTab(new QWidget(tabs), QString());
         return tabs;
     };
-    // League Table: "Total", "Home", "Away" (their pages are added by the league-table screens).
-    m_leagueTablePages = makeSubFrame(3);
-    m_pages->addTab(m_leagueTablePages, QString());
+    // League Table: "Total", "Home", "Away".
+    m_leagueTablePage = new LeagueTablePage(m_db, m_pages);
+    m_leagueTablePages = m_leagueTablePage->tabs();
+    m_pages->addTab(m_leagueTablePage, QString());
+    connect(m_leagueTablePage, &LeagueTablePage::leagueCommandsEnabled, this,
+            &MainWindow::setLeagueCommandsEnabled);
 
     auto* stats = new QWidget(m_pages);
     auto* statsColumn = new QVBoxLayout(stats);
@@ -279,9 +284,7 @@ void MainWindow::talen()
     const char* pages[] = {"Results", "League Table", "Statistics", "Settings", "History"};
     for (int i = 0; i < 5; ++i)
         m_pages->setTabText(i, tr(pages[i]));
-    const char* table[] = {"Total", "Home", "Away"};
-    for (int i = 0; i < 3; ++i)
-        m_leagueTablePages->setTabText(i, tr(table[i]));
+    m_leagueTablePage->retranslate();
     const char* stats[] = {"Goals and cards", "League", "Teams", "Referees"};
     for (int i = 0; i < 4; ++i)
         m_statisticsPages->setTabText(i, tr(stats[i]));
@@ -568,8 +571,9 @@ void MainWindow::kleurgrid()
 
 void MainWindow::rebuildLeagueTables()
 {
-    // maakcursor2, maakgrid2, maakcursor3, maakgrid3, maakcursor4, maakgrid4: the total, home
-    // and away league tables of the League Table page are built here.
+    // maakcursor2, maakgrid2, maakcursor3, maakgrid3, maakcursor4, maakgrid4
+    m_leagueTablePage->rebuild();
+    m_leagueTablePages->setVisible(m_db.competities().count() > 0);
 }
 
 void MainWindow::rebuildPlayerRankings()
@@ -636,8 +640,10 @@ void MainWindow::activatePageNow(int page)
     case LeagueTable:
         matrix::goLeagueRow(m_db, leagueId);
         m_leagueTablePages->setVisible(!empty);
-        if (!empty)
+        if (!empty) {
+            m_leagueTablePage->activate();
             colourTabs(m_leagueTablePages);
+        }
         break;
     case Statistics: {
         m_statsManualNotice->hide();

@@ -20,6 +20,8 @@ class QMenu;
 class QAction;
 class ResultsPage;
 
+class LeagueTablePage;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +39,7 @@ public:
     // The sub-page frames of League Table ("Total", "Home", "Away"), Statistics ("Goals and
     // cards", "League", "Teams", "Referees") and Settings ("Persons", "Current league", "Other").
     QTabWidget* subPages(Page page) const;
+    LeagueTablePage* leagueTablePage() const { return m_leagueTablePage; }
     QLabel* statisticsManualNotice() const { return m_statsManualNotice; }
 
     // --- Builders (the rebuild runs them in this order) -------------------------------------
@@ -134,6 +137,7 @@ private:
     QTabWidget* m_pages = nullptr;
     ResultsPage* m_results = nullptr;
     QTabWidget* m_leagueTablePages = nullptr;
+    LeagueTablePage* m_leagueTablePage = nullptr;
     QTabWidget* m_statisticsPages = nullptr;
     QTabWidget* m_settingsPages = nullptr;
     QWidget* m_history = nullptr;

@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace dbf;
 
 namespace {
@@ -393,6 +397,31 @@ TEST_F(TableTest, WritesByFieldNumber)
     EXPECT_THROW(t->setValue(3, 0, "x"), Error);
     EXPECT_THROW(t->setValue(1, 2, "x"), Error);
     EXPECT_THROW(t->row(1).str(5), Error);
+}
+
+}  // namespace
+
+namespace {
+
+// Another program's lock, as another open file description of the table.
+TEST_F(TableTest, AnotherProgramsLockIsRespected)
+{
+    Table::create(file("t.dbf"), {FieldDef::N("nr", 3)})->append({{"nr", 1}});
+    const int other = ::open(QFile::encodeName(file("t.dbf")).constData(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_SH), 0);
+    EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+    EXPECT_THROW(Table::create(file("t.dbf"), {FieldDef::N("nr", 3)}), Error);
+    {
+        auto t = Table::open(file("t.dbf"));  // shared beside a shared lock
+        EXPECT_THROW(t->pack(), Error);       // a rewrite needs the file to itself
+        t->append({{"nr", 2}});
+        EXPECT_EQ(t->recCount(), 2);
+    }
+    ::close(other);
+    auto t = Table::open(file("t.dbf"), OpenMode::Exclusive);
+    t->pack();
+    EXPECT_EQ(t->recCount(), 2);
 }
 
 }  // namespace

@@ -416,7 +416,8 @@ struct Table::Impl : detail::StoreView {
     void forEachVisible(const std::function<void(int)>& f) const
     {
         if (order < 0) {
-            for (int r = 1; r <= s->nrec; ++r)
+            const int n = s->nrec;  // rows appended by f are not visited
+            for (int r = 1; r <= n && r <= s->nrec; ++r)
                 if (visible(r))
                     f(r);
         } else {

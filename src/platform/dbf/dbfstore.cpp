@@ -1256,6 +1256,27 @@ static void syncFolder(const QString& file)
     }
 }
 
+// An existing table file that is to be replaced must not be open: not in this process, not
+// in another program.
+static void refuseIfOpen(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return;
+    {
+        QMutexLocker guard(&registry().mutex);
+        auto it = registry().stores.find(QFileInfo(file).canonicalFilePath());
+        if (it != registry().stores.end() && !it->second.expired())
+            throw Error(file, QStringLiteral("The table is open; it cannot be replaced."));
+    }
+    const int f = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+    if (f < 0)
+        return;
+    const bool busy = ::flock(f, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(f);
+    if (busy)
+        throw Error(file, QStringLiteral("The table is in use by another program; it cannot be replaced."));
+}
+
 void Store::writeAll(const QString& dbfPath, OpenMode mode)
 {
     const QString memoFile = hasMemoFields() ? memoNameFor(dbfPath, memoKind) : QString();
@@ -1322,12 +1343,7 @@ std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema&
     QString target = findFile(requested);
     if (target.isEmpty())
         target = requested;
-    if (QFileInfo::exists(target)) {
-        QMutexLocker guard(&registry().mutex);
-        auto it = registry().stores.find(QFileInfo(target).canonicalFilePath());
-        if (it != registry().stores.end() && !it->second.expired())
-            throw Error(target, QStringLiteral("The table is open; it cannot be replaced."));
-    }
+    refuseIfOpen(target);
     std::shared_ptr<Store> s = blank(target, schema, 0x30, true);
     s->exclusive = mode == OpenMode::Exclusive;
     const QString oldMemo = findFile(memoNameFor(target, MemoKind::Fpt));
@@ -1388,8 +1404,11 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
     }
     if (fd >= 0) {
         // No other program may hold the file while it is replaced.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // A refused conversion may have dropped the lock held so far: take it again.
+            ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
             fail(QStringLiteral("The table is in use by another program."));
+        }
         const QString oldMemo = memoPath;
         try {
             t->fd = fd;  // closed by writeAll once the new file is in place
@@ -1455,13 +1474,7 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
     QString dest = findFile(requested);
     if (dest.isEmpty())
         dest = requested;
-    if (QFileInfo::exists(dest)) {
-        const QString key = QFileInfo(dest).canonicalFilePath();
-        QMutexLocker guard(&registry().mutex);
-        auto it = registry().stores.find(key);
-        if (it != registry().stores.end() && !it->second.expired())
-            throw Error(dest, QStringLiteral("The table is open; it cannot be replaced."));
-    }
+    refuseIfOpen(dest);
     std::shared_ptr<Store> t = blank(dest, target, 0x30, false);
     QByteArray buf(t->recLen, ' ');
     for (int r : records) {
