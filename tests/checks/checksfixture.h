@@ -13,6 +13,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Test failures print texts as texts.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 class RecordingShell : public Shell {
 public:
     QStringList opened;
