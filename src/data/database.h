@@ -18,6 +18,7 @@ class FileChooser;
 class Shell;
 class Clock;
 class Progress;
+struct FtpServices;
 
 class Database {
 public:
@@ -82,6 +83,7 @@ public:
     Shell* shell = nullptr;
     Clock* clock = nullptr;
     Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
 
 private:
     struct Entry {

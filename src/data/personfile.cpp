@@ -1,0 +1,113 @@
+#include "personfile.h"
+
+#include "common/services.h"
+#include "common/translate.h"
+#include "data/database.h"
+#include "data/fixedtext.h"
+
+#include <algorithm>
+#include <vector>
+
+using fixedtext::Line;
+using fixedtext::Writer;
+
+namespace {
+
+QString globalBespad(Database& db)
+{
+    const dbf::Table& init = db.initfile();
+    const int f = init.fieldIndex(QStringLiteral("competitie"));
+    for (int rec = 1; rec <= init.recCount(); ++rec) {
+        const dbf::Row r = init.row(rec);
+        if (!r.isDeleted() && f >= 0 && int(r.num(f)) == 0)
+            return r.str(QStringLiteral("bespad"));
+    }
+    return {};
+}
+
+// Asks for the file, proposing the translated register word with the extension in the export
+// folder, and writes it. A cancelled dialog writes nothing.
+void save(Database& db, const char* word, const char* ext, const Writer& w)
+{
+    if (!db.chooser)
+        return;
+    const QString ex = QString::fromLatin1(ext);
+    const QString proposed = fixedtext::joinPath(globalBespad(db), translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
+    const QString path = db.chooser->saveFile(translate(db, QStringLiteral("Export file:")), proposed, QStringLiteral("*.") + ex);
+    if (path.isEmpty())
+        return;
+    if (!fixedtext::saveFile(path, w.data()) && db.prompter)
+        db.prompter->notice(QStringLiteral("Cannot open or create output file"));
+}
+
+}  // namespace
+
+void spelerexp(Database& db)
+{
+    const dbf::Table& t = db.table(QStringLiteral("spelers"));
+    Writer w;
+    w.add(QByteArray("Spelers"));
+    for (int rec : t.records()) {
+        const dbf::Row r = t.row(rec);
+        Line l;
+        l.text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30);
+        l.date(r.date(QStringLiteral("geboorte"))).num(r.num(QStringLiteral("waarde")), 8);
+        l.text(r.str(QStringLiteral("positie")), 20).text(r.str(QStringLiteral("land")), 20);
+        l.num(r.num(QStringLiteral("internat")), 1).date(r.date(QStringLiteral("debuut")));
+        l.num(r.num(QStringLiteral("actief")), 1);
+        w.add(l);
+    }
+    save(db, "Players", "c_2", w);
+}
+
+void scheidsexp(Database& db)
+{
+    const dbf::Table& t = db.table(QStringLiteral("arbiters"));
+    Writer w;
+    w.add(QByteArray("Arbiters"));
+    for (int rec : t.records())
+        w.add(Line().raw(t.row(rec).str(QStringLiteral("naam")).trimmed()));
+    save(db, "Referees", "c_3", w);
+}
+
+void clubsexp(Database& db)
+{
+    const dbf::Table& t = db.table(QStringLiteral("clubs"));
+    // Every club, in name order (ties in record order), whatever filter a screen left on it.
+    std::vector<std::pair<QString, int>> clubs;
+    for (int rec = 1; rec <= t.recCount(); ++rec) {
+        const dbf::Row r = t.row(rec);
+        if (!r.isDeleted())
+            clubs.emplace_back(r.str(QStringLiteral("naam")).toLower(), rec);
+    }
+    std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    Writer w;
+    w.add(QByteArray("Clubinfo"));
+    for (const auto& club : clubs) {
+        const dbf::Row r = t.row(club.second);
+        auto s = [&](const char* f) { return r.str(QString::fromLatin1(f)); };
+        auto n = [&](const char* f) { return r.num(QString::fromLatin1(f)); };
+        Line l;
+        l.text(s("naam"), 30).text(s("adres"), 30).text(s("bijnaam"), 20).num(n("capaciteit"), 6);
+        l.text(s("clublied"), 30).text(s("email"), 100).text(s("kleuren"), 20).text(s("land"), 30);
+        l.num(n("leden"), 6).date(r.date(QStringLiteral("opgericht"))).text(s("plaats"), 30);
+        l.text(s("stadion"), 30).text(s("telefax"), 20).text(s("telefoon"), 20).text(s("trainer"), 30);
+        l.text(s("voorzitter"), 30).text(s("website"), 100);
+        l.num(n("kleur1"), 10).num(n("kleur2"), 10).num(n("kleur3"), 10);
+        w.add(l);
+    }
+    save(db, "Clubinfo", "c_4", w);
+}
+
+void trainerexp(Database& db)
+{
+    const dbf::Table& t = db.table(QStringLiteral("trainers"));
+    Writer w;
+    w.add(QByteArray("Managers"));
+    for (int rec : t.records()) {
+        const dbf::Row r = t.row(rec);
+        w.add(Line().text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30));
+    }
+    save(db, "Managers", "c_5", w);
+}

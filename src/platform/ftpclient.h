@@ -1,0 +1,58 @@
+#pragma once
+// FTP client: one connection to one server, a current remote folder, and the handful of
+// operations the transfer procedures need. The interface lets tests put their own client in.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+struct FtpAccount {
+    QString host;
+    QString user;
+    QString password;
+    int port = 0;            // 0: the protocol's default port (21)
+    bool passive = true;
+    bool requireTls = false;  // refuse a server that does not offer TLS; otherwise TLS when offered
+};
+
+class FtpClient {
+public:
+    virtual ~FtpClient() = default;
+
+    virtual void setAccount(const FtpAccount& account) = 0;
+    // Logs in. The current remote folder is then the folder that the login leads to.
+    virtual bool connect() = 0;
+    // Changes the current remote folder: a path beginning with "/" from the server's root,
+    // any other path (one name or several separated by "/") below the current folder.
+    // On failure the current folder stays as it was.
+    virtual bool changeDir(const QString& path) = 0;
+    // Creates one folder in the current remote folder.
+    virtual bool makeDir(const QString& name) = 0;
+    // Uploads a local file into the current remote folder under remoteName.
+    virtual bool upload(const QString& localPath, const QString& remoteName) = 0;
+    // Names of the entries of the current remote folder that match a wildcard pattern
+    // ("*.out", "league.zip"; case-insensitive), in the server's order.
+    virtual bool list(const QString& pattern, QStringList* names) = 0;
+    // Downloads a file of the current remote folder to localPath. An existing local file is
+    // replaced only when the download completed.
+    virtual bool download(const QString& remoteName, const QString& localPath) = 0;
+    // Deletes one file of the current remote folder.
+    virtual bool remove(const QString& remoteName) = 0;
+    virtual void disconnect() = 0;
+
+    // Called now and then while an operation blocks (keeps a window painted).
+    virtual void setKeepAlive(std::function<void()> keepAlive) = 0;
+    // What went wrong last, for diagnosis; never holds the password.
+    virtual QString lastError() const = 0;
+};
+
+struct CurlFtpOptions {
+    QString caFile;             // extra trusted certificates (PEM); empty: the system's store
+    int connectTimeout = 20;    // seconds
+    int responseTimeout = 30;   // seconds without an answer or data before giving up
+};
+
+// The libcurl client.
+std::unique_ptr<FtpClient> makeCurlFtpClient(const CurlFtpOptions& options = {});
