@@ -241,6 +241,35 @@ TEST_F(TakeoverTest, LeaguesKeepTheirIdsOrArePassedOver)
     EXPECT_EQ(db.details().count(), details);
 }
 
+TEST_F(TakeoverTest, DamagedOldTablesAreReportedAndTheRestIsTakenOver)
+{
+    // A clubs table cut short and a team table that is no table at all.
+    const QString src = old + QStringLiteral("/datadir/");
+    const QByteArray clubs = readFile(src + QStringLiteral("CLUBS.DBF"));
+    writeFile(src + QStringLiteral("CLUBS.DBF"), clubs.left(40));
+    writeFile(src + QStringLiteral("4.DBF"), "not a table");
+    const int clubRows = db.table("clubs").count();
+
+    const Counts c = runAll();
+    EXPECT_EQ(c.tablesDone, 6);
+    EXPECT_EQ(c.leaguesDone, 1);    // league 3
+    EXPECT_EQ(c.leaguesErrors, 4);  // 5, 6 and 9, and 4 whose table cannot be read
+    EXPECT_EQ(db.table("clubs").count(), clubRows);
+    EXPECT_FALSE(QFile::exists(db.tablePath("4")));
+    EXPECT_TRUE(column(db.details(), "team1", ofLeague(4)).isEmpty());  // nothing points at a league not copied
+    auto archive = dbf::Table::open(tablestore::tableFile(db, "archief"));
+    EXPECT_TRUE(column(*archive, "nId").isEmpty());
+    ASSERT_EQ(t.prompter.messages.size(), 2);
+    for (const auto& m : t.prompter.messages) {
+        EXPECT_EQ(m.icon, Prompter::Icon::Stop);
+        EXPECT_EQ(m.title, QStringLiteral("Error"));
+    }
+    EXPECT_TRUE(t.prompter.messages[0].text.contains(QStringLiteral("CLUBS.DBF"), Qt::CaseInsensitive))
+        << t.prompter.messages[0].text.toStdString();
+    EXPECT_TRUE(t.prompter.messages[1].text.contains(QStringLiteral("4.DBF"), Qt::CaseInsensitive))
+        << t.prompter.messages[1].text.toStdString();
+}
+
 TEST_F(TakeoverTest, NothingTickedTakesOverNothing)
 {
     const int players = db.table("spelers").count();
