@@ -166,8 +166,9 @@ TEST_F(LeagueCheckTest, OptionsDecideWhichFindingsAreMade)
             EXPECT_TRUE(f.contains(line)) << line.join(" | ").toStdString() << show(f);
         for (const QStringList& line : f)
             EXPECT_FALSE(c.absentReasons.contains(line[2])) << show(f);
-        if (c.includes.isEmpty() && c.absentReasons.size() == 3)
+        if (c.includes.isEmpty() && c.absentReasons.size() == 3) {
             EXPECT_TRUE(f.isEmpty()) << show(f);
+        }
     }
 
     // With Feyenoord an own team only its side of AZ - Feyenoord is compared.
