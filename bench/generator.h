@@ -388,7 +388,7 @@ inline Stats generate(const QString& folder, const QString& fixtures, const Opti
         }
 
         st.bytes += save(*team, QDir(folder).filePath(QString::number(id) + ".dbf"));
-        const bool isActive = k >= o.leagues - o.activeLeagues;
+        const bool isActive = k < o.activeLeagues;  // the most recent seasons
         (isActive ? active : archive)->append({{"cNaam", detail::shiftedSeasonName(season.name, years)}, {"nId", id}});
         Values settings = leaguelists::newLeagueSettingsRow(id, ProgramValues{}, isActive);
         settings.append({"schemanr", n % 2 == 0 ? n : n + 1});

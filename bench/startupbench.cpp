@@ -76,6 +76,7 @@ qint64 peakOfOneStart(const QString& folder)
     p.start(g_self, {"--once", folder});
     p.waitForFinished(600000);
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    std::fprintf(stderr, "one start-up in a fresh process on %s: %s\n", qPrintable(folder), qPrintable(out.trimmed()));
     const qsizetype at = out.indexOf("peak_kb=");
     return at < 0 ? -1 : out.mid(at + 8).split(QRegularExpression("\\s")).first().toLongLong() * 1024;
 }

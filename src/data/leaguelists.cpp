@@ -129,7 +129,17 @@ void repairAtStart(Database& db, const ProgramValues& values)
         db.closeTable(archief().openName);
         report(db, e);
     }
-    repairList(db, competities(), values, true);
+    try {
+        repairList(db, competities(), values, true);
+    } catch (...) {
+        // Held by another program, say: the list is still opened shared, as found.
+        try {
+            db.openTable(kListName, tablestore::tableFile(db, competities().file), kSlotLeagueList).goTop();
+            db.bArchief = false;
+        } catch (...) {
+        }
+        throw;
+    }
 }
 
 QString backgroundPicture(Database& db)

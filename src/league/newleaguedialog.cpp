@@ -1,5 +1,6 @@
 #include "newleaguedialog.h"
 
+#include "common/basedialog.h"
 #include "common/translate.h"
 #include "data/database.h"
 
@@ -15,34 +16,16 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-QColor colourOf(qint64 n)
-{
-    return QColor(int(n & 0xFF), int((n >> 8) & 0xFF), int((n >> 16) & 0xFF));
-}
-}
-
 NewLeagueDialog::NewLeagueDialog(Database& db, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)
-    , m_db(db)
+    : BaseDialog(db, parent)
     , m_state(db)
 {
     const auto tr = [&](const char* key) { return translate(db, QString::fromLatin1(key)); };
     setWindowTitle(tr("New league"));
-    setModal(true);
-
-    dbf::Table& init = db.initfile();
-    init.goTop();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, colourOf(qint64(init.num(QStringLiteral("graphback2")))));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint);
 
     auto* leagueLabel = new QLabel(tr("League"));
-    leagueLabel->setAutoFillBackground(true);
-    QPalette lp = leagueLabel->palette();
-    lp.setColor(QPalette::Window, colourOf(qint64(init.num(QStringLiteral("graphback1")))));
-    leagueLabel->setPalette(lp);
+    setSettingsBackground(db, leagueLabel, QStringLiteral("graphback1"));
 
     m_league = new QLineEdit;
     m_league->setMaxLength(60);

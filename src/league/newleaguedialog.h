@@ -1,7 +1,7 @@
 #pragma once
 #include "league/newleague.h"
 
-#include <QDialog>
+#include "common/basedialog.h"
 
 class Database;
 class QLineEdit;
@@ -12,7 +12,7 @@ class QRadioButton;
 class QPushButton;
 
 // The modal dialog "New league" (`nieuw`).
-class NewLeagueDialog : public QDialog {
+class NewLeagueDialog : public BaseDialog {
     Q_OBJECT
 public:
     NewLeagueDialog(Database& db, QWidget* parent = nullptr);
@@ -38,7 +38,6 @@ private:
     void refreshList();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    Database& m_db;
     NewLeague m_state;
     QLineEdit* m_league;
     QLineEdit* m_team;

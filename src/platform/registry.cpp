@@ -34,8 +34,14 @@ QString platformDefault(const QString& fullKey, const QString& valueName)
 {
     static const QString shellFolders = normalKey(QStringLiteral(
         "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders"));
-    if (fullKey == shellFolders && valueName.compare(QLatin1String("Personal"), Qt::CaseInsensitive) == 0)
-        return QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (fullKey == shellFolders && valueName.compare(QLatin1String("Personal"), Qt::CaseInsensitive) == 0) {
+        // A desktop names its documents folder even before it was first used (a new account
+        // on Linux has none yet): it is made when asked for, as the desktop itself would.
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!docs.isEmpty() && QDir().mkpath(docs))
+            return QDir::toNativeSeparators(docs);
+        return {};
+    }
     return {};
 }
 

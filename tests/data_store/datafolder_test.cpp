@@ -278,6 +278,17 @@ TEST(BadInput, ATableHeldByAnotherProgramIsReportedAndStartUpGoesOn)
         EXPECT_TRUE(s.db.isOpen("trainers"));
         EXPECT_TRUE(s.db.isOpen("competities"));
     }
+    {
+        // The active league list held shared: not repaired, but open as found.
+        LockHolder other(data + "/competities.dbf", false);
+        ASSERT_TRUE(other.locked());
+        s.prompter.messages.clear();
+        ASSERT_TRUE(s.run());
+        EXPECT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        ASSERT_TRUE(s.db.isOpen("competities"));
+        EXPECT_EQ(s.db.competities().path(), data + "/competities.dbf");
+        EXPECT_FALSE(s.db.bArchief);
+    }
     // Free again: the next start compacts it.
     ASSERT_TRUE(s.run());
     EXPECT_EQ(s.db.table("arbiters").recCount(), 1);

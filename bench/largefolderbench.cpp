@@ -1,0 +1,191 @@
+// The main road on the large generated data folder (gendata): a change of league in the main
+// window (the matrix and the three league tables), the all-leagues loop of maakcursor2 over both
+// lists, and the export of every league.
+//   largefolderbench [data folder] [benchmark flags]
+// The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
+// it holds no tables.
+#include "benchstart.h"
+#include "generator.h"
+
+#include "common/services.h"
+#include "data/leaguefile.h"
+#include "mainwindow/leaguetable.h"
+#include "mainwindow/mainwindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+
+namespace {
+
+QString g_folder;
+
+class SilentChooser : public FileChooser {
+public:
+    QString dir;
+    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString folder(const QString&, const QString&) override { return dir; }
+};
+
+struct Context {
+    benchstart::StartFolder start{g_folder};
+    benchstart::QuietPrompter prompter;
+    SystemClock clock;
+    Database db;
+    bool ok = false;
+    Context()
+    {
+        db.clock = &clock;
+        ok = start.start(db, prompter);
+    }
+};
+
+Context& context()
+{
+    static Context c;
+    return c;
+}
+
+// Both lists' leagues: (archived, id, teams).
+struct League {
+    bool archived;
+    int id;
+    int teams;
+};
+
+std::vector<League> allLeagues(Database& db)
+{
+    std::vector<League> out;
+    for (bool archived : {false, true}) {
+        auto list = dbf::Table::open(db.tablePath(archived ? QStringLiteral("archief") : QStringLiteral("competities")));
+        list->scan([&](const dbf::Row& r) {
+            const int id = r.integer(QStringLiteral("nId"));
+            auto t = dbf::Table::open(db.tablePath(QString::number(id)));
+            out.push_back({archived, id, t->recCount()});
+        });
+    }
+    return out;
+}
+
+// A change of league in the main window between two 24-team leagues of the open list: the
+// matrix and the total, home and away tables are rebuilt.
+void BM_ChangeOfLeague24Teams(benchmark::State& state)
+{
+    Context& c = context();
+    if (!c.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    MainWindow w(c.db);
+    w.show();
+    QApplication::processEvents();
+    // Combo positions of the 24-team leagues of the open list.
+    std::vector<int> positions;
+    dbf::Table& list = c.db.competities();
+    int pos = 0;
+    list.scan([&](const dbf::Row& r) {
+        auto t = dbf::Table::open(c.db.tablePath(QString::number(r.integer(QStringLiteral("nId")))));
+        if (t->recCount() == 24)
+            positions.push_back(pos);
+        ++pos;
+    });
+    if (positions.size() < 2) {
+        state.SkipWithError("fewer than two 24-team leagues in the active list");
+        return;
+    }
+    QComboBox* combo = w.findChild<QComboBox*>();
+    size_t i = 0;
+    for (auto _ : state) {
+        const int at = positions[i++ % 2];
+        list.goTop();
+        list.skip(at);
+        w.rebuild();
+        benchmark::DoNotOptimize(c.db.nAantalTeams);
+    }
+    state.counters["teams"] = c.db.nAantalTeams;
+    (void)combo;
+}
+BENCHMARK(BM_ChangeOfLeague24Teams)->Unit(benchmark::kMillisecond);
+
+// Every league of both lists: open its table as sfile and build its total table.
+void BM_AllLeaguesMaakcursor2(benchmark::State& state)
+{
+    Context& c = context();
+    if (!c.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    const std::vector<League> leagues = allLeagues(c.db);
+    for (auto _ : state) {
+        for (const League& l : leagues) {
+            c.db.openTable(tabledefs::kLeagueOpenName, c.db.tablePath(QString::number(l.id)), tabledefs::kSlotLeague);
+            c.db.nAantalTeams = c.db.sfile().recCount();
+            LeagueFilter all;
+            // maakcursor2 works on the league under the list's pointer: put a list on it.
+            dbf::Table& list = c.db.competities();
+            bool found = false;
+            for (int rec : list.records())
+                if (list.row(rec).integer(QStringLiteral("nId")) == l.id) {
+                    list.go(rec);
+                    found = true;
+                    break;
+                }
+            if (!found)
+                continue;
+            benchmark::DoNotOptimize(maakcursor2(c.db, all).rows.data());
+        }
+    }
+    state.counters["leagues"] = double(leagues.size());
+}
+BENCHMARK(BM_AllLeaguesMaakcursor2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// exportall over the open list and over the archive into one folder.
+void BM_Exportall(benchmark::State& state)
+{
+    Context& c = context();
+    if (!c.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    SilentChooser chooser;
+    c.db.chooser = &chooser;
+    for (auto _ : state) {
+        QTemporaryDir out;
+        chooser.dir = out.path();
+        exportall(c.db);
+        state.PauseTiming();
+        state.counters["files"] = double(QDir(out.path()).entryList({"*.c_1"}, QDir::Files).size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Exportall)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::vector<char*> rest{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-' && g_folder.isEmpty())
+            g_folder = QString::fromLocal8Bit(argv[i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    if (g_folder.isEmpty())
+        g_folder = qEnvironmentVariable("TABULON_BENCH_DATA", QStringLiteral("/tmp/tabulon-bench-data"));
+    if (QDir(g_folder).entryList({"*.dbf"}, QDir::Files).isEmpty()) {
+        std::fprintf(stderr, "generating %s\n", qPrintable(g_folder));
+        gen::generate(g_folder, QStringLiteral(TABULON_FIXTURES "/football"));
+    }
+    int n = int(rest.size());
+    benchmark::Initialize(&n, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
