@@ -1,6 +1,8 @@
 #include "subsystems.h"
 
 #include "common/ftptransfer.h"
+#include "common/takeoverdialog.h"
+#include "common/updatecheck.h"
 #include "common/progresswindow.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
@@ -61,6 +63,18 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     // The two league lists.
     w.setCommand(C::Archive, [&db] { openarchief(db); });
     w.setCommand(C::LeagueToArchive, [&db] { naararchief(db); });
+
+}
+
+// The steps of the main window's opening that look outward: the one-time offer to take over an
+// older edition's data (then `version.txt`), the online update check, the date of this check
+// and the notice of a new version.
+void openingChecks(MainWindow& w, Database& db)
+{
+    offerTakeover(db, &w);
+    checkupdate(db);
+    storeLastUpdateCheck(db);
+    versionNotice(db);
 }
 
 }  // namespace
@@ -77,5 +91,6 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    openingChecks(*w, db);
     return w;
 }

@@ -10,7 +10,10 @@
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"
 #include "data/database.h"
+#include "common/aboutdialog.h"
+#include "common/databasecheckdialog.h"
 #include "common/errorhandler.h"
+#include "common/updatecheck.h"
 #include "data/tablestore.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/ftpsettingspage.h"
@@ -203,6 +206,10 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     setCommand(Command::Close, [] { pShutdown(); });
     setCommand(Command::OnlineHelp, [this] { openAddress(makerSupportPage()); });
     setCommand(Command::Website, [this] { openAddress(makerHomePage()); });
+    // In place of an external updater, "Check for Updates" opens the maker's download page.
+    setCommand(Command::CheckForUpdates, [this] { openAddress(updateDownloadAddress()); });
+    setCommand(Command::About, [this] { about(m_db, this); });
+    setCommand(Command::CheckDatabase, [this] { controle(m_db, this); });
 
     m_db.rebuild = [this] { rebuild(); };
     qApp->installEventFilter(this);

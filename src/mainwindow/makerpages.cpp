@@ -1,6 +1,6 @@
 #include "makerpages.h"
 
-#include "buildinfo.h"
+#include "common/updatecheck.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 
@@ -8,7 +8,7 @@
 
 QString makerHomePage()
 {
-    return QStringLiteral(TABULON_MAKER_URL);
+    return makerUrl();
 }
 
 QString makerSupportPage()

@@ -7,7 +7,10 @@
 #include "mainwindow/makerpages.h"
 #include "testdb.h"
 
+#include "common/aboutdialog.h"
+#include "common/databasecheckdialog.h"
 #include "common/programcommands.h"
+#include "common/updatecheck.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -278,6 +281,10 @@ TEST_F(MenusTest, HelpEntriesAndPictureLinksOpenTheirPages)
     w->menuEntry(C::OnlineHelp)->trigger();
     w->menuEntry(C::Website)->trigger();
     EXPECT_EQ(shell.opened, (QStringList{makerHomePage() + "/tabulon/index.php?korvel=support", makerHomePage()}));
+    // In place of an external updater, the maker's download page.
+    shell.opened.clear();
+    w->menuEntry(C::CheckForUpdates)->trigger();
+    EXPECT_EQ(shell.opened, QStringList{updateDownloadAddress()});
 
     auto click = [&](QLabel* picture) {
         shell.opened.clear();
@@ -557,4 +564,24 @@ TEST_F(MenusTest, CompressedWindowOnTheOtherSubPageLaysTheWindowOutAgain)
     for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
         EXPECT_FALSE(w->programSettingsPage()->findChild<QPushButton*>(name)->isEnabled()) << name;
     EXPECT_FALSE(w->ftpSettingsPage()->htmlButton(1)->isEnabled());
+}
+
+TEST_F(MenusTest, AboutAndCheckDatabaseOpenTheirDialogs)
+{
+    league("Eredivisie", 4);
+    open();
+    auto opened = [&](C c) {
+        QString name;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            name = QString::fromLatin1(dialog->metaObject()->className());
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        w->menuEntry(c)->trigger();
+        return name;
+    };
+    EXPECT_EQ(opened(C::About), QStringLiteral("AboutDialog"));
+    EXPECT_EQ(opened(C::CheckDatabase), QStringLiteral("DatabaseCheckDialog"));
 }
