@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -584,4 +585,46 @@ TEST_F(MenusTest, AboutAndCheckDatabaseOpenTheirDialogs)
     };
     EXPECT_EQ(opened(C::About), QStringLiteral("AboutDialog"));
     EXPECT_EQ(opened(C::CheckDatabase), QStringLiteral("DatabaseCheckDialog"));
+}
+
+TEST_F(MenusTest, EnglishTextsOfTheToolbarAndPagesReadAsTheirKeys)
+{
+    league("Eredivisie", 4);
+    open();
+    const std::pair<C, const char*> tips[] = {
+        {C::NewLeague, "New league"},
+        {C::DeleteLeague, "Delete current league"},
+        {C::Html, "HTML"},
+        {C::Ftp, "FTP"},
+        {C::ImportExportfileByFtp, "Import exportfile by FTP"},
+        {C::ExportFileByFtp, "Export file by FTP"},
+        {C::Archive, "Archive"},
+        {C::SearchMatches, "Search matches"},
+        {C::OrderLeagues, "Order leagues"},
+        {C::Schedule, "Schedule"},
+        {C::SelectLanguage, "Select language"},
+    };
+    for (const auto& [c, tip] : tips)
+        EXPECT_EQ(w->toolButton(c)->toolTip(), QString::fromLatin1(tip));
+    EXPECT_EQ(w->leagueCombo()->toolTip(), QStringLiteral("Select a league"));
+    EXPECT_EQ(w->logo()->toolTip(), QStringLiteral("Download updates from our website!"));
+    EXPECT_EQ(w->translationsNotice()->text(), QStringLiteral("New translations"));
+    EXPECT_TRUE(w->banner()->toolTip().isEmpty());
+
+    auto tabs = [](QTabWidget* t) {
+        QStringList out;
+        for (int i = 0; i < t->count(); ++i)
+            out << t->tabText(i);
+        return out;
+    };
+    EXPECT_EQ(tabs(w->pageFrame()), (QStringList{"Results", "League Table", "Statistics", "Settings", "History"}));
+    EXPECT_EQ(tabs(w->subPages(MainWindow::LeagueTable)), (QStringList{"Total", "Home", "Away"}));
+    EXPECT_EQ(tabs(w->subPages(MainWindow::Statistics)), (QStringList{"Goals and cards", "League", "Teams", "Referees"}));
+    EXPECT_EQ(tabs(w->subPages(MainWindow::Settings)), (QStringList{"Persons", "Current league", "Other"}));
+    QStringList headers;
+    QTableView* grid = w->leagueTablePage()->grid(LeagueTableKind::Away);
+    for (int i = 0; i < grid->model()->columnCount(); ++i)
+        headers << grid->model()->headerData(i, Qt::Horizontal).toString();
+    EXPECT_EQ(headers.mid(headers.size() - 9),
+              (QStringList{"Team", "Plyd", "Win", "Draw", "Loss", "Point", "Scrd", "Agnst", "Gbln"}));
 }
