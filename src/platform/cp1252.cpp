@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace {
 // Unicode of bytes 0x80-0x9F; the five undefined bytes map to themselves.
 constexpr char16_t kHigh[32] = {
@@ -31,28 +35,44 @@ int fromUnicode(char16_t c)
 
 QString decode(const char* data, qsizetype size)
 {
-    // Latin-1 agrees with the code page outside 0x80-0x9F: convert as Latin-1 (fast), then
-    // mend the bytes of that range where there are any. Eight bytes at a time find text
-    // without any byte above 0x7F.
-    QString s = QString::fromLatin1(data, size);
+    if (size < 0)
+        size = data ? qsizetype(std::strlen(data)) : 0;
+    if (size == 0)
+        return QString::fromLatin1(data, 0);  // null for no data, empty otherwise
+    // One pass straight into the string: Latin-1 agrees with the code page outside 0x80-0x9F,
+    // so each byte is widened as it is and the bytes of that range are mended afterwards in
+    // the block that holds them.
+    QString s(size, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(s.data());
     const auto* b = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 w;
-        std::memcpy(&w, b + i, 8);
-        if (w & 0x8080808080808080ULL)
-            break;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rangeMask = _mm_set1_epi8(char(0xE0));
+    const __m128i rangeBits = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, rangeMask), rangeBits)));
+        for (; m; m &= m - 1) {
+            const qsizetype k = i + __builtin_ctz(m);
+            out[k] = kHigh[b[k] - 0x80];
+        }
     }
-    if (i + 8 > size) {
-        while (i < size && b[i] < 0x80)
-            ++i;
-        if (i == size)
-            return s;
+    if (i + 8 <= size) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, rangeMask), rangeBits))) & 0xFFu;
+        for (; m; m &= m - 1) {
+            const qsizetype k = i + __builtin_ctz(m);
+            out[k] = kHigh[b[k] - 0x80];
+        }
+        i += 8;
     }
-    QChar* out = s.data();
+#endif
     for (; i < size; ++i)
-        if ((b[i] & 0xE0) == 0x80)
-            out[i] = QChar(kHigh[b[i] - 0x80]);
+        out[i] = (b[i] & 0xE0) == 0x80 ? kHigh[b[i] - 0x80] : char16_t(b[i]);
     return s;
 }
 

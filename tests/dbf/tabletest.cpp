@@ -1,6 +1,8 @@
 // The table engine's own behaviour: writing, reopening, pointer, tags, filters, structure.
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/dbfstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <functional>
 
 using namespace dbf;
 
@@ -422,6 +426,57 @@ TEST_F(TableTest, AnotherProgramsLockIsRespected)
     auto t = Table::open(file("t.dbf"), OpenMode::Exclusive);
     t->pack();
     EXPECT_EQ(t->recCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+qint64 g_now = 0;  // the clock the engine reads in the test below
+
+// The header's last-update date is the local day of each write, also for writes seconds
+// apart across midnight and after the clock was set back.
+TEST_F(TableTest, LastUpdateDateIsTheDayOfEachWrite)
+{
+    detail::setWallClock([] { return g_now; });
+    struct Restore {
+        ~Restore() { detail::setWallClock(nullptr); }
+    } restore;
+    const QDate day(2031, 3, 14), next = day.addDays(1);
+    auto at = [](QDate d, QTime t) { return QDateTime(d, t).toSecsSinceEpoch(); };
+    g_now = at(day, QTime(23, 58, 50));
+    auto t = Table::create(file("datum.dbf"), {FieldDef::N("nr", 3)});
+    auto headerDate = [&] {
+        QFile f(file("datum.dbf"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray h = f.read(4);
+        return QDate(1900 + quint8(h[1]), quint8(h[2]), quint8(h[3]));
+    };
+    EXPECT_EQ(headerDate(), day);
+
+    struct Case {
+        qint64 when;
+        std::function<void()> write;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {at(day, QTime(23, 59, 30)), [&] { t->append({{"nr", 1}}); }, day},
+        {at(day, QTime(23, 59, 59)), [&] { t->replace("nr", 2); }, day},
+        {at(next, QTime(0, 0, 0)), [&] { t->replace("nr", 3); }, next},  // the date alone changes
+        {at(next, QTime(0, 0, 20)), [&] { t->append({{"nr", 4}}); }, next},
+        {at(day, QTime(12, 0, 0)), [&] { t->deleteRecord(1); }, day},  // the clock set back
+        {at(day, QTime(12, 0, 30)), [&] { t->recall(1); }, day},
+        {at(next, QTime(0, 0, 1)), [&] { t->setValue(2, 0, 5); }, next},
+    };
+    for (const Case& c : cases) {
+        g_now = c.when;
+        c.write();
+        SCOPED_TRACE(QDateTime::fromSecsSinceEpoch(c.when).toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(t->lastUpdate(), c.expected);
+        EXPECT_EQ(headerDate(), c.expected);
+    }
+    t->close();
+    EXPECT_EQ(Table::open(file("datum.dbf"))->lastUpdate(), next);
 }
 
 }  // namespace

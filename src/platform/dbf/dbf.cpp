@@ -3,6 +3,8 @@
 #include "platform/cp1252.h"
 #include "platform/dbf/dbfstore.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -295,7 +297,11 @@ struct Table::Impl : detail::StoreView {
         for (TagData& t : tags) {
             t.keys.resize(size_t(r) * size_t(t.keyLen));
             computeKey(t, r, t.key(r));
-            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
+            // Rows often come in key order: then the new one goes at the end.
+            if (t.sorted.empty() || lessKey(t, t.key(t.sorted.back()), t.sorted.back(), t.key(r), r))
+                t.sorted.push_back(r);
+            else
+                t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
         }
     }
 
@@ -441,26 +447,41 @@ struct Table::Impl : detail::StoreView {
             st().fail(QStringLiteral("There is no record %1 (the table has %2).").arg(r).arg(st().nrec));
     }
 
-    void setValues(int r, const QList<QPair<int, QVariant>>& values)
+    // A record's bytes while it is changed: on the stack for most tables.
+    using RecordBuffer = QVarLengthArray<char, 1024>;
+
+    // Record r with encode(store, bytes) applied, written through.
+    template <typename Encode>
+    void change(int r, Encode&& encode)
     {
         Store& S = st();
         checkRecord(r);
-        QByteArray buf(S.rec(r), S.recLen);
-        for (const auto& [f, v] : values) {
-            if (f < 0 || f >= S.schema.size())
-                S.fail(QStringLiteral("There is no field number %1.").arg(f));
-            S.encode(buf.data(), f, v);
-        }
+        RecordBuffer buf(S.recLen);
+        std::memcpy(buf.data(), S.rec(r), size_t(S.recLen));
+        encode(S, buf.data());
         S.writeRecord(r, buf.constData());
         S.notifyChanged(r);
     }
 
-    QList<QPair<int, QVariant>> byIndex(const QList<QPair<QString, QVariant>>& values) const
+    void setValues(int r, const QList<QPair<int, QVariant>>& values)
     {
-        QList<QPair<int, QVariant>> out;
-        out.reserve(values.size());
-        for (const auto& [n, v] : values)
-            out.append({field(n), v});
+        Store& S = st();
+        for (const auto& [f, v] : values)
+            if (f < 0 || f >= S.schema.size())
+                S.fail(QStringLiteral("There is no field number %1.").arg(f));
+        change(r, [&](Store& s, char* buf) {
+            for (const auto& [f, v] : values)
+                s.encode(buf, f, v);
+        });
+    }
+
+    // The field numbers of named values; an unknown name throws before anything is written.
+    using FieldNumbers = QVarLengthArray<int, 64>;
+    FieldNumbers byIndex(const QList<QPair<QString, QVariant>>& values) const
+    {
+        FieldNumbers out(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            out[i] = field(values[i].first);
         return out;
     }
 
@@ -666,16 +687,27 @@ void Table::skip(int n)
 void Table::replace(const QString& name, const QVariant& v)
 {
     const int r = d->writableRecord();
-    d->setValues(r, {{d->field(name), v}});
+    const int f = d->field(name);
+    d->change(r, [&](Store& s, char* buf) { s.encode(buf, f, v); });
 }
 
 void Table::replace(const QList<QPair<QString, QVariant>>& values)
 {
     const int r = d->writableRecord();
-    d->setValues(r, d->byIndex(values));
+    const Impl::FieldNumbers idx = d->byIndex(values);
+    d->change(r, [&](Store& s, char* buf) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            s.encode(buf, idx[i], values[i].second);
+    });
 }
 
-void Table::setValue(int r, int field, const QVariant& v) { d->setValues(r, {{field, v}}); }
+void Table::setValue(int r, int field, const QVariant& v)
+{
+    Store& s = d->st();
+    if (field < 0 || field >= s.schema.size())
+        s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
+}
 void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
 
 int Table::appendBlank() { return append({}); }
@@ -683,11 +715,11 @@ int Table::appendBlank() { return append({}); }
 int Table::append(const QList<QPair<QString, QVariant>>& values)
 {
     Store& s = d->st();
-    const auto idx = d->byIndex(values);
-    QByteArray buf(s.recLen, ' ');
-    s.blankRecord(buf.data());
-    for (const auto& [f, v] : idx)
-        s.encode(buf.data(), f, v);
+    const Impl::FieldNumbers idx = d->byIndex(values);
+    Impl::RecordBuffer buf(s.recLen);
+    std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        s.encode(buf.data(), idx[i], values[i].second);
     const int r = s.appendRecord(buf.constData());
     s.notifyAppended(r);
     d->cur = r;
