@@ -14,6 +14,16 @@ constexpr char16_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The character of every byte.
+constexpr auto kChars = [] {
+    struct {
+        char16_t c[256];
+    } t{};
+    for (int b = 0; b < 256; ++b)
+        t.c[b] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}();
 }
 
 namespace cp1252 {
@@ -72,7 +82,7 @@ QString decode(const char* data, qsizetype size)
     }
 #endif
     for (; i < size; ++i)
-        out[i] = (b[i] & 0xE0) == 0x80 ? kHigh[b[i] - 0x80] : char16_t(b[i]);
+        out[i] = kChars.c[b[i]];
     return s;
 }
 

@@ -533,10 +533,15 @@ bool Row::isDeleted() const
     return m_rec >= 1 && m_rec <= s.nrec && *s.rec(m_rec) == '*';
 }
 
-static int checkedField(const Store& s, int field)
+[[noreturn]] Q_DECL_COLD_FUNCTION static void noSuchField(const Store& s, int field)
 {
-    if (field < 0 || field >= s.schema.size())
-        s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    s.fail(QStringLiteral("There is no field number %1.").arg(field));
+}
+
+static inline int checkedField(const Store& s, int field)
+{
+    if (Q_UNLIKELY(field < 0 || field >= s.schema.size()))
+        noSuchField(s, field);
     return field;
 }
 

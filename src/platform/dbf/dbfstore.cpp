@@ -119,46 +119,89 @@ int digits(const char* p, int n)
     return v;
 }
 
+inline bool isBlank(char c) { return c == ' ' || c == '\0'; }
+
+// The length of p[0..n) without its trailing blanks (and NULs), eight bytes at a time.
+inline int trimmedLength(const char* p, int n)
+{
+    while (n >= 8) {
+        quint64 w;
+        std::memcpy(&w, p + n - 8, 8);
+        if (w != 0x2020202020202020ULL)
+            break;
+        n -= 8;
+    }
+    while (n > 0 && isBlank(p[n - 1]))
+        --n;
+    return n;
+}
+
 // A number written as text in a field: blanks around it, an optional sign, digits, a point.
 // Blank (or asterisks of an overflow) reads as 0.
 double parseNumber(const char* p, int n)
 {
-    int b = 0, e = n;
-    while (b < e && (p[b] == ' ' || p[b] == '\0'))
-        ++b;
-    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-        --e;
-    if (b == e)
+    int i = 0;
+    while (i < n && isBlank(p[i]))
+        ++i;
+    if (i == n)
         return 0.0;
+    const int b = i;
     bool neg = false;
-    int i = b;
     if (p[i] == '-' || p[i] == '+') {
         neg = p[i] == '-';
         ++i;
     }
+    // Up to 18 significant digits exactly; more before the point take the general way, more
+    // after it are left off.
     quint64 mant = 0;
-    int scale = 0, nd = 0;
-    bool point = false, simple = true;
-    for (; i < e; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            if (nd < 18) {
-                mant = mant * 10 + quint64(c - '0');
-                if (mant)
-                    ++nd;
-                if (point)
-                    ++scale;
-            } else if (!point) {
+    int scale = 0;
+    bool simple = true;
+    if (n - i <= 18) {
+        // Too few places for more digits than that: no count needed.
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+            if (d > 9)
+                break;
+            mant = mant * 10 + d;
+        }
+        if (i < n && (p[i] == '.' || p[i] == ',')) {
+            for (++i; i < n; ++i) {
+                const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+                if (d > 9)
+                    break;
+                mant = mant * 10 + d;
+                ++scale;
+            }
+        }
+    } else {
+        int nd = 0;
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+            if (d > 9)
+                break;
+            if (nd == 18) {
                 simple = false;
                 break;
             }
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-        } else {
-            simple = false;
-            break;
+            mant = mant * 10 + d;
+            nd += mant != 0;
+        }
+        if (simple && i < n && (p[i] == '.' || p[i] == ',')) {
+            for (++i; i < n; ++i) {
+                const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+                if (d > 9)
+                    break;
+                if (nd < 18) {
+                    mant = mant * 10 + d;
+                    nd += mant != 0;
+                    ++scale;
+                }
+            }
         }
     }
+    for (; simple && i < n; ++i)
+        if (!isBlank(p[i]))
+            simple = false;
     if (simple && scale == 0)
         return neg ? -double(mant) : double(mant);
     if (simple && scale <= 22) {
@@ -168,7 +211,7 @@ double parseNumber(const char* p, int n)
         const double v = double(mant) / kPow10[scale];
         return neg ? -v : v;
     }
-    QByteArray copy(p + b, e - b);
+    QByteArray copy(p + b, trimmedLength(p + b, n - b));
     copy.replace(',', '.');
     bool ok = false;
     const double v = copy.toDouble(&ok);
@@ -788,15 +831,15 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
     const quint32 ptr = memoPointer(recNo, field);
     if (ptr == 0 || memoKind == MemoKind::None)
         return;
-    const QString mfile = memoPath.isEmpty() ? name() : memoPath;
+    auto mfile = [&] { return memoPath.isEmpty() ? name() : memoPath; };
     auto past = [&] {
-        throw Error(mfile, QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
-                               .arg(recNo).arg(schema[field].name));
+        throw Error(mfile(), QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
+                                 .arg(recNo).arg(schema[field].name));
     };
     const qint64 off = qint64(ptr) * blockSize;
     const qint64 size = memo.size();
     if (off < kMemoHeaderSize)
-        throw Error(mfile, QStringLiteral("The memo pointer of record %1, field %2, points into the memo file's header.")
+        throw Error(mfile(), QStringLiteral("The memo pointer of record %1, field %2, points into the memo file's header.")
                                .arg(recNo).arg(schema[field].name));
     const char* m = memo.constData();
     switch (memoKind) {
@@ -840,17 +883,13 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
 
 QString Store::text(int recNo, int field) const
 {
-    if (recNo < 1 || recNo > nrec)
+    if (unsigned(recNo - 1) >= unsigned(nrec))
         return {};
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
-    case 'C': {
-        int e = l.width;
-        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-            --e;
-        return cp1252::decode(p, e);
-    }
+    case 'C':
+        return cp1252::decode(p, trimmedLength(p, l.width));
     case 'M':
     case 'G': {
         const char* t;
@@ -890,10 +929,12 @@ QString Store::text(int recNo, int field) const
 
 double Store::number(int recNo, int field) const
 {
-    if (recNo < 1 || recNo > nrec)
+    if (unsigned(recNo - 1) >= unsigned(nrec))
         return 0.0;
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
+    if (l.type == 'N')
+        return parseNumber(p, l.width);
     switch (l.type) {
     case 'N':
     case 'F':
