@@ -33,24 +33,62 @@ void writeNumberKey(char* dst, double v, int width)
         std::memset(dst, '*', size_t(width));
         return;
     }
-    long long n = std::llround(v);
+    long long n = static_cast<long long>(v);  // most keys are whole numbers
+    if (double(n) != v)
+        n = std::llround(v);
     const bool neg = n < 0;
     unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    char tmp[24];
-    int len = 0;
+    int i = width;
     do {
-        tmp[len++] = char('0' + u % 10);
+        if (i == 0) {
+            std::memset(dst, '*', size_t(width));
+            return;
+        }
+        dst[--i] = char('0' + u % 10);
         u /= 10;
     } while (u);
-    if (neg)
-        tmp[len++] = '-';
+    if (neg) {
+        if (i == 0) {
+            std::memset(dst, '*', size_t(width));
+            return;
+        }
+        dst[--i] = '-';
+    }
+    while (i > 0)
+        dst[--i] = ' ';
+}
+
+// The key of a number field that holds a whole number as we write them (right-aligned, no
+// leading zero or plus, at most 15 digits, or blank for 0) is its own text re-aligned in the
+// key's width: no conversion needed. False for any other text.
+bool copyWholeNumberKey(char* dst, const char* src, int fieldWidth, int width)
+{
+    int i = 0;
+    while (i < fieldWidth && src[i] == ' ')
+        ++i;
+    if (i == fieldWidth) {
+        std::memset(dst, ' ', size_t(width - 1));
+        dst[width - 1] = '0';
+        return true;
+    }
+    const int from = i;
+    if (src[i] == '-' && ++i == fieldWidth)
+        return false;
+    if (src[i] == '0' && (i != from || i + 1 != fieldWidth))
+        return false;  // a leading zero, or "-0"
+    if (fieldWidth - i > 15)
+        return false;
+    for (int k = i; k < fieldWidth; ++k)
+        if (unsigned(uchar(src[k])) - unsigned('0') > 9)
+            return false;
+    const int len = fieldWidth - from;
     if (len > width) {
         std::memset(dst, '*', size_t(width));
-        return;
+        return true;
     }
     std::memset(dst, ' ', size_t(width - len));
-    for (int i = 0; i < len; ++i)
-        dst[width - 1 - i] = tmp[i];
+    std::memcpy(dst + width - len, src + from, size_t(len));
+    return true;
 }
 
 struct TagData {
@@ -62,10 +100,168 @@ struct TagData {
     TagDef def;
     std::vector<Part> parts;
     int keyLen = 0;
-    std::vector<char> keys;   // keyLen bytes per record, by record number
+    QByteArray keys;          // keyLen bytes per record, by record number
     std::vector<int> sorted;  // record numbers in key order, ties in record order
-    const char* key(int r) const { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+    const char* key(int r) const { return keys.constData() + size_t(r - 1) * size_t(keyLen); }
     char* key(int r) { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+};
+
+// Sorts the records of a tag by key, ties in record order: a most-significant-byte-first radix
+// sort that carries sixteen key bytes with each record (the key arena is read again only each
+// sixteen bytes, so never for most keys), skips the bytes a whole group has in common, and
+// leaves small groups to an insertion sort. Every pass is stable, so records of one key keep
+// the order they came in.
+class KeySorter {
+public:
+    explicit KeySorter(const TagData& t) : m_t(t) {}
+
+    void sort(std::vector<int>& out)
+    {
+        const int n = int(m_t.keys.size() / qsizetype(m_t.keyLen));
+        m_a.resize(size_t(n));
+        m_b.resize(size_t(n));
+        const char* k = m_t.keys.constData();
+        for (int r = 1; r <= n; ++r, k += m_t.keyLen)
+            load(m_a[size_t(r - 1)], k, 0, r);
+        out.resize(size_t(n));
+        m_out = out.data();
+        m_work.push_back({0, size_t(n), 0, false});
+        while (!m_work.empty()) {
+            const Group g = m_work.back();
+            m_work.pop_back();
+            group(g);
+        }
+    }
+
+private:
+    struct Entry {
+        quint64 hi, lo;  // key bytes base..base+15 of the group, the first the highest
+        int rec;
+    };
+    struct Group {
+        size_t lo, hi;
+        int base;    // key bytes before base are equal in the group
+        bool inB;    // the entries lie in m_b
+    };
+    static constexpr size_t kSmall = 32;
+
+    const TagData& m_t;
+    std::vector<Entry> m_a, m_b;
+    std::vector<Group> m_work;
+    int* m_out = nullptr;
+
+    void load(Entry& e, const char* key, int from, int rec) const
+    {
+        uchar b[16] = {};
+        std::memcpy(b, key + from, size_t(std::min(16, m_t.keyLen - from)));
+        quint64 hi = 0, lo = 0;
+        for (int i = 0; i < 8; ++i) {
+            hi = (hi << 8) | b[i];
+            lo = (lo << 8) | b[8 + i];
+        }
+        e = {hi, lo, rec};
+    }
+
+    void done(const Entry* e, size_t lo, size_t hi)
+    {
+        for (size_t i = lo; i < hi; ++i)
+            m_out[i] = e[i].rec;
+    }
+
+    void group(Group g)
+    {
+        Entry* e = (g.inB ? m_b : m_a).data();
+        for (;;) {
+            const size_t n = g.hi - g.lo;
+            if (n < 2) {
+                done(e, g.lo, g.hi);
+                return;
+            }
+            if (n <= kSmall) {
+                insertion(e, g.lo, g.hi, g.base);
+                done(e, g.lo, g.hi);
+                return;
+            }
+            quint64 diffHi = 0, diffLo = 0;
+            const quint64 hi0 = e[g.lo].hi, lo0 = e[g.lo].lo;
+            for (size_t i = g.lo + 1; i < g.hi; ++i) {
+                diffHi |= e[i].hi ^ hi0;
+                diffLo |= e[i].lo ^ lo0;
+            }
+            if ((diffHi | diffLo) == 0) {
+                // The sixteen bytes are one for the whole group: on to the next sixteen.
+                g.base += 16;
+                if (g.base >= m_t.keyLen) {
+                    done(e, g.lo, g.hi);
+                    return;
+                }
+                // The keys lie scattered in the arena: ask for them a few entries ahead.
+                constexpr size_t kAhead = 16;
+                for (size_t i = g.lo; i < std::min(g.hi, g.lo + kAhead); ++i)
+                    __builtin_prefetch(m_t.key(e[i].rec) + g.base);
+                for (size_t i = g.lo; i < g.hi; ++i) {
+                    if (i + kAhead < g.hi)
+                        __builtin_prefetch(m_t.key(e[i + kAhead].rec) + g.base);
+                    load(e[i], m_t.key(e[i].rec), g.base, e[i].rec);
+                }
+                continue;
+            }
+            // The first byte that differs, in the high or the low word.
+            const bool inHi = diffHi != 0;
+            const int shift = 56 - (__builtin_clzll(inHi ? diffHi : diffLo) & ~7);
+            auto digit = [&](const Entry& x) { return ((inHi ? x.hi : x.lo) >> shift) & 0xFF; };
+            size_t count[256] = {};
+            for (size_t i = g.lo; i < g.hi; ++i)
+                ++count[digit(e[i])];
+            size_t start[256];
+            size_t at = g.lo;
+            for (int b = 0; b < 256; ++b) {
+                start[b] = at;
+                at += count[b];
+            }
+            // In each bucket the bytes up to this one are equal; clearing them lets the next
+            // pass find the next byte that differs.
+            const quint64 keep = shift == 0 ? 0 : ~0ULL >> (64 - shift);
+            const quint64 keepHi = inHi ? keep : 0, keepLo = inHi ? ~0ULL : keep;
+            Entry* to = (g.inB ? m_a : m_b).data();
+            for (size_t i = g.lo; i < g.hi; ++i)
+                to[start[digit(e[i])]++] = {e[i].hi & keepHi, e[i].lo & keepLo, e[i].rec};
+            size_t lo = g.lo;
+            for (int b = 0; b < 256; ++b) {
+                const size_t hi = start[b];
+                if (hi - lo == 1)
+                    m_out[lo] = to[lo].rec;
+                else if (hi - lo > 1)
+                    m_work.push_back({lo, hi, g.base, !g.inB});
+                lo = hi;
+            }
+            return;
+        }
+    }
+
+    // Stable: an entry moves only past entries with a greater key. The words of the entries
+    // of a group are cleared alike, so they compare as the key bytes do.
+    void insertion(Entry* e, size_t lo, size_t hi, int base) const
+    {
+        const int tailFrom = base + 16;
+        const size_t tail = tailFrom < m_t.keyLen ? size_t(m_t.keyLen - tailFrom) : 0;
+        auto greater = [&](const Entry& x, const Entry& y) {
+            if (x.hi != y.hi)
+                return x.hi > y.hi;
+            if (x.lo != y.lo)
+                return x.lo > y.lo;
+            return tail && std::memcmp(m_t.key(x.rec) + tailFrom, m_t.key(y.rec) + tailFrom, tail) > 0;
+        };
+        for (size_t i = lo + 1; i < hi; ++i) {
+            const Entry cur = e[i];
+            size_t j = i;
+            while (j > lo && greater(e[j - 1], cur)) {
+                e[j] = e[j - 1];
+                --j;
+            }
+            e[j] = cur;
+        }
+    }
 };
 
 }  // namespace
@@ -150,7 +346,8 @@ struct Table::Impl : detail::StoreView {
             const char* src = rb + l.offset;
             switch (p.kind) {
             case KeyPart::Number:
-                writeNumberKey(dst, s->number(r, p.field), p.width);
+                if ((l.type != 'N' && l.type != 'F') || !copyWholeNumberKey(dst, src, l.width, p.width))
+                    writeNumberKey(dst, s->number(r, p.field), p.width);
                 break;
             case KeyPart::Date:
                 if (l.type == 'D') {
@@ -240,39 +437,11 @@ struct Table::Impl : detail::StoreView {
     void build(TagData& t) const
     {
         const int n = s->nrec;
-        t.keys.assign(size_t(n) * size_t(t.keyLen), ' ');
-        for (int r = 1; r <= n; ++r)
-            computeKey(t, r, t.key(r));
-        // Sort on the first sixteen key bytes as two numbers, the rest only on a tie.
-        struct E {
-            quint64 hi, lo;
-            int rec;
-        };
-        std::vector<E> e(static_cast<size_t>(n));
-        const int preLen = std::min(16, t.keyLen);
-        for (int r = 1; r <= n; ++r) {
-            const unsigned char* k = reinterpret_cast<const unsigned char*>(t.key(r));
-            quint64 w[2] = {0, 0};
-            for (int i = 0; i < 16; ++i)
-                w[i / 8] = (w[i / 8] << 8) | (i < preLen ? k[i] : 0u);
-            e[size_t(r - 1)] = {w[0], w[1], r};
-        }
-        const size_t rest = size_t(t.keyLen - preLen);
-        std::sort(e.begin(), e.end(), [&](const E& a, const E& b) {
-            if (a.hi != b.hi)
-                return a.hi < b.hi;
-            if (a.lo != b.lo)
-                return a.lo < b.lo;
-            if (rest) {
-                const int c = std::memcmp(t.key(a.rec) + 16, t.key(b.rec) + 16, rest);
-                if (c)
-                    return c < 0;
-            }
-            return a.rec < b.rec;
-        });
-        t.sorted.resize(size_t(n));
-        for (size_t i = 0; i < e.size(); ++i)
-            t.sorted[i] = e[i].rec;
+        t.keys = QByteArray(qsizetype(n) * t.keyLen, Qt::Uninitialized);
+        char* k = t.keys.data();
+        for (int r = 1; r <= n; ++r, k += t.keyLen)
+            computeKey(t, r, k);
+        KeySorter(t).sort(t.sorted);
     }
 
     void recordChanged(int r) override
@@ -295,7 +464,7 @@ struct Table::Impl : detail::StoreView {
     void recordAppended(int r) override
     {
         for (TagData& t : tags) {
-            t.keys.resize(size_t(r) * size_t(t.keyLen));
+            t.keys.resize(qsizetype(r) * t.keyLen);
             computeKey(t, r, t.key(r));
             // Rows often come in key order: then the new one goes at the end.
             if (t.sorted.empty() || lessKey(t, t.key(t.sorted.back()), t.sorted.back(), t.key(r), r))
