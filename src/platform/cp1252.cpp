@@ -1,5 +1,6 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -88,10 +89,21 @@ QString decode(const char* data, qsizetype size)
 
 void encodeInto(const QString& s, QByteArray& out)
 {
-    out.reserve(out.size() + s.size());
-    for (QChar c : s) {
-        const int b = fromUnicode(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
+    const qsizetype at = out.size();
+    const qsizetype n = s.size();
+    if (out.capacity() < at + n)
+        out.reserve(std::max(at + n, 2 * out.capacity()));  // grows by doubling over many calls
+    out.resize(at + n);
+    char* o = out.data() + at;
+    const char16_t* c = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            o[i] = char(u);
+        } else {
+            const int b = fromUnicode(u);
+            o[i] = b < 0 ? '?' : char(b);
+        }
     }
 }
 
