@@ -314,10 +314,15 @@ struct Table::Impl : detail::StoreView {
         s.reset();
     }
 
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE static void closed()
+    {
+        throw Error(QString(), QStringLiteral("The table is closed."));
+    }
+
     Store& st() const
     {
-        if (!s)
-            throw Error(QString(), QStringLiteral("The table is closed."));
+        if (Q_UNLIKELY(!s))
+            closed();
         return *s;
     }
 
@@ -702,7 +707,7 @@ bool Row::isDeleted() const
     return m_rec >= 1 && m_rec <= s.nrec && *s.rec(m_rec) == '*';
 }
 
-[[noreturn]] Q_DECL_COLD_FUNCTION static void noSuchField(const Store& s, int field)
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE static void noSuchField(const Store& s, int field)
 {
     s.fail(QStringLiteral("There is no field number %1.").arg(field));
 }
