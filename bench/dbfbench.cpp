@@ -251,6 +251,34 @@ void BM_ReplaceMemo(benchmark::State& state)
 }
 BENCHMARK(BM_ReplaceMemo)->Unit(benchmark::kMicrosecond);
 
+// A line-up row appended and written through (record and end mark, then count and date), as a
+// league file's import does it for every row; the table has a tag as the line-up table does.
+void BM_Append(benchmark::State& state)
+{
+    const QString path = data().dir.filePath("append.dbf");
+    auto t = Table::create(path, {FieldDef::N("competitie", 8), FieldDef::N("team1", 2), FieldDef::N("team2", 2),
+                                  FieldDef::N("thuisuit", 1), FieldDef::C("speler", 30), FieldDef::N("vanmin", 3),
+                                  FieldDef::N("totmin", 3), FieldDef::N("strafmin", 3), FieldDef::N("cijfer", 4, 1)});
+    t->addTag(matchKey());
+    const QString speler = kNames[3];
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        t->append({{QStringLiteral("competitie"), 1000 + n / 500},
+                   {QStringLiteral("team1"), n % 24 + 1},
+                   {QStringLiteral("team2"), (n + 5) % 24 + 1},
+                   {QStringLiteral("thuisuit"), n % 2},
+                   {QStringLiteral("speler"), speler},
+                   {QStringLiteral("vanmin"), 0},
+                   {QStringLiteral("totmin"), 90},
+                   {QStringLiteral("strafmin"), 0},
+                   {QStringLiteral("cijfer"), 6.5}});
+    }
+    t.reset();
+    QFile::remove(path);
+}
+BENCHMARK(BM_Append)->Unit(benchmark::kMicrosecond);
+
 // Pack of a copy with 1% of the rows deleted: a new table file and memo file renamed into place.
 void BM_Pack(benchmark::State& state)
 {
@@ -331,6 +359,7 @@ int main(int argc, char** argv)
     };
     const double raw = get("BM_RawRead"), loadScan = get("BM_LoadAndScan"), dbfread = get("BM_DbfreadLoad");
     const double load = get("BM_OpenLoad"), replace = get("BM_Replace"), tag = get("BM_TagMatchKey1M");
+    const double lowerTag = get("BM_TagLowerName1M"), append = get("BM_Append");
     std::printf("\nSummary (aims in brackets)\n");
     if (raw > 0 && load > 0)
         std::printf("  load alone %.1f ms = %.1f x the raw read\n", load, load / raw);
@@ -340,8 +369,12 @@ int main(int argc, char** argv)
         std::printf("  dbfread %.0f ms = %.0f x our load + scan               [>= 20 x]\n", dbfread, dbfread / loadScan);
     if (replace > 0)
         std::printf("  replace written through %.1f us                        [< 50 us]\n", replace * 1e3);
+    if (append > 0)
+        std::printf("  append written through %.1f us\n", append * 1e3);
     if (tag > 0)
         std::printf("  tag over %d keys %.0f ms                          [< 500 ms]\n", kTagKeys, tag);
+    if (lowerTag > 0)
+        std::printf("  lower-case text tag over %d keys %.0f ms          [< 500 ms]\n", kTagKeys, lowerTag);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,11 @@
 #include "cp1252.h"
 
+#include <algorithm>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 // Unicode of bytes 0x80-0x9F; the five undefined bytes map to themselves.
@@ -10,6 +15,16 @@ constexpr char16_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+
+// The character of every byte.
+constexpr auto kChars = [] {
+    struct {
+        char16_t c[256];
+    } t{};
+    for (int b = 0; b < 256; ++b)
+        t.c[b] = (b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b);
+    return t;
+}();
 }
 
 namespace cp1252 {
@@ -31,37 +46,64 @@ int fromUnicode(char16_t c)
 
 QString decode(const char* data, qsizetype size)
 {
-    // Latin-1 agrees with the code page outside 0x80-0x9F: convert as Latin-1 (fast), then
-    // mend the bytes of that range where there are any. Eight bytes at a time find text
-    // without any byte above 0x7F.
-    QString s = QString::fromLatin1(data, size);
+    if (size < 0)
+        size = data ? qsizetype(std::strlen(data)) : 0;
+    if (size == 0)
+        return QString::fromLatin1(data, 0);  // null for no data, empty otherwise
+    // One pass straight into the string: Latin-1 agrees with the code page outside 0x80-0x9F,
+    // so each byte is widened as it is and the bytes of that range are mended afterwards in
+    // the block that holds them.
+    QString s(size, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(s.data());
     const auto* b = reinterpret_cast<const unsigned char*>(data);
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 w;
-        std::memcpy(&w, b + i, 8);
-        if (w & 0x8080808080808080ULL)
-            break;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rangeMask = _mm_set1_epi8(char(0xE0));
+    const __m128i rangeBits = _mm_set1_epi8(char(0x80));
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, rangeMask), rangeBits)));
+        for (; m; m &= m - 1) {
+            const qsizetype k = i + __builtin_ctz(m);
+            out[k] = kHigh[b[k] - 0x80];
+        }
     }
-    if (i + 8 > size) {
-        while (i < size && b[i] < 0x80)
-            ++i;
-        if (i == size)
-            return s;
+    if (i + 8 <= size) {
+        const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        unsigned m = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, rangeMask), rangeBits))) & 0xFFu;
+        for (; m; m &= m - 1) {
+            const qsizetype k = i + __builtin_ctz(m);
+            out[k] = kHigh[b[k] - 0x80];
+        }
+        i += 8;
     }
-    QChar* out = s.data();
+#endif
     for (; i < size; ++i)
-        if ((b[i] & 0xE0) == 0x80)
-            out[i] = QChar(kHigh[b[i] - 0x80]);
+        out[i] = kChars.c[b[i]];
     return s;
 }
 
 void encodeInto(const QString& s, QByteArray& out)
 {
-    out.reserve(out.size() + s.size());
-    for (QChar c : s) {
-        const int b = fromUnicode(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
+    const qsizetype at = out.size();
+    const qsizetype n = s.size();
+    if (out.capacity() < at + n)
+        out.reserve(std::max(at + n, 2 * out.capacity()));  // grows by doubling over many calls
+    out.resize(at + n);
+    char* o = out.data() + at;
+    const char16_t* c = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            o[i] = char(u);
+        } else {
+            const int b = fromUnicode(u);
+            o[i] = b < 0 ? '?' : char(b);
+        }
     }
 }
 

@@ -1,14 +1,23 @@
 // The table engine's own behaviour: writing, reopening, pointer, tags, filters, structure.
+#include "platform/cp1252.h"
 #include "platform/dbf/dbf.h"
+#include "platform/dbf/dbfstore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <numeric>
 
 using namespace dbf;
 
@@ -422,6 +431,170 @@ TEST_F(TableTest, AnotherProgramsLockIsRespected)
     auto t = Table::open(file("t.dbf"), OpenMode::Exclusive);
     t->pack();
     EXPECT_EQ(t->recCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+qint64 g_now = 0;  // the clock the engine reads in the test below
+
+// The header's last-update date is the local day of each write, also for writes seconds
+// apart across midnight and after the clock was set back.
+TEST_F(TableTest, LastUpdateDateIsTheDayOfEachWrite)
+{
+    detail::setWallClock([] { return g_now; });
+    struct Restore {
+        ~Restore() { detail::setWallClock(nullptr); }
+    } restore;
+    const QDate day(2031, 3, 14), next = day.addDays(1);
+    auto at = [](QDate d, QTime t) { return QDateTime(d, t).toSecsSinceEpoch(); };
+    g_now = at(day, QTime(23, 58, 50));
+    auto t = Table::create(file("datum.dbf"), {FieldDef::N("nr", 3)});
+    auto headerDate = [&] {
+        QFile f(file("datum.dbf"));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray h = f.read(4);
+        return QDate(1900 + quint8(h[1]), quint8(h[2]), quint8(h[3]));
+    };
+    EXPECT_EQ(headerDate(), day);
+
+    struct Case {
+        qint64 when;
+        std::function<void()> write;
+        QDate expected;
+    };
+    const Case cases[] = {
+        {at(day, QTime(23, 59, 30)), [&] { t->append({{"nr", 1}}); }, day},
+        {at(day, QTime(23, 59, 59)), [&] { t->replace("nr", 2); }, day},
+        {at(next, QTime(0, 0, 0)), [&] { t->replace("nr", 3); }, next},  // the date alone changes
+        {at(next, QTime(0, 0, 20)), [&] { t->append({{"nr", 4}}); }, next},
+        {at(day, QTime(12, 0, 0)), [&] { t->deleteRecord(1); }, day},  // the clock set back
+        {at(day, QTime(12, 0, 30)), [&] { t->recall(1); }, day},
+        {at(next, QTime(0, 0, 1)), [&] { t->setValue(2, 0, 5); }, next},
+    };
+    for (const Case& c : cases) {
+        g_now = c.when;
+        c.write();
+        SCOPED_TRACE(QDateTime::fromSecsSinceEpoch(c.when).toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(t->lastUpdate(), c.expected);
+        EXPECT_EQ(headerDate(), c.expected);
+    }
+    t->close();
+    EXPECT_EQ(Table::open(file("datum.dbf"))->lastUpdate(), next);
+}
+
+}  // namespace
+
+namespace {
+
+// Tags over thousands of rows: keys with long common beginnings, large groups of one key,
+// negative, rounded and too wide numbers, empty values. Every key is as the key functions
+// build it, and the order is a stable sort of the keys' bytes, also after appends and changes.
+TEST_F(TableTest, LargeTagsSortAsTheirKeysWithTiesInRecordOrder)
+{
+    auto t = Table::createTemporary({FieldDef::C("naam", 20), FieldDef::N("nr", 6), FieldDef::N("bedrag", 8, 2),
+                                     FieldDef::D("datum"), FieldDef::C("code", 2)});
+    QRandomGenerator rng(20240611);
+    const QStringList starts = {"Aaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaa", "Ébène ", "Šimon Žák", "b", ""};
+    auto randomRow = [&]() -> QList<QPair<QString, QVariant>> {
+        QString naam = starts[int(rng.bounded(starts.size()))];
+        for (int i = int(rng.bounded(4)); i > 0; --i)
+            naam += QChar(u"aAzZ€œŒ0 "[rng.bounded(9)]);
+        const int kind = int(rng.bounded(10));
+        const QVariant nr = kind == 0 ? QVariant() : kind == 1 ? QVariant(int(rng.bounded(200000)) - 100000)
+                                                               : QVariant(int(rng.bounded(1001)) - 500);
+        const double bedrag = double(int(rng.bounded(400001)) - 200000) / (rng.bounded(2) ? 100.0 : 2.0);
+        const QDate datum = rng.bounded(4) ? QDate(2000, 1, 1).addDays(rng.bounded(40)) : QDate();
+        return {{"naam", naam}, {"nr", nr}, {"bedrag", bedrag}, {"datum", datum},
+                {"code", QStringList{"x", "Y", "zz"}[int(rng.bounded(3))]}};
+    };
+    for (int i = 0; i < 6000; ++i)
+        t->append(randomRow());
+
+    const QList<TagDef> defs = {
+        {"naam", {KeyPart::lower("naam")}},
+        {"code", {KeyPart::asIs("code")}},
+        {"nrcode", {KeyPart::num("nr", 3), KeyPart::lower("code")}},
+        {"lang", {KeyPart::num("bedrag", 6), KeyPart::date("datum"), KeyPart::asIs("naam"), KeyPart::num("nr", 7)}},
+    };
+    // The key of a row from its values, the way the key functions build it.
+    auto expectedKey = [&](const TagDef& def, int r) {
+        const Row row = t->row(r);
+        QString k;
+        for (const KeyPart& p : def.parts) {
+            const int w = t->fields()[t->fieldIndex(p.field)].width;
+            switch (p.kind) {
+            case KeyPart::Number: k += numKey(row.num(p.field), p.width); break;
+            case KeyPart::Date: k += dateKey(row.date(p.field)); break;
+            case KeyPart::Lower: k += padKey(row.str(p.field).toLower(), w); break;
+            case KeyPart::AsIs: k += padKey(row.str(p.field), w); break;
+            }
+        }
+        return cp1252::encode(k);
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const TagDef& def : defs) {
+            SCOPED_TRACE(def.name.toStdString());
+            std::vector<QByteArray> keys(size_t(t->recCount()) + 1);
+            for (int r = 1; r <= t->recCount(); ++r) {
+                keys[size_t(r)] = expectedKey(def, r);
+                ASSERT_EQ(cp1252::encode(t->keyOf(def.name, r)), keys[size_t(r)]) << "record " << r;
+            }
+            std::vector<int> order(size_t(t->recCount()));
+            std::iota(order.begin(), order.end(), 1);
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+                return std::memcmp(keys[size_t(a)].constData(), keys[size_t(b)].constData(), size_t(keys[size_t(a)].size())) < 0;
+            });
+            t->setOrder(def.name);
+            ASSERT_EQ(t->records(), order);
+        }
+    };
+    for (const TagDef& def : defs)
+        t->addTag(def);
+    check("built");
+
+    t->setOrder("");
+    for (int i = 0; i < 300; ++i) {
+        t->append(randomRow());
+        t->go(int(rng.bounded(t->recCount())) + 1);
+        t->replace(randomRow());
+    }
+    t->append({{"naam", QString(20, QChar('z'))}, {"nr", 999}, {"bedrag", 99999.99}, {"code", "zz"}});  // last in every order
+    check("after appends and changes");
+}
+
+}  // namespace
+
+namespace {
+
+// Number fields as other programs write them: leading zeros, a sign, left-aligned, decimals.
+// Their keys are those of the values.
+TEST_F(TableTest, NumberKeysOfNumbersWrittenByOtherPrograms)
+{
+    const QList<QPair<QByteArray, QString>> cases = {
+        {"0007", "   7"}, {"  -0", "   0"}, {" +12", "  12"}, {"12  ", "  12"}, {" 1.6", "   2"},
+        {"-2.5", "  -3"}, {"    ", "   0"}, {"  -8", "  -8"}, {"   0", "   0"}, {"9999", "9999"},
+    };
+    {
+        auto t = Table::create(file("vreemd.dbf"), {FieldDef::N("nr", 4)});
+        for (qsizetype i = 0; i < cases.size(); ++i)
+            t->append({{"nr", 1}});
+    }
+    QFile f(file("vreemd.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    const QByteArray head = f.read(12);
+    const int headerLen = quint8(head[8]) | quint8(head[9]) << 8;
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        f.seek(headerLen + i * 5 + 1);
+        f.write(cases[i].first);
+    }
+    f.close();
+    auto t = Table::open(file("vreemd.dbf"));
+    t->addTag({"nr", {KeyPart::num("nr", 4)}});
+    for (qsizetype i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(t->keyOf("nr", int(i) + 1).toStdString(), cases[i].second.toStdString()) << cases[i].first.constData();
 }
 
 }  // namespace

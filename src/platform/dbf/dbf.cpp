@@ -3,6 +3,8 @@
 #include "platform/cp1252.h"
 #include "platform/dbf/dbfstore.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -31,24 +33,62 @@ void writeNumberKey(char* dst, double v, int width)
         std::memset(dst, '*', size_t(width));
         return;
     }
-    long long n = std::llround(v);
+    long long n = static_cast<long long>(v);  // most keys are whole numbers
+    if (double(n) != v)
+        n = std::llround(v);
     const bool neg = n < 0;
     unsigned long long u = neg ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
-    char tmp[24];
-    int len = 0;
+    int i = width;
     do {
-        tmp[len++] = char('0' + u % 10);
+        if (i == 0) {
+            std::memset(dst, '*', size_t(width));
+            return;
+        }
+        dst[--i] = char('0' + u % 10);
         u /= 10;
     } while (u);
-    if (neg)
-        tmp[len++] = '-';
+    if (neg) {
+        if (i == 0) {
+            std::memset(dst, '*', size_t(width));
+            return;
+        }
+        dst[--i] = '-';
+    }
+    while (i > 0)
+        dst[--i] = ' ';
+}
+
+// The key of a number field that holds a whole number as we write them (right-aligned, no
+// leading zero or plus, at most 15 digits, or blank for 0) is its own text re-aligned in the
+// key's width: no conversion needed. False for any other text.
+bool copyWholeNumberKey(char* dst, const char* src, int fieldWidth, int width)
+{
+    int i = 0;
+    while (i < fieldWidth && src[i] == ' ')
+        ++i;
+    if (i == fieldWidth) {
+        std::memset(dst, ' ', size_t(width - 1));
+        dst[width - 1] = '0';
+        return true;
+    }
+    const int from = i;
+    if (src[i] == '-' && ++i == fieldWidth)
+        return false;
+    if (src[i] == '0' && (i != from || i + 1 != fieldWidth))
+        return false;  // a leading zero, or "-0"
+    if (fieldWidth - i > 15)
+        return false;
+    for (int k = i; k < fieldWidth; ++k)
+        if (unsigned(uchar(src[k])) - unsigned('0') > 9)
+            return false;
+    const int len = fieldWidth - from;
     if (len > width) {
         std::memset(dst, '*', size_t(width));
-        return;
+        return true;
     }
     std::memset(dst, ' ', size_t(width - len));
-    for (int i = 0; i < len; ++i)
-        dst[width - 1 - i] = tmp[i];
+    std::memcpy(dst + width - len, src + from, size_t(len));
+    return true;
 }
 
 struct TagData {
@@ -60,10 +100,168 @@ struct TagData {
     TagDef def;
     std::vector<Part> parts;
     int keyLen = 0;
-    std::vector<char> keys;   // keyLen bytes per record, by record number
+    QByteArray keys;          // keyLen bytes per record, by record number
     std::vector<int> sorted;  // record numbers in key order, ties in record order
-    const char* key(int r) const { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+    const char* key(int r) const { return keys.constData() + size_t(r - 1) * size_t(keyLen); }
     char* key(int r) { return keys.data() + size_t(r - 1) * size_t(keyLen); }
+};
+
+// Sorts the records of a tag by key, ties in record order: a most-significant-byte-first radix
+// sort that carries sixteen key bytes with each record (the key arena is read again only each
+// sixteen bytes, so never for most keys), skips the bytes a whole group has in common, and
+// leaves small groups to an insertion sort. Every pass is stable, so records of one key keep
+// the order they came in.
+class KeySorter {
+public:
+    explicit KeySorter(const TagData& t) : m_t(t) {}
+
+    void sort(std::vector<int>& out)
+    {
+        const int n = int(m_t.keys.size() / qsizetype(m_t.keyLen));
+        m_a.resize(size_t(n));
+        m_b.resize(size_t(n));
+        const char* k = m_t.keys.constData();
+        for (int r = 1; r <= n; ++r, k += m_t.keyLen)
+            load(m_a[size_t(r - 1)], k, 0, r);
+        out.resize(size_t(n));
+        m_out = out.data();
+        m_work.push_back({0, size_t(n), 0, false});
+        while (!m_work.empty()) {
+            const Group g = m_work.back();
+            m_work.pop_back();
+            group(g);
+        }
+    }
+
+private:
+    struct Entry {
+        quint64 hi, lo;  // key bytes base..base+15 of the group, the first the highest
+        int rec;
+    };
+    struct Group {
+        size_t lo, hi;
+        int base;    // key bytes before base are equal in the group
+        bool inB;    // the entries lie in m_b
+    };
+    static constexpr size_t kSmall = 32;
+
+    const TagData& m_t;
+    std::vector<Entry> m_a, m_b;
+    std::vector<Group> m_work;
+    int* m_out = nullptr;
+
+    void load(Entry& e, const char* key, int from, int rec) const
+    {
+        uchar b[16] = {};
+        std::memcpy(b, key + from, size_t(std::min(16, m_t.keyLen - from)));
+        quint64 hi = 0, lo = 0;
+        for (int i = 0; i < 8; ++i) {
+            hi = (hi << 8) | b[i];
+            lo = (lo << 8) | b[8 + i];
+        }
+        e = {hi, lo, rec};
+    }
+
+    void done(const Entry* e, size_t lo, size_t hi)
+    {
+        for (size_t i = lo; i < hi; ++i)
+            m_out[i] = e[i].rec;
+    }
+
+    void group(Group g)
+    {
+        Entry* e = (g.inB ? m_b : m_a).data();
+        for (;;) {
+            const size_t n = g.hi - g.lo;
+            if (n < 2) {
+                done(e, g.lo, g.hi);
+                return;
+            }
+            if (n <= kSmall) {
+                insertion(e, g.lo, g.hi, g.base);
+                done(e, g.lo, g.hi);
+                return;
+            }
+            quint64 diffHi = 0, diffLo = 0;
+            const quint64 hi0 = e[g.lo].hi, lo0 = e[g.lo].lo;
+            for (size_t i = g.lo + 1; i < g.hi; ++i) {
+                diffHi |= e[i].hi ^ hi0;
+                diffLo |= e[i].lo ^ lo0;
+            }
+            if ((diffHi | diffLo) == 0) {
+                // The sixteen bytes are one for the whole group: on to the next sixteen.
+                g.base += 16;
+                if (g.base >= m_t.keyLen) {
+                    done(e, g.lo, g.hi);
+                    return;
+                }
+                // The keys lie scattered in the arena: ask for them a few entries ahead.
+                constexpr size_t kAhead = 16;
+                for (size_t i = g.lo; i < std::min(g.hi, g.lo + kAhead); ++i)
+                    __builtin_prefetch(m_t.key(e[i].rec) + g.base);
+                for (size_t i = g.lo; i < g.hi; ++i) {
+                    if (i + kAhead < g.hi)
+                        __builtin_prefetch(m_t.key(e[i + kAhead].rec) + g.base);
+                    load(e[i], m_t.key(e[i].rec), g.base, e[i].rec);
+                }
+                continue;
+            }
+            // The first byte that differs, in the high or the low word.
+            const bool inHi = diffHi != 0;
+            const int shift = 56 - (__builtin_clzll(inHi ? diffHi : diffLo) & ~7);
+            auto digit = [&](const Entry& x) { return ((inHi ? x.hi : x.lo) >> shift) & 0xFF; };
+            size_t count[256] = {};
+            for (size_t i = g.lo; i < g.hi; ++i)
+                ++count[digit(e[i])];
+            size_t start[256];
+            size_t at = g.lo;
+            for (int b = 0; b < 256; ++b) {
+                start[b] = at;
+                at += count[b];
+            }
+            // In each bucket the bytes up to this one are equal; clearing them lets the next
+            // pass find the next byte that differs.
+            const quint64 keep = shift == 0 ? 0 : ~0ULL >> (64 - shift);
+            const quint64 keepHi = inHi ? keep : 0, keepLo = inHi ? ~0ULL : keep;
+            Entry* to = (g.inB ? m_a : m_b).data();
+            for (size_t i = g.lo; i < g.hi; ++i)
+                to[start[digit(e[i])]++] = {e[i].hi & keepHi, e[i].lo & keepLo, e[i].rec};
+            size_t lo = g.lo;
+            for (int b = 0; b < 256; ++b) {
+                const size_t hi = start[b];
+                if (hi - lo == 1)
+                    m_out[lo] = to[lo].rec;
+                else if (hi - lo > 1)
+                    m_work.push_back({lo, hi, g.base, !g.inB});
+                lo = hi;
+            }
+            return;
+        }
+    }
+
+    // Stable: an entry moves only past entries with a greater key. The words of the entries
+    // of a group are cleared alike, so they compare as the key bytes do.
+    void insertion(Entry* e, size_t lo, size_t hi, int base) const
+    {
+        const int tailFrom = base + 16;
+        const size_t tail = tailFrom < m_t.keyLen ? size_t(m_t.keyLen - tailFrom) : 0;
+        auto greater = [&](const Entry& x, const Entry& y) {
+            if (x.hi != y.hi)
+                return x.hi > y.hi;
+            if (x.lo != y.lo)
+                return x.lo > y.lo;
+            return tail && std::memcmp(m_t.key(x.rec) + tailFrom, m_t.key(y.rec) + tailFrom, tail) > 0;
+        };
+        for (size_t i = lo + 1; i < hi; ++i) {
+            const Entry cur = e[i];
+            size_t j = i;
+            while (j > lo && greater(e[j - 1], cur)) {
+                e[j] = e[j - 1];
+                --j;
+            }
+            e[j] = cur;
+        }
+    }
 };
 
 }  // namespace
@@ -116,10 +314,15 @@ struct Table::Impl : detail::StoreView {
         s.reset();
     }
 
+    [[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE static void closed()
+    {
+        throw Error(QString(), QStringLiteral("The table is closed."));
+    }
+
     Store& st() const
     {
-        if (!s)
-            throw Error(QString(), QStringLiteral("The table is closed."));
+        if (Q_UNLIKELY(!s))
+            closed();
         return *s;
     }
 
@@ -148,7 +351,8 @@ struct Table::Impl : detail::StoreView {
             const char* src = rb + l.offset;
             switch (p.kind) {
             case KeyPart::Number:
-                writeNumberKey(dst, s->number(r, p.field), p.width);
+                if ((l.type != 'N' && l.type != 'F') || !copyWholeNumberKey(dst, src, l.width, p.width))
+                    writeNumberKey(dst, s->number(r, p.field), p.width);
                 break;
             case KeyPart::Date:
                 if (l.type == 'D') {
@@ -238,39 +442,11 @@ struct Table::Impl : detail::StoreView {
     void build(TagData& t) const
     {
         const int n = s->nrec;
-        t.keys.assign(size_t(n) * size_t(t.keyLen), ' ');
-        for (int r = 1; r <= n; ++r)
-            computeKey(t, r, t.key(r));
-        // Sort on the first sixteen key bytes as two numbers, the rest only on a tie.
-        struct E {
-            quint64 hi, lo;
-            int rec;
-        };
-        std::vector<E> e(static_cast<size_t>(n));
-        const int preLen = std::min(16, t.keyLen);
-        for (int r = 1; r <= n; ++r) {
-            const unsigned char* k = reinterpret_cast<const unsigned char*>(t.key(r));
-            quint64 w[2] = {0, 0};
-            for (int i = 0; i < 16; ++i)
-                w[i / 8] = (w[i / 8] << 8) | (i < preLen ? k[i] : 0u);
-            e[size_t(r - 1)] = {w[0], w[1], r};
-        }
-        const size_t rest = size_t(t.keyLen - preLen);
-        std::sort(e.begin(), e.end(), [&](const E& a, const E& b) {
-            if (a.hi != b.hi)
-                return a.hi < b.hi;
-            if (a.lo != b.lo)
-                return a.lo < b.lo;
-            if (rest) {
-                const int c = std::memcmp(t.key(a.rec) + 16, t.key(b.rec) + 16, rest);
-                if (c)
-                    return c < 0;
-            }
-            return a.rec < b.rec;
-        });
-        t.sorted.resize(size_t(n));
-        for (size_t i = 0; i < e.size(); ++i)
-            t.sorted[i] = e[i].rec;
+        t.keys = QByteArray(qsizetype(n) * t.keyLen, Qt::Uninitialized);
+        char* k = t.keys.data();
+        for (int r = 1; r <= n; ++r, k += t.keyLen)
+            computeKey(t, r, k);
+        KeySorter(t).sort(t.sorted);
     }
 
     void recordChanged(int r) override
@@ -293,9 +469,13 @@ struct Table::Impl : detail::StoreView {
     void recordAppended(int r) override
     {
         for (TagData& t : tags) {
-            t.keys.resize(size_t(r) * size_t(t.keyLen));
+            t.keys.resize(qsizetype(r) * t.keyLen);
             computeKey(t, r, t.key(r));
-            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
+            // Rows often come in key order: then the new one goes at the end.
+            if (t.sorted.empty() || lessKey(t, t.key(t.sorted.back()), t.sorted.back(), t.key(r), r))
+                t.sorted.push_back(r);
+            else
+                t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
         }
     }
 
@@ -441,26 +621,41 @@ struct Table::Impl : detail::StoreView {
             st().fail(QStringLiteral("There is no record %1 (the table has %2).").arg(r).arg(st().nrec));
     }
 
-    void setValues(int r, const QList<QPair<int, QVariant>>& values)
+    // A record's bytes while it is changed: on the stack for most tables.
+    using RecordBuffer = QVarLengthArray<char, 1024>;
+
+    // Record r with encode(store, bytes) applied, written through.
+    template <typename Encode>
+    void change(int r, Encode&& encode)
     {
         Store& S = st();
         checkRecord(r);
-        QByteArray buf(S.rec(r), S.recLen);
-        for (const auto& [f, v] : values) {
-            if (f < 0 || f >= S.schema.size())
-                S.fail(QStringLiteral("There is no field number %1.").arg(f));
-            S.encode(buf.data(), f, v);
-        }
+        RecordBuffer buf(S.recLen);
+        std::memcpy(buf.data(), S.rec(r), size_t(S.recLen));
+        encode(S, buf.data());
         S.writeRecord(r, buf.constData());
         S.notifyChanged(r);
     }
 
-    QList<QPair<int, QVariant>> byIndex(const QList<QPair<QString, QVariant>>& values) const
+    void setValues(int r, const QList<QPair<int, QVariant>>& values)
     {
-        QList<QPair<int, QVariant>> out;
-        out.reserve(values.size());
-        for (const auto& [n, v] : values)
-            out.append({field(n), v});
+        Store& S = st();
+        for (const auto& [f, v] : values)
+            if (f < 0 || f >= S.schema.size())
+                S.fail(QStringLiteral("There is no field number %1.").arg(f));
+        change(r, [&](Store& s, char* buf) {
+            for (const auto& [f, v] : values)
+                s.encode(buf, f, v);
+        });
+    }
+
+    // The field numbers of named values; an unknown name throws before anything is written.
+    using FieldNumbers = QVarLengthArray<int, 64>;
+    FieldNumbers byIndex(const QList<QPair<QString, QVariant>>& values) const
+    {
+        FieldNumbers out(values.size());
+        for (qsizetype i = 0; i < values.size(); ++i)
+            out[i] = field(values[i].first);
         return out;
     }
 
@@ -512,10 +707,15 @@ bool Row::isDeleted() const
     return m_rec >= 1 && m_rec <= s.nrec && *s.rec(m_rec) == '*';
 }
 
-static int checkedField(const Store& s, int field)
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE static void noSuchField(const Store& s, int field)
 {
-    if (field < 0 || field >= s.schema.size())
-        s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    s.fail(QStringLiteral("There is no field number %1.").arg(field));
+}
+
+static inline int checkedField(const Store& s, int field)
+{
+    if (Q_UNLIKELY(field < 0 || field >= s.schema.size()))
+        noSuchField(s, field);
     return field;
 }
 
@@ -666,16 +866,27 @@ void Table::skip(int n)
 void Table::replace(const QString& name, const QVariant& v)
 {
     const int r = d->writableRecord();
-    d->setValues(r, {{d->field(name), v}});
+    const int f = d->field(name);
+    d->change(r, [&](Store& s, char* buf) { s.encode(buf, f, v); });
 }
 
 void Table::replace(const QList<QPair<QString, QVariant>>& values)
 {
     const int r = d->writableRecord();
-    d->setValues(r, d->byIndex(values));
+    const Impl::FieldNumbers idx = d->byIndex(values);
+    d->change(r, [&](Store& s, char* buf) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            s.encode(buf, idx[i], values[i].second);
+    });
 }
 
-void Table::setValue(int r, int field, const QVariant& v) { d->setValues(r, {{field, v}}); }
+void Table::setValue(int r, int field, const QVariant& v)
+{
+    Store& s = d->st();
+    if (field < 0 || field >= s.schema.size())
+        s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
+}
 void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
 
 int Table::appendBlank() { return append({}); }
@@ -683,11 +894,11 @@ int Table::appendBlank() { return append({}); }
 int Table::append(const QList<QPair<QString, QVariant>>& values)
 {
     Store& s = d->st();
-    const auto idx = d->byIndex(values);
-    QByteArray buf(s.recLen, ' ');
-    s.blankRecord(buf.data());
-    for (const auto& [f, v] : idx)
-        s.encode(buf.data(), f, v);
+    const Impl::FieldNumbers idx = d->byIndex(values);
+    Impl::RecordBuffer buf(s.recLen);
+    std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
+    for (qsizetype i = 0; i < values.size(); ++i)
+        s.encode(buf.data(), idx[i], values[i].second);
     const int r = s.appendRecord(buf.constData());
     s.notifyAppended(r);
     d->cur = r;

@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <array>
+#include <atomic>
+#include <charconv>
 #include <limits>
 
 #include <cerrno>
@@ -20,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace dbf::detail {
@@ -116,46 +119,89 @@ int digits(const char* p, int n)
     return v;
 }
 
+inline bool isBlank(char c) { return c == ' ' || c == '\0'; }
+
+// The length of p[0..n) without its trailing blanks (and NULs), eight bytes at a time.
+inline int trimmedLength(const char* p, int n)
+{
+    while (n >= 8) {
+        quint64 w;
+        std::memcpy(&w, p + n - 8, 8);
+        if (w != 0x2020202020202020ULL)
+            break;
+        n -= 8;
+    }
+    while (n > 0 && isBlank(p[n - 1]))
+        --n;
+    return n;
+}
+
 // A number written as text in a field: blanks around it, an optional sign, digits, a point.
 // Blank (or asterisks of an overflow) reads as 0.
 double parseNumber(const char* p, int n)
 {
-    int b = 0, e = n;
-    while (b < e && (p[b] == ' ' || p[b] == '\0'))
-        ++b;
-    while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-        --e;
-    if (b == e)
+    int i = 0;
+    while (i < n && isBlank(p[i]))
+        ++i;
+    if (i == n)
         return 0.0;
+    const int b = i;
     bool neg = false;
-    int i = b;
     if (p[i] == '-' || p[i] == '+') {
         neg = p[i] == '-';
         ++i;
     }
+    // Up to 18 significant digits exactly; more before the point take the general way, more
+    // after it are left off.
     quint64 mant = 0;
-    int scale = 0, nd = 0;
-    bool point = false, simple = true;
-    for (; i < e; ++i) {
-        const char c = p[i];
-        if (c >= '0' && c <= '9') {
-            if (nd < 18) {
-                mant = mant * 10 + quint64(c - '0');
-                if (mant)
-                    ++nd;
-                if (point)
-                    ++scale;
-            } else if (!point) {
+    int scale = 0;
+    bool simple = true;
+    if (n - i <= 18) {
+        // Too few places for more digits than that: no count needed.
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+            if (d > 9)
+                break;
+            mant = mant * 10 + d;
+        }
+        if (i < n && (p[i] == '.' || p[i] == ',')) {
+            for (++i; i < n; ++i) {
+                const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+                if (d > 9)
+                    break;
+                mant = mant * 10 + d;
+                ++scale;
+            }
+        }
+    } else {
+        int nd = 0;
+        for (; i < n; ++i) {
+            const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+            if (d > 9)
+                break;
+            if (nd == 18) {
                 simple = false;
                 break;
             }
-        } else if ((c == '.' || c == ',') && !point) {
-            point = true;
-        } else {
-            simple = false;
-            break;
+            mant = mant * 10 + d;
+            nd += mant != 0;
+        }
+        if (simple && i < n && (p[i] == '.' || p[i] == ',')) {
+            for (++i; i < n; ++i) {
+                const unsigned d = unsigned(uchar(p[i])) - unsigned('0');
+                if (d > 9)
+                    break;
+                if (nd < 18) {
+                    mant = mant * 10 + d;
+                    nd += mant != 0;
+                    ++scale;
+                }
+            }
         }
     }
+    for (; simple && i < n; ++i)
+        if (!isBlank(p[i]))
+            simple = false;
     if (simple && scale == 0)
         return neg ? -double(mant) : double(mant);
     if (simple && scale <= 22) {
@@ -165,7 +211,7 @@ double parseNumber(const char* p, int n)
         const double v = double(mant) / kPow10[scale];
         return neg ? -v : v;
     }
-    QByteArray copy(p + b, e - b);
+    QByteArray copy(p + b, trimmedLength(p + b, n - b));
     copy.replace(',', '.');
     bool ok = false;
     const double v = copy.toDouble(&ok);
@@ -175,6 +221,52 @@ double parseNumber(const char* p, int n)
 QDate julianToDate(qint64 jd) { return jd > 0 ? QDate::fromJulianDay(jd) : QDate(); }
 
 }  // namespace
+
+namespace {
+
+qint64 systemClock()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return qint64(ts.tv_sec);
+}
+
+std::atomic<WallClock> g_clock{&systemClock};
+std::atomic<int> g_clockGeneration{0};
+
+// The day found at `from`, good until `until` (seconds since 1970), for this thread.
+struct DayCache {
+    int generation = -1;
+    qint64 from = 0;
+    qint64 until = 0;
+    QDate day;
+};
+thread_local DayCache t_day;
+
+}  // namespace
+
+void setWallClock(WallClock clock)
+{
+    g_clock.store(clock ? clock : &systemClock);
+    g_clockGeneration.fetch_add(1);
+}
+
+QDate today()
+{
+    const qint64 now = g_clock.load(std::memory_order_relaxed)();
+    DayCache& c = t_day;
+    const int generation = g_clockGeneration.load(std::memory_order_relaxed);
+    if (c.generation == generation && now >= c.from && now < c.until)
+        return c.day;
+    // Looking up the local time reads the time-zone rules: once a minute at most.
+    c.day = QDateTime::fromSecsSinceEpoch(now).date();
+    const QDateTime midnight(c.day.addDays(1), QTime(0, 0));
+    const qint64 next = midnight.isValid() ? midnight.toSecsSinceEpoch() : now + 60;
+    c.generation = generation;
+    c.from = now;
+    c.until = std::min(next, now + 60);
+    return c.day;
+}
 
 const unsigned char* lowerTable()
 {
@@ -214,16 +306,47 @@ QString Store::name() const
 
 void Store::fail(const QString& message) const { throw Error(name(), message); }
 
+namespace {
+
+inline char16_t foldCase(char16_t c)
+{
+    if (c < 0x80)
+        return c >= 'A' && c <= 'Z' ? char16_t(c + 32) : c;
+    return QChar(c).toLower().unicode();
+}
+
+quint32 nameHash(QStringView n)
+{
+    quint32 h = 2166136261u;
+    for (QChar c : n)
+        h = (h ^ foldCase(c.unicode())) * 16777619u;
+    return h;
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && foldCase(a[i].unicode()) != foldCase(b[i].unicode()))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 int Store::fieldIndex(const QString& n) const
 {
-    bool lower = true;
-    for (QChar c : n)
-        if (c.isUpper()) {
-            lower = false;
-            break;
-        }
-    auto it = lower ? byName.constFind(n) : byName.constFind(n.toLower());
-    return it == byName.constEnd() ? -1 : it.value();
+    if (nameSlots.empty())
+        return -1;
+    const size_t mask = nameSlots.size() - 1;
+    for (size_t i = nameHash(n) & mask;; i = (i + 1) & mask) {
+        const int f = nameSlots[i];
+        if (f < 0)
+            return -1;
+        if (sameName(schema[f].name, n))
+            return f;
+    }
 }
 
 bool Store::hasMemoFields() const
@@ -238,17 +361,27 @@ void Store::setSchema(const Schema& s)
 {
     schema = s;
     layout.clear();
-    byName.clear();
     int off = 1;
     for (int i = 0; i < s.size(); ++i) {
         const FieldDef& f = s[i];
         layout.push_back({off, f.width, char(f.type), f.decimals});
         off += f.width;
-        const QString key = f.name.toLower();
-        if (!byName.contains(key))
-            byName.insert(key, i);
     }
     recLen = off;
+    size_t size = 8;
+    while (size < size_t(s.size()) * 2)
+        size *= 2;
+    nameSlots.assign(size, -1);
+    for (int i = 0; i < s.size(); ++i) {
+        if (fieldIndex(s[i].name) >= 0)
+            continue;  // a second field of that name is reached by number only
+        size_t k = nameHash(s[i].name) & (size - 1);
+        while (nameSlots[k] >= 0)
+            k = (k + 1) & (size - 1);
+        nameSlots[k] = i;
+    }
+    blankRec = QByteArray(recLen, ' ');
+    blankRecord(blankRec.data());
 }
 
 static bool versionUsesFpt(int version) { return version == 0x30 || version == 0x31 || version == 0xF5; }
@@ -320,7 +453,7 @@ std::shared_ptr<Store> Store::blank(const QString& path, const Schema& schema, i
     std::shared_ptr<Store> s(new Store);
     s->path = path;
     s->version = version;
-    s->lastUpdate = QDate::currentDate();
+    s->lastUpdate = today();
     s->setSchema(normalized(s->name(), schema, version, strict));
     if (s->recLen > 65535)
         s->fail(QStringLiteral("The records would be longer than 65535 bytes."));
@@ -629,7 +762,7 @@ QByteArray Store::buildHeader() const
     QByteArray h(hlen, '\0');
     char* p = h.data();
     p[0] = char(version);
-    const QDate d = lastUpdate.isValid() ? lastUpdate : QDate::currentDate();
+    const QDate d = lastUpdate.isValid() ? lastUpdate : today();
     p[1] = char(d.year() - 1900);
     p[2] = char(d.month());
     p[3] = char(d.day());
@@ -698,15 +831,15 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
     const quint32 ptr = memoPointer(recNo, field);
     if (ptr == 0 || memoKind == MemoKind::None)
         return;
-    const QString mfile = memoPath.isEmpty() ? name() : memoPath;
+    auto mfile = [&] { return memoPath.isEmpty() ? name() : memoPath; };
     auto past = [&] {
-        throw Error(mfile, QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
-                               .arg(recNo).arg(schema[field].name));
+        throw Error(mfile(), QStringLiteral("The memo of record %1, field %2, lies past the end of the memo file.")
+                                 .arg(recNo).arg(schema[field].name));
     };
     const qint64 off = qint64(ptr) * blockSize;
     const qint64 size = memo.size();
     if (off < kMemoHeaderSize)
-        throw Error(mfile, QStringLiteral("The memo pointer of record %1, field %2, points into the memo file's header.")
+        throw Error(mfile(), QStringLiteral("The memo pointer of record %1, field %2, points into the memo file's header.")
                                .arg(recNo).arg(schema[field].name));
     const char* m = memo.constData();
     switch (memoKind) {
@@ -750,17 +883,13 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
 
 QString Store::text(int recNo, int field) const
 {
-    if (recNo < 1 || recNo > nrec)
+    if (unsigned(recNo - 1) >= unsigned(nrec))
         return {};
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
-    case 'C': {
-        int e = l.width;
-        while (e > 0 && (p[e - 1] == ' ' || p[e - 1] == '\0'))
-            --e;
-        return cp1252::decode(p, e);
-    }
+    case 'C':
+        return cp1252::decode(p, trimmedLength(p, l.width));
     case 'M':
     case 'G': {
         const char* t;
@@ -800,10 +929,12 @@ QString Store::text(int recNo, int field) const
 
 double Store::number(int recNo, int field) const
 {
-    if (recNo < 1 || recNo > nrec)
+    if (unsigned(recNo - 1) >= unsigned(nrec))
         return 0.0;
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
+    if (l.type == 'N')
+        return parseNumber(p, l.width);
     switch (l.type) {
     case 'N':
     case 'F':
@@ -883,30 +1014,82 @@ QVariant Store::value(int recNo, int field) const
 // ------------------------------------------------------------------------------------------
 // Encoding values
 
-static void putNumber(const Store& s, char* p, const Layout& l, double x, const QString& fieldName)
+// Writes n / 10^decimals in fixed notation at t; returns the end.
+static char* fixedDigits(char* t, qint64 n, int decimals)
+{
+    char digits[24];
+    char* e = std::to_chars(digits, digits + sizeof digits, n < 0 ? -n : n).ptr;
+    int len = int(e - digits);
+    char* o = t;
+    if (n < 0)
+        *o++ = '-';
+    if (len <= decimals) {
+        *o++ = '0';
+        *o++ = '.';
+        for (int i = len; i < decimals; ++i)
+            *o++ = '0';
+        std::memcpy(o, digits, size_t(len));
+        return o + len;
+    }
+    std::memcpy(o, digits, size_t(len - decimals));
+    o += len - decimals;
+    if (decimals > 0) {
+        *o++ = '.';
+        std::memcpy(o, e - decimals, size_t(decimals));
+        o += decimals;
+    }
+    return o;
+}
+
+// The number in fixed notation with the field's decimals, right-aligned; asterisks when it
+// does not fit. A negative number that rounds to zero is written without its sign.
+static void putNumber(char* p, const Layout& l, double x)
 {
     if (!std::isfinite(x)) {
         std::memset(p, '*', size_t(l.width));
         return;
     }
-    QByteArray t = QByteArray::number(x, 'f', l.decimals);
-    if (t.startsWith('-')) {
-        bool zero = true;
-        for (qsizetype i = 1; i < t.size(); ++i)
-            if (t[i] != '0' && t[i] != '.')
-                zero = false;
-        if (zero)
-            t.remove(0, 1);
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    char fast[32];
+    QByteArray slow;
+    const char* b = nullptr;
+    const char* end = nullptr;
+    // Most numbers are n / 10^decimals for a whole n below 2^50: x is then the double nearest
+    // that decimal, no other decimal of that many places lies within half a unit, and the
+    // digits of n are the fixed notation. The others (halves at the last place among them,
+    // which round away from zero) take the general conversion.
+    if (l.decimals <= 15) {
+        const double y = x * kPow10[l.decimals];
+        if (std::fabs(y) < 1e15) {
+            const qint64 n = std::llround(y);
+            if (double(n) / kPow10[l.decimals] == x) {
+                b = fast;
+                end = fixedDigits(fast, n, l.decimals);
+            }
+        }
     }
-    if (t.size() > l.width) {
+    if (!b) {
+        slow = QByteArray::number(x, 'f', l.decimals);
+        b = slow.constData();
+        end = b + slow.size();
+        if (*b == '-') {
+            bool zero = true;
+            for (const char* c = b + 1; c < end; ++c)
+                if (*c != '0' && *c != '.')
+                    zero = false;
+            if (zero)
+                ++b;
+        }
+    }
+    const qsizetype n = end - b;
+    if (n > l.width) {
         std::memset(p, '*', size_t(l.width));
         return;
     }
-    Q_UNUSED(s);
-    Q_UNUSED(fieldName);
-    const int pad = l.width - int(t.size());
+    const int pad = l.width - int(n);
     std::memset(p, ' ', size_t(pad));
-    std::memcpy(p + pad, t.constData(), size_t(t.size()));
+    std::memcpy(p + pad, b, size_t(n));
 }
 
 static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
@@ -943,7 +1126,7 @@ void Store::encode(char* r, int field, const QVariant& v)
             x = QString(v.toString()).replace(',', '.').trimmed().toDouble(&ok);
         if (!ok)
             notA("a number");
-        putNumber(*this, p, l, x, fname);
+        putNumber(p, l, x);
         return;
     }
     case 'D': {
@@ -1117,17 +1300,18 @@ void Store::touchHeader(bool countChanged)
 {
     if (fd < 0)
         return;
-    const QDate today = QDate::currentDate();
+    const QDate day = today();
     char h[7];
-    h[0] = char(today.year() - 1900);
-    h[1] = char(today.month());
-    h[2] = char(today.day());
+    h[0] = char(day.year() - 1900);
+    h[1] = char(day.month());
+    h[2] = char(day.day());
     putLe32(h + 3, quint32(nrec));
+    // The date and the count lie side by side: one write.
     if (countChanged)
         pwriteAll(fd, h, 7, 1, path);
-    else if (today != lastUpdate)
+    else if (day != lastUpdate)
         pwriteAll(fd, h, 3, 1, path);
-    lastUpdate = today;
+    lastUpdate = day;
 }
 
 void Store::writeRecord(int recNo, const char* bytes)
@@ -1151,11 +1335,12 @@ int Store::appendRecord(const char* bytes)
     if (nrec == std::numeric_limits<int>::max() - 1)
         fail(QStringLiteral("The table is full."));
     if (fd >= 0) {
-        QByteArray b(bytes, recLen);
-        b.append('\x1A');
-        // The record and the end mark first, then the count: a crash never leaves a count
-        // that reaches past complete records.
-        pwriteAll(fd, b.constData(), b.size(), headerLen + qint64(nrec) * recLen, path);
+        // The record and the end mark in one write first, then the count (with the date) in
+        // another: a crash never leaves a count that reaches past complete records.
+        appendBuf.resize(recLen + 1);
+        std::memcpy(appendBuf.data(), bytes, size_t(recLen));
+        appendBuf[recLen] = '\x1A';
+        pwriteAll(fd, appendBuf.constData(), recLen + 1, headerLen + qint64(nrec) * recLen, path);
     }
     data.append(bytes, recLen);
     ++nrec;
@@ -1292,7 +1477,7 @@ void Store::writeAll(const QString& dbfPath, OpenMode mode)
     do
         stamp = QRandomGenerator::global()->generate();
     while (stamp == 0 || stamp == oldStamp);
-    lastUpdate = QDate::currentDate();
+    lastUpdate = today();
 
     int newMemoFd = -1;
     if (!memoFile.isEmpty()) {
@@ -1445,7 +1630,8 @@ void Store::adopt(Store& o)
     lastUpdate = o.lastUpdate;
     schema = o.schema;
     layout = o.layout;
-    byName = o.byName;
+    nameSlots = o.nameSlots;
+    blankRec = o.blankRec;
     headerLen = o.headerLen;
     recLen = o.recLen;
     data.swap(o.data);

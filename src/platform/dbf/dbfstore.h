@@ -8,7 +8,6 @@
 
 #include <QByteArray>
 #include <QDate>
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -60,7 +59,9 @@ public:
     QDate lastUpdate;
     Schema schema;
     std::vector<Layout> layout;
-    QHash<QString, int> byName;  // lower-case name -> index
+    // Field names without regard to case: an open-addressing table of field numbers (-1 for
+    // an empty slot), its size a power of two. The first of two equal names wins.
+    std::vector<int> nameSlots;
     int headerLen = 0;
     int recLen = 1;
     int fieldIndex(const QString& name) const;
@@ -90,7 +91,8 @@ public:
     // Encodes v into the field's bytes inside rec (memo texts are written to the memo file).
     void encode(char* rec, int field, const QVariant& v);
     void putMemoBytes(char* rec, int field, const QByteArray& bytes);
-    void blankRecord(char* rec) const;
+    void blankRecord(char* rec) const;  // every field in the empty form of its type
+    QByteArray blankRec;                 // a blank record, as blankRecord writes it
 
     // --- Writing through ---
     void writeRecord(int recNo, const char* bytes);  // existing record
@@ -116,6 +118,7 @@ private:
     int memoFd = -1;
     QString registryKey;
     quint32 stamp = 0;
+    QByteArray appendBuf;  // record + end mark of an append, kept between appends
 
     void setSchema(const Schema& s);
     void parseHeader(const QByteArray& head, qint64 fileSize);
@@ -135,5 +138,13 @@ private:
 
 // Windows-1252 lower case of each byte, as QString::toLower does it.
 const unsigned char* lowerTable();
+
+// The local date of today, as the header's last-update date holds it. The date is kept
+// between calls and looked up again when the clock reaches the next local midnight, runs
+// backwards, or a minute has passed (a change of time zone or clock shows within a minute).
+QDate today();
+// Seconds since 1970-01-01 UTC. Tests put in their own clock; nullptr restores the system's.
+using WallClock = qint64 (*)();
+void setWallClock(WallClock clock);
 
 }  // namespace dbf::detail
