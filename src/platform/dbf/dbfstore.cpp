@@ -536,36 +536,32 @@ static int openFd(const QString& file, bool* readOnly)
     return f;
 }
 
-void Store::recoverInterruptedRewrite(const QString& dbfPath)
+void Store::recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp)
 {
-    // A rewrite writes name.fpt.tmp and name.dbf.tmp, renames the table file into place, then
-    // the memo file. A memo file left behind belongs to the table when both carry one stamp.
+    // A rewrite writes name.fpt.tmp and name.dbf.tmp (the names of the files it replaces with
+    // ".tmp" added), renames the table file into place, then the memo file. A memo file left
+    // behind belongs to the table when both carry one stamp. The names are exact, so no
+    // look-up without regard to case (a scan of the folder) is needed.
     const QString dbfTmp = tmpName(dbfPath);
     if (QFileInfo::exists(dbfTmp))
         QFile::remove(dbfTmp);
-    for (MemoKind kind : {MemoKind::Fpt, MemoKind::Dbt3}) {
-        const QString memoFile = memoNameFor(dbfPath, kind);
-        const QString memoTmp = findFile(tmpName(memoFile));
-        if (memoTmp.isEmpty())
-            continue;
-        QFile t(memoTmp), d(dbfPath);
-        quint32 memoStamp = 0, dbfStamp = 0;
-        if (t.open(QIODevice::ReadOnly) && t.size() >= kMemoHeaderSize) {
-            const QByteArray h = t.read(28);
-            memoStamp = le32(h.constData() + 24);
-        }
-        t.close();
-        if (d.open(QIODevice::ReadOnly)) {
-            const QByteArray h = d.read(20);
-            if (h.size() == 20)
-                dbfStamp = le32(h.constData() + 16);
-        }
-        if (memoStamp != 0 && memoStamp == dbfStamp) {
-            QFile::remove(memoFile);
-            QFile::rename(memoTmp, memoFile);
-        } else {
-            QFile::remove(memoTmp);
-        }
+    if (memoFile.isEmpty())
+        return;
+    const QString memoTmp = tmpName(memoFile);
+    if (!QFileInfo::exists(memoTmp))
+        return;
+    QFile t(memoTmp);
+    quint32 memoStamp = 0;
+    if (t.open(QIODevice::ReadOnly) && t.size() >= kMemoHeaderSize) {
+        const QByteArray h = t.read(28);
+        memoStamp = le32(h.constData() + 24);
+    }
+    t.close();
+    if (memoStamp != 0 && memoStamp == dbfStamp) {
+        QFile::remove(memoFile);
+        QFile::rename(memoTmp, memoFile);
+    } else {
+        QFile::remove(memoTmp);
     }
 }
 
@@ -591,8 +587,6 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     s->exclusive = mode == OpenMode::Exclusive;
     s->fd = openFd(actual, &s->readOnly);
     s->lock(s->fd, mode, actual);
-    if (!s->readOnly)
-        recoverInterruptedRewrite(actual);
 
     struct stat st{};
     if (::fstat(s->fd, &st) != 0)
@@ -616,6 +610,12 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     if (!s->readOnly && end < fileSize && readAt(s->fd, &mark, 1, end, actual) == 1 && mark != '\x1A')
         s->pwriteAll(s->fd, "\x1A", 1, end, actual);
 
+    if (!s->readOnly)
+        recoverInterruptedRewrite(actual,
+                                  s->hasMemoFields()
+                                      ? memoNameFor(actual, versionUsesFpt(s->version) ? MemoKind::Fpt : MemoKind::Dbt3)
+                                      : QString(),
+                                  s->stamp);
     if (s->hasMemoFields()) {
         const MemoKind preferred = versionUsesFpt(s->version) ? MemoKind::Fpt : MemoKind::Dbt3;
         const MemoKind other = preferred == MemoKind::Fpt ? MemoKind::Dbt3 : MemoKind::Fpt;

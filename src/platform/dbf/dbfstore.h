@@ -130,7 +130,7 @@ private:
     void touchHeader(bool countChanged);
     void pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const;
     void lock(int f, OpenMode mode, const QString& file);
-    static void recoverInterruptedRewrite(const QString& dbfPath);
+    static void recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp);
     static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
     void writeAll(const QString& dbfPath, OpenMode mode);
     void adopt(Store& other);
