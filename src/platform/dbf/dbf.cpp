@@ -100,6 +100,7 @@ struct TagData {
     TagDef def;
     std::vector<Part> parts;
     int keyLen = 0;
+    bool built = false;       // keys and order are made when the tag is first used
     QByteArray keys;          // keyLen bytes per record, by record number
     std::vector<int> sorted;  // record numbers in key order, ties in record order
     const char* key(int r) const { return keys.constData() + size_t(r - 1) * size_t(keyLen); }
@@ -447,6 +448,17 @@ struct Table::Impl : detail::StoreView {
         for (int r = 1; r <= n; ++r, k += t.keyLen)
             computeKey(t, r, k);
         KeySorter(t).sort(t.sorted);
+        t.built = true;
+    }
+
+    // A tag is built when it is first used: as the order, for a seek or for its keys. Until
+    // then changes of the records need no work on it.
+    TagData& ready(int i)
+    {
+        TagData& t = tags[size_t(i)];
+        if (!t.built)
+            build(t);
+        return t;
     }
 
     void recordChanged(int r) override
@@ -455,6 +467,8 @@ struct Table::Impl : detail::StoreView {
             return;
         std::vector<char> nk;
         for (TagData& t : tags) {
+            if (!t.built)
+                continue;
             nk.resize(size_t(t.keyLen));
             computeKey(t, r, nk.data());
             if (std::memcmp(nk.data(), t.key(r), size_t(t.keyLen)) == 0)
@@ -469,6 +483,8 @@ struct Table::Impl : detail::StoreView {
     void recordAppended(int r) override
     {
         for (TagData& t : tags) {
+            if (!t.built)
+                continue;
             t.keys.resize(qsizetype(r) * t.keyLen);
             computeKey(t, r, t.key(r));
             // Rows often come in key order: then the new one goes at the end.
@@ -498,14 +514,18 @@ struct Table::Impl : detail::StoreView {
             if (!ok)
                 continue;
             resolve(t);
-            build(t);
+            t.built = false;
+            t.keys.clear();
+            t.sorted.clear();
             kept.push_back(std::move(t));
         }
         tags = std::move(kept);
         order = -1;
         for (size_t i = 0; i < tags.size(); ++i)
-            if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty())
+            if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty()) {
                 order = int(i);
+                ready(order);
+            }
         top();
     }
 
@@ -950,12 +970,14 @@ void Table::addTag(const TagDef& tag)
     TagData t;
     t.def = tag;
     d->resolve(t);
-    d->build(t);
     const int existing = d->tagIndex(tag.name);
-    if (existing >= 0)
+    if (existing >= 0) {
         d->tags[size_t(existing)] = std::move(t);
-    else
+        if (existing == d->order)
+            d->ready(existing);
+    } else {
         d->tags.push_back(std::move(t));
+    }
 }
 
 bool Table::hasTag(const QString& name) const { return d->tagIndex(name) >= 0; }
@@ -978,6 +1000,7 @@ void Table::setOrder(const QString& tag)
     const int i = d->tagIndex(tag);
     if (i < 0)
         d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+    d->ready(i);
     d->order = i;
 }
 
@@ -989,7 +1012,7 @@ QString Table::keyOf(const QString& tag, int r) const
     const int i = d->tagIndex(tag);
     if (i < 0)
         d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
-    const TagData& t = d->tags[size_t(i)];
+    const TagData& t = d->ready(i);
     return cp1252::decode(t.key(r), t.keyLen);
 }
 
