@@ -229,9 +229,32 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
         if (steps.seedNew)
             steps.seedNew(*t);
     } else {
-        t = dbf::Table::open(existing, dbf::OpenMode::Shared);
-        const bool work = steps.needsWork && steps.needsWork(*t);
-        if (work || (steps.compact && t->hasDeleted())) {
+        // Exclusively first, so that a table that needs compaction or an upgrade is read once;
+        // then it is shared. When another program holds it, it is opened shared as found.
+        std::unique_ptr<dbf::Table> x;
+        try {
+            x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
+        } catch (const dbf::Error&) {
+        }
+        if (x) {
+            try {
+                if (steps.needsWork && steps.needsWork(*x) && steps.work)
+                    steps.work(*x);
+                if (steps.compact && x->hasDeleted())
+                    x->pack();
+                x->share();
+                t = std::move(x);
+            } catch (const std::exception&) {
+                if (!steps.quietExclusive)
+                    exclusiveFailure = std::current_exception();
+                x.reset();
+                t = dbf::Table::open(existing, dbf::OpenMode::Shared);
+            }
+        } else {
+            t = dbf::Table::open(existing, dbf::OpenMode::Shared);
+        }
+        const bool work = !exclusiveFailure && steps.needsWork && steps.needsWork(*t);
+        if (work || (!exclusiveFailure && steps.compact && t->hasDeleted())) {
             t.reset();
             auto exclusiveSteps = [&] {
                 auto x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);

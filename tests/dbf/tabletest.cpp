@@ -347,6 +347,19 @@ TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
     auto x = Table::open(file("t.dbf"), OpenMode::Exclusive);
     EXPECT_TRUE(x->isExclusive());
     EXPECT_THROW(Table::open(file("t.dbf")), Error);
+
+    // Compacted while exclusive, then shared: other opens (ours and another program's) get in.
+    x->deleteRecord(1);
+    x->pack();
+    x->share();
+    EXPECT_FALSE(x->isExclusive());
+    auto c = Table::open(file("t.dbf"));
+    EXPECT_EQ(c->recCount(), 1);
+    const int other = ::open(QFile::encodeName(file("t.dbf")).constData(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
+    ::close(other);
+    EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
 }
 
 TEST_F(TableTest, ZapEmptiesTableAndMemo)

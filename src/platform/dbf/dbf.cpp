@@ -801,6 +801,8 @@ QString Table::path() const { return d->st().path; }
 QString Table::memoPath() const { return d->st().memoPath; }
 bool Table::isTemporary() const { return d->st().path.isEmpty(); }
 bool Table::isExclusive() const { return d->st().exclusive; }
+
+void Table::share() { d->st().share(); }
 int Table::version() const { return d->st().version; }
 QDate Table::lastUpdate() const { return d->st().lastUpdate; }
 void Table::close() { d->detach(); }

@@ -143,6 +143,8 @@ public:
     QString memoPath() const;   // empty when the table has no memo file
     bool isTemporary() const;
     bool isExclusive() const;
+    // Lets other opens in again: an exclusive table becomes shared, its file lock too.
+    void share();
     int version() const;        // the version byte
     QDate lastUpdate() const;
     void close();

@@ -481,6 +481,15 @@ void Store::initEmptyMemo(MemoKind kind)
     nextBlock = quint32((kMemoHeaderSize + blockSize - 1) / blockSize);
 }
 
+void Store::share()
+{
+    if (!exclusive)
+        return;
+    if (fd >= 0)
+        lock(fd, OpenMode::Shared, path);
+    exclusive = false;
+}
+
 void Store::lock(int f, OpenMode mode, const QString& file)
 {
     const int op = (mode == OpenMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;

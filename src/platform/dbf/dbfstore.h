@@ -52,6 +52,8 @@ public:
     QString path;       // empty for a temporary table
     QString memoPath;   // empty when there is no memo file
     bool exclusive = false;
+    // An exclusive hold becomes a shared one, the file lock too.
+    void share();
     bool readOnly = false;
     int version = 0x30;
     quint8 flags = 0;
