@@ -303,8 +303,12 @@ BENCHMARK(BM_Pack)->Iterations(5)->Unit(benchmark::kMillisecond);
 void BM_TagMatchKey1M(benchmark::State& state)
 {
     Table& t = *data().keys;
-    for (auto _ : state)
+    // A tag is built when it is first used: here as the order.
+    for (auto _ : state) {
+        t.setOrder(QString());
         t.addTag({"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
+        t.setOrder("key");
+    }
     state.counters["keys"] = t.recCount();
 }
 BENCHMARK(BM_TagMatchKey1M)->Unit(benchmark::kMillisecond);
@@ -312,8 +316,11 @@ BENCHMARK(BM_TagMatchKey1M)->Unit(benchmark::kMillisecond);
 void BM_TagLowerName1M(benchmark::State& state)
 {
     Table& t = *data().keys;
-    for (auto _ : state)
+    for (auto _ : state) {
+        t.setOrder(QString());
         t.addTag({"naam", {KeyPart::lower("naam")}});
+        t.setOrder("naam");
+    }
     state.counters["keys"] = t.recCount();
 }
 BENCHMARK(BM_TagLowerName1M)->Unit(benchmark::kMillisecond);
