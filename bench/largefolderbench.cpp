@@ -49,27 +49,6 @@ Context& context()
     return c;
 }
 
-// Both lists' leagues: (archived, id, teams).
-struct League {
-    bool archived;
-    int id;
-    int teams;
-};
-
-std::vector<League> allLeagues(Database& db)
-{
-    std::vector<League> out;
-    for (bool archived : {false, true}) {
-        auto list = dbf::Table::open(db.tablePath(archived ? QStringLiteral("archief") : QStringLiteral("competities")));
-        list->scan([&](const dbf::Row& r) {
-            const int id = r.integer(QStringLiteral("nId"));
-            auto t = dbf::Table::open(db.tablePath(QString::number(id)));
-            out.push_back({archived, id, t->recCount()});
-        });
-    }
-    return out;
-}
-
 // A change of league in the main window between two 24-team leagues of the open list: the
 // matrix and the total, home and away tables are rebuilt.
 void BM_ChangeOfLeague24Teams(benchmark::State& state)
@@ -110,7 +89,8 @@ void BM_ChangeOfLeague24Teams(benchmark::State& state)
 }
 BENCHMARK(BM_ChangeOfLeague24Teams)->Unit(benchmark::kMillisecond);
 
-// Every league of both lists: open its table as sfile and build its total table.
+// Every league of both lists, as the history reports walk them: each list open under the name
+// `competities` in turn, every league's table opened as sfile and its total table built.
 void BM_AllLeaguesMaakcursor2(benchmark::State& state)
 {
     Context& c = context();
@@ -118,27 +98,30 @@ void BM_AllLeaguesMaakcursor2(benchmark::State& state)
         state.SkipWithError("start-up failed");
         return;
     }
-    const std::vector<League> leagues = allLeagues(c.db);
+    int built = 0;
     for (auto _ : state) {
-        for (const League& l : leagues) {
-            c.db.openTable(tabledefs::kLeagueOpenName, c.db.tablePath(QString::number(l.id)), tabledefs::kSlotLeague);
-            c.db.nAantalTeams = c.db.sfile().recCount();
-            LeagueFilter all;
-            // maakcursor2 works on the league under the list's pointer: put a list on it.
+        built = 0;
+        for (bool archived : {false, true}) {
+            c.db.openTable(tabledefs::kLeagueListOpenName,
+                           c.db.tablePath(archived ? QStringLiteral("archief") : QStringLiteral("competities")),
+                           tabledefs::kSlotLeagueList);
+            c.db.bArchief = archived;
             dbf::Table& list = c.db.competities();
-            bool found = false;
-            for (int rec : list.records())
-                if (list.row(rec).integer(QStringLiteral("nId")) == l.id) {
-                    list.go(rec);
-                    found = true;
-                    break;
-                }
-            if (!found)
-                continue;
-            benchmark::DoNotOptimize(maakcursor2(c.db, all).rows.data());
+            for (int rec : list.records()) {
+                list.go(rec);
+                const int id = list.integer(QStringLiteral("nId"));
+                c.db.openTable(tabledefs::kLeagueOpenName, c.db.tablePath(QString::number(id)), tabledefs::kSlotLeague);
+                c.db.nAantalTeams = c.db.sfile().recCount();
+                const LeagueTableResult r = maakcursor2(c.db, LeagueFilter{});
+                built += r.rows.empty() ? 0 : 1;
+                benchmark::DoNotOptimize(r.rows.data());
+            }
         }
     }
-    state.counters["leagues"] = double(leagues.size());
+    c.db.openTable(tabledefs::kLeagueListOpenName, c.db.tablePath(QStringLiteral("competities")),
+                   tabledefs::kSlotLeagueList);
+    c.db.bArchief = false;
+    state.counters["leagues"] = built;
 }
 BENCHMARK(BM_AllLeaguesMaakcursor2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
