@@ -23,6 +23,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <random>
 #include <stdexcept>
@@ -420,6 +421,29 @@ inline qint64 folderSize(const QString& folder)
     for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files))
         total += f.size();
     return total;
+}
+
+// The data folder a benchmark works on: its first argument that is not a flag, else
+// $TABULON_BENCH_DATA, else `fallback`; generated when it holds no tables yet. The other
+// arguments are put into `rest` for the benchmark library.
+inline QString benchDataFolder(int argc, char** argv, std::vector<char*>& rest, const QString& fallback)
+{
+    QString folder;
+    rest.assign(1, argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] != '-' && folder.isEmpty())
+            folder = QString::fromLocal8Bit(argv[i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    if (folder.isEmpty())
+        folder = qEnvironmentVariable("TABULON_BENCH_DATA", fallback);
+    folder = QDir(folder).absolutePath();
+    if (!QFileInfo::exists(folder + "/detailsreg.dbf")) {
+        std::fprintf(stderr, "generating %s ...\n", qPrintable(folder));
+        generate(folder, QStringLiteral(TABULON_FIXTURES) + "/football");
+    }
+    return folder;
 }
 
 }  // namespace gen

@@ -153,19 +153,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] != '-' && g_folder.isEmpty())
-            g_folder = QString::fromLocal8Bit(argv[i]);
-        else
-            rest.push_back(argv[i]);
-    }
-    if (g_folder.isEmpty())
-        g_folder = qEnvironmentVariable("TABULON_BENCH_DATA", QStringLiteral("/tmp/tabulon-bench-data"));
-    if (QDir(g_folder).entryList({"*.dbf"}, QDir::Files).isEmpty()) {
-        std::fprintf(stderr, "generating %s\n", qPrintable(g_folder));
-        gen::generate(g_folder, QStringLiteral(TABULON_FIXTURES "/football"));
-    }
+    std::vector<char*> rest;
+    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
     int n = int(rest.size());
     benchmark::Initialize(&n, rest.data());
     benchmark::RunSpecifiedBenchmarks();

@@ -190,20 +190,8 @@ int main(int argc, char** argv)
         return ok ? 0 : 1;
     }
 
-    std::vector<char*> rest{argv[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (argv[i][0] != '-' && g_folder.isEmpty())
-            g_folder = QString::fromLocal8Bit(argv[i]);
-        else
-            rest.push_back(argv[i]);
-    }
-    if (g_folder.isEmpty())
-        g_folder = qEnvironmentVariable("TABULON_BENCH_DATA", "/tmp/tabulon-bench-data");
-    g_folder = QDir(g_folder).absolutePath();
-    if (!QFileInfo::exists(g_folder + "/detailsreg.dbf")) {
-        std::fprintf(stderr, "generating %s ...\n", qPrintable(g_folder));
-        gen::generate(g_folder, QStringLiteral(TABULON_FIXTURES) + "/football");
-    }
+    std::vector<char*> rest;
+    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
     {
         // The first start makes the tables the generator leaves out; time the later ones.
         benchstart::StartFolder start(g_folder);

@@ -195,6 +195,24 @@ FtpAccount ftpAccount(Database& db)
 
 // --- Upload ---------------------------------------------------------------------------------
 
+namespace {
+
+// Connects with the progress window's first steps; says so and returns null when it cannot.
+std::unique_ptr<FtpClient> openSession(Database& db, TransferProgress& progress)
+{
+    progress.update(0, tr(db, "Connecting..."));
+    progress.pause(100);
+    auto client = connectClient(db, progress);
+    if (!client) {
+        message(db, tr(db, "Unable to make a connection."), tr(db, "FTP Message"), Prompter::Icon::Information);
+        return nullptr;
+    }
+    progress.update(0, tr(db, "Connection successfull..."));
+    return client;
+}
+
+}  // namespace
+
 FtpResult ftpuphtml(Database& db)
 {
     FtpResult result;
@@ -207,15 +225,9 @@ FtpResult ftpuphtml(Database& db)
     }
 
     auto progress = startProgress(db, QStringLiteral("FTP upload"));
-    progress->update(0, tr(db, "Connecting..."));
-    progress->pause(100);
-
-    auto client = connectClient(db, *progress);
-    if (!client) {
-        message(db, tr(db, "Unable to make a connection."), tr(db, "FTP Message"), Prompter::Icon::Information);
+    auto client = openSession(db, *progress);
+    if (!client)
         return result;
-    }
-    progress->update(0, tr(db, "Connection successfull..."));
 
     const QString dir = db.updir.trimmed();
     if (!dir.isEmpty() && !client->changeDir(dir)) {
@@ -270,15 +282,9 @@ FtpResult ftpdownftp(Database& db)
 {
     FtpResult result;
     auto progress = startProgress(db, tr(db, "FTP download"));
-    progress->update(0, tr(db, "Connecting..."));
-    progress->pause(100);
-
-    auto client = connectClient(db, *progress);
-    if (!client) {
-        message(db, tr(db, "Unable to make a connection."), tr(db, "FTP Message"), Prompter::Icon::Information);
+    auto client = openSession(db, *progress);
+    if (!client)
         return result;
-    }
-    progress->update(0, tr(db, "Connection successfull..."));
 
     const QString dir = db.updir.trimmed();
     if (!dir.isEmpty() && !client->changeDir(dir)) {

@@ -100,11 +100,7 @@ inline int createLeague(Database& db, const QString& name, const QStringList& te
                         const tabledefs::Values& settings = {})
 {
     dbf::Table& init = db.initfile();
-    tablestore::goProgramRow(db);
-    int id = init.integer(QStringLiteral("idnr")) + 1;
-    while (tablestore::tableExists(db, QString::number(id)))
-        ++id;
-    init.replace(QStringLiteral("idnr"), id);
+    const int id = newLeagueId(db);
     {
         auto t = dbf::Table::create(db.tablePath(QString::number(id)), tabledefs::teamTableSchema(int(teams.size())));
         for (int i = 0; i < teams.size(); ++i)
