@@ -136,9 +136,9 @@ void logLine(int fd, int k)
         std::_Exit(3);
 }
 
-[[noreturn]] void runChild(const QString& spec)
+[[noreturn]] void runChild(const QString& job)
 {
-    const QStringList p = spec.split('|');
+    const QStringList p = job.split('|');
     const int log = ::open(QFile::encodeName(p[2]).constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
     try {
         auto t = Table::open(p[1]);
@@ -160,9 +160,9 @@ void logLine(int fd, int k)
 
 // Runs before main() in the child, so the child needs nothing of the test framework.
 const bool kChild = [] {
-    const QByteArray spec = qgetenv(kChildVar);
-    if (!spec.isEmpty())
-        runChild(QString::fromUtf8(spec));
+    const QByteArray job = qgetenv(kChildVar);
+    if (!job.isEmpty())
+        runChild(QString::fromUtf8(job));
     return false;
 }();
 
