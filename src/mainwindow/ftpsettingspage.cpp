@@ -70,7 +70,7 @@ FtpSettingsPage::FtpSettingsPage(Database& db, QWidget* parent) : QWidget(parent
     web->addWidget(caption(QStringLiteral("Folder Export/HTML")), row, 0);
     m_folder = new QLabel(this);
     m_folder->setFrameShape(QFrame::StyledPanel);
-    m_folder->setMinimumWidth(220);
+    m_folder->setMinimumWidth(160);
     m_choose = new QToolButton(this);
     m_choose->setText(QStringLiteral("..."));
     m_default = new QToolButton(this);

@@ -11,14 +11,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,7 +34,48 @@ const char* const kNotPlayedItems[5] = {"Empty", "Particularity", "Date", "Parti
 const char* const kLeagueTypeItems[4] = {"Half league", "Full league", "One and half league",
                                          "Double league"};
 
+// The correction spinners and their column heading, which wraps to fit above them.
+const int kCorrectionWidth = 52;
+
 QString f(const char* name) { return QString::fromLatin1(name); }
+
+// A team's check box in the teams list. It takes the width its column has; a name longer than
+// that ends in an ellipsis and is shown whole in the tool tip. text() stays the whole name.
+class TeamCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        opt.text = shownText(opt);
+        p.drawControl(QStyle::CE_CheckBox, opt);
+    }
+
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+            QStyleOptionButton opt;
+            initStyleOption(&opt);
+            if (shownText(opt) != text())
+                QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QCheckBox::event(e);
+    }
+
+private:
+    QString shownText(const QStyleOptionButton& opt) const
+    {
+        const QRect room = style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
+        return opt.fontMetrics.elidedText(text(), Qt::ElideRight, room.width());
+    }
+};
 
 }  // namespace
 
@@ -216,16 +261,17 @@ void LeagueSettingsPage::build()
             m_correctionHeads[c]->setWordWrap(true);
             m_correctionHeads[c]->setFont(small);
             m_myTeamsHeads[c]->setFont(small);
-            m_correctionHeads[c]->setFixedWidth(72);
-            g->addWidget(m_myTeamsHeads[c], 0, 2 * c, Qt::AlignBottom);
-            g->addWidget(m_correctionHeads[c], 0, 2 * c + 1, Qt::AlignBottom);
+            m_correctionHeads[c]->setFixedWidth(kCorrectionWidth);
+            g->addWidget(m_myTeamsHeads[c], 0, 3 * c, Qt::AlignBottom);
+            g->addWidget(m_correctionHeads[c], 0, 3 * c + 1, Qt::AlignBottom);
         }
         for (int i = 0; i < 24; ++i) {
             const int team = i + 1;
-            m_myTeam[i] = new QCheckBox(this);
+            m_myTeam[i] = new TeamCheckBox(this);
             m_myTeam[i]->setObjectName(f("myteam") + QString::number(team));
-            m_myTeam[i]->setFixedWidth(128);
-            m_correction[i] = spin(f("mindering") + QString::number(team), leaguesettings::kCorrection, 52);
+            m_myTeam[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            m_myTeam[i]->setMinimumWidth(96);
+            m_correction[i] = spin(f("mindering") + QString::number(team), leaguesettings::kCorrection, kCorrectionWidth);
             connect(m_myTeam[i], &QCheckBox::clicked, this, [this, team](bool on) {
                 if (!m_loading)
                     leaguesettings::storeTeam(m_db, team, f("myteam"), on ? 1 : 0);
@@ -234,10 +280,15 @@ void LeagueSettingsPage::build()
                 if (!m_loading)
                     leaguesettings::storeTeam(m_db, team, f("mindering"), v);
             });
-            const int col = i < 12 ? 0 : 2;
+            const int col = i < 12 ? 0 : 3;
             g->addWidget(m_myTeam[i], 1 + i % 12, col);
             g->addWidget(m_correction[i], 1 + i % 12, col + 1);
         }
+        // The two team columns share the room, with a gap between them; a league of up to
+        // twelve teams leaves the second one empty.
+        g->setColumnStretch(0, 1);
+        g->setColumnMinimumWidth(2, 6);
+        g->setColumnStretch(3, 1);
         g->setRowStretch(13, 1);
     }
 
@@ -278,7 +329,8 @@ void LeagueSettingsPage::build()
     top->addLayout(lists, 0, 1);
     top->addWidget(m_extraMatches, 1, 0, 1, 2);
     top->addWidget(m_teamsBox, 0, 2, 2, 1);
-    top->setColumnStretch(1, 1);
+    // The teams get the room the rules and lists leave, for long team names.
+    top->setColumnStretch(2, 1);
 }
 
 void LeagueSettingsPage::setTexts()

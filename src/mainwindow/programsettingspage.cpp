@@ -119,16 +119,20 @@ void ProgramSettingsPage::build()
         h->addStretch();
     }
 
-    // Pictures.
+    // Pictures: each a caption above its preview with its two buttons below, so that the four
+    // stand side by side within the left column (the captions wrap where a language needs it).
     m_skinBox = new QGroupBox(this);
     {
         auto* g = new QGridLayout(m_skinBox);
-        g->setHorizontalSpacing(8);
+        g->setHorizontalSpacing(10);
+        g->setVerticalSpacing(3);
         int col = 0;
         for (Picture p : programsettings::kPictures) {
             PictureRow row;
             const QString field = programsettings::pictureField(p);
             row.caption = new QLabel(this);
+            row.caption->setWordWrap(true);
+            row.caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
             row.preview = new QLabel(this);
             row.preview->setObjectName(QStringLiteral("preview_") + field);
             row.preview->setFixedSize(kPreviewSize);
@@ -142,12 +146,18 @@ void ProgramSettingsPage::build()
             row.reset->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
             connect(row.choose, &QToolButton::clicked, this, [this, p] { choosePicture(p); });
             connect(row.reset, &QToolButton::clicked, this, [this, p] { defaultPicture(p); });
-            g->addWidget(row.caption, 0, col, 1, 2);
-            g->addWidget(row.preview, 1, col, 2, 1);
-            g->addWidget(row.choose, 1, col + 1, Qt::AlignTop);
-            g->addWidget(row.reset, 2, col + 1, Qt::AlignBottom);
+            auto* buttons = new QHBoxLayout;
+            buttons->setSpacing(4);
+            buttons->addStretch();
+            buttons->addWidget(row.choose);
+            buttons->addWidget(row.reset);
+            buttons->addStretch();
+            g->addWidget(row.caption, 0, col);
+            g->addWidget(row.preview, 1, col, Qt::AlignHCenter);
+            g->addLayout(buttons, 2, col);
+            g->setColumnStretch(col, 1);
             m_pictures[p] = row;
-            col += 2;
+            ++col;
         }
         m_compressed = new QCheckBox(this);
         m_compressed->setObjectName(f("buttontext"));

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace {
 
 const QColor kNavy(0x1f, 0x3a, 0x5f);
@@ -231,6 +233,330 @@ QImage toolbarLogo(int w, int h)
     return img;
 }
 
+// --- The toolbar's pictures ------------------------------------------------------------------
+// Drawn on a grid of 28 units (the toolbar shows them at 28 pixels, 16 in the compact layout):
+// a dark outline, light fills with a soft top-down shade, and the program's green, navy and gold.
+
+const QColor kInk(0x2b, 0x34, 0x40);
+const QColor kRed(0xc6, 0x28, 0x28);
+const QColor kBlue(0x1e, 0x6f, 0xb8);
+const QColor kBrown(0x8d, 0x5a, 0x2b);
+
+QBrush shade(const QRectF& r, const QColor& c)
+{
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, c.lighter(125));
+    g.setColorAt(1, c.darker(108));
+    return g;
+}
+
+QPen ink(qreal width = 1.2)
+{
+    return QPen(kInk, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPen glyph(qreal width = 2.2)
+{
+    return QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A sheet of paper with a folded corner and, when asked, a few lines of text.
+void drawPage(QPainter& p, const QRectF& r, bool lines)
+{
+    const qreal fold = 5.5;
+    QPainterPath page;
+    page.moveTo(r.topLeft());
+    page.lineTo(r.right() - fold, r.top());
+    page.lineTo(r.right(), r.top() + fold);
+    page.lineTo(r.bottomRight());
+    page.lineTo(r.bottomLeft());
+    page.closeSubpath();
+    p.setPen(ink());
+    p.setBrush(shade(r, QColor(0xf2, 0xf5, 0xf8)));
+    p.drawPath(page);
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    corner.closeSubpath();
+    p.setBrush(QColor(0xc9, 0xd2, 0xdc));
+    p.drawPath(corner);
+    if (lines) {
+        p.setPen(QPen(QColor(0x8c, 0x9b, 0xab), 1.3, Qt::SolidLine, Qt::FlatCap));
+        for (qreal y = r.top() + 9; y < r.bottom() - 3; y += 3.5)
+            p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    }
+}
+
+// A round badge at the lower right of a picture, ringed in white to stand off what is below.
+void drawBadge(QPainter& p, const QPointF& c, qreal r, const QColor& fill)
+{
+    p.setPen(QPen(Qt::white, 1.4));
+    p.setBrush(shade(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), fill));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(fill.darker(150), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r + 0.7, r + 0.7);
+}
+
+// An arrow along a vertical line from `from` to `to`, its head at `to`.
+void drawArrow(QPainter& p, const QPointF& from, const QPointF& to, qreal head)
+{
+    const qreal dir = to.y() < from.y() ? 1 : -1;
+    p.drawLine(from, to);
+    p.drawLine(to, to + QPointF(-head, dir * head));
+    p.drawLine(to, to + QPointF(head, dir * head));
+}
+
+const QPointF kBadge(20, 20);
+const qreal kBadgeRadius = 6.8;
+const QRectF kBadgePage(4.5, 2.5, 15, 21.5);
+
+void newLeague(QPainter& p)
+{
+    drawPage(p, kBadgePage, true);
+    drawBadge(p, kBadge, kBadgeRadius, kGreen);
+    p.setPen(glyph());
+    p.drawLine(kBadge - QPointF(3.6, 0), kBadge + QPointF(3.6, 0));
+    p.drawLine(kBadge - QPointF(0, 3.6), kBadge + QPointF(0, 3.6));
+}
+
+void deleteLeague(QPainter& p)
+{
+    drawPage(p, kBadgePage, true);
+    drawBadge(p, kBadge, kBadgeRadius, kRed);
+    p.setPen(glyph());
+    p.drawLine(kBadge - QPointF(2.7, 2.7), kBadge + QPointF(2.7, 2.7));
+    p.drawLine(kBadge - QPointF(2.7, -2.7), kBadge + QPointF(2.7, -2.7));
+}
+
+// A browser window with "</>" in it.
+void html(QPainter& p)
+{
+    const QRectF r(2.5, 4.5, 23, 19);
+    p.setPen(ink());
+    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
+    p.drawRoundedRect(r, 2, 2);
+    QPainterPath bar;
+    bar.addRoundedRect(r, 2, 2);
+    p.save();
+    p.setClipRect(QRectF(r.left(), r.top(), r.width(), 5));
+    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), 5), kNavy));
+    p.drawPath(bar);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    for (int k = 0; k < 3; ++k)
+        p.drawEllipse(QPointF(r.left() + 3 + k * 2.8, r.top() + 2.5), 0.9, 0.9);
+    p.setPen(QPen(kGreen, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const qreal y = 16.5, h = 3.8;
+    p.drawPolyline(QPolygonF{QPointF(9.5, y - h), QPointF(6, y), QPointF(9.5, y + h)});
+    p.drawPolyline(QPolygonF{QPointF(18.5, y - h), QPointF(22, y), QPointF(18.5, y + h)});
+    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15.5, y - h - 0.5), QPointF(12.5, y + h + 0.5));
+}
+
+// A globe with meridians.
+void drawGlobe(QPainter& p, const QPointF& c, qreal r)
+{
+    QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.6);
+    g.setColorAt(0, kBlue.lighter(150));
+    g.setColorAt(1, kBlue.darker(120));
+    p.setPen(ink());
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(c, r, r);
+    p.setClipPath(clip);
+    p.setPen(QPen(QColor(255, 255, 255, 190), 1.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, r * 0.42, r);
+    p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
+    p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
+    p.restore();
+}
+
+// A globe with arrows both ways: transfer to and from a server.
+void ftp(QPainter& p)
+{
+    drawGlobe(p, QPointF(12, 12), 9.5);
+    drawBadge(p, kBadge, kBadgeRadius, kGreen);
+    p.setPen(glyph(1.7));
+    drawArrow(p, kBadge + QPointF(-2.2, 3.6), kBadge + QPointF(-2.2, -3.4), 1.9);
+    drawArrow(p, kBadge + QPointF(2.2, -3.6), kBadge + QPointF(2.2, 3.4), 1.9);
+}
+
+void exportFile(QPainter& p)
+{
+    drawPage(p, kBadgePage, true);
+    drawBadge(p, kBadge, kBadgeRadius, kBlue);
+    p.setPen(glyph());
+    drawArrow(p, kBadge + QPointF(0, 3.8), kBadge + QPointF(0, -3.6), 3.0);
+}
+
+void importFile(QPainter& p)
+{
+    drawPage(p, kBadgePage, true);
+    drawBadge(p, kBadge, kBadgeRadius, kBlue);
+    p.setPen(glyph());
+    drawArrow(p, kBadge + QPointF(0, -3.8), kBadge + QPointF(0, 3.6), 3.0);
+}
+
+// Three bars of a list in order with an arrow up and down beside them.
+void orderLeagues(QPainter& p)
+{
+    const qreal widths[] = {7, 10.5, 14};
+    for (int k = 0; k < 3; ++k) {
+        const QRectF bar(2.5, 4.5 + k * 7, widths[k], 4.5);
+        p.setPen(QPen(kDarkGreen.darker(130), 1.0));
+        p.setBrush(shade(bar, kGreen));
+        p.drawRoundedRect(bar, 1.2, 1.2);
+    }
+    p.setPen(QPen(kNavy, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    drawArrow(p, QPointF(22, 14), QPointF(22, 3.5), 3.4);
+    drawArrow(p, QPointF(22, 14), QPointF(22, 24.5), 3.4);
+}
+
+QPolygonF star(const QPointF& c, qreal outer, qreal inner)
+{
+    QPolygonF poly;
+    for (int k = 0; k < 10; ++k) {
+        const qreal a = (k * 36.0 - 90.0) * M_PI / 180.0;
+        const qreal r = k % 2 ? inner : outer;
+        poly << c + QPointF(r * std::cos(a), r * std::sin(a));
+    }
+    return poly;
+}
+
+// A calendar sheet with a gold star.
+void schedule(QPainter& p)
+{
+    const QRectF r(2.5, 5, 21, 19.5);
+    p.setPen(ink());
+    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
+    p.drawRoundedRect(r, 2, 2);
+    QPainterPath sheet;
+    sheet.addRoundedRect(r, 2, 2);
+    p.save();
+    p.setClipRect(QRectF(r.left(), r.top(), r.width(), 5));
+    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), 5), kRed));
+    p.drawPath(sheet);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb4, 0xc0, 0xcc));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(5 + col * 4.3, 12.5 + row * 3.8, 2.8, 2.4));
+    p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 3), QPointF(8, 7));
+    p.drawLine(QPointF(18, 3), QPointF(18, 7));
+    p.setPen(QPen(kGold.darker(150), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QLinearGradient g(0, 13, 0, 27);
+    g.setColorAt(0, QColor(0xff, 0xd5, 0x4f));
+    g.setColorAt(1, kGold);
+    p.setBrush(g);
+    p.drawPolygon(star(QPointF(20, 19.8), 7.6, 3.3));
+}
+
+// A magnifying glass.
+void searchMatches(QPainter& p)
+{
+    const QPointF c(11, 11);
+    const qreal r = 7.5;
+    p.setPen(QPen(kInk, 5.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17, 17), QPointF(24.5, 24.5));
+    p.setPen(QPen(kBrown.lighter(130), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(17.5, 17.5), QPointF(24.2, 24.2));
+    QRadialGradient g(c - QPointF(2.5, 2.5), r * 1.6);
+    g.setColorAt(0, QColor(0xe8, 0xf4, 0xff));
+    g.setColorAt(1, QColor(0x9c, 0xc8, 0xee));
+    p.setPen(QPen(kNavy, 2.2));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(QColor(255, 255, 255, 230), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c.x() - r + 2.5, c.y() - r + 2.5, 2 * r - 5, 2 * r - 5), 100 * 16, 70 * 16);
+}
+
+// An archive box with its lid and label.
+void archive(QPainter& p)
+{
+    const QColor box(0xc8, 0x92, 0x3a);
+    const QRectF body(4, 10, 20, 14.5);
+    const QRectF lid(2.5, 5, 23, 5.5);
+    p.setPen(QPen(kBrown.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade(body, box));
+    p.drawRoundedRect(body, 1.2, 1.2);
+    p.setBrush(shade(lid, box.darker(115)));
+    p.drawRoundedRect(lid, 1.2, 1.2);
+    const QRectF label(10, 13.5, 8, 4);
+    p.setPen(QPen(kBrown.darker(140), 1.0));
+    p.setBrush(QColor(0xfb, 0xf8, 0xee));
+    p.drawRoundedRect(label, 1, 1);
+}
+
+// Two speech bubbles, the front one with a letter.
+void language(QPainter& p)
+{
+    QPainterPath back;
+    back.addRoundedRect(QRectF(10.5, 2.5, 15, 11.5), 3, 3);
+    QPainterPath backTail;
+    backTail.moveTo(20, 13.5);
+    backTail.lineTo(23, 17.5);
+    backTail.lineTo(23.5, 13.5);
+    backTail.closeSubpath();
+    back = back.united(backTail);
+    p.setPen(ink());
+    p.setBrush(shade(QRectF(10.5, 2.5, 15, 15), kGreen));
+    p.drawPath(back);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(19.5, 6), QPointF(23, 6));
+    p.drawLine(QPointF(19.5, 9), QPointF(23, 9));
+
+    const QRectF frontRect(2.5, 8.5, 15.5, 13);
+    QPainterPath front;
+    front.addRoundedRect(frontRect, 3, 3);
+    QPainterPath tail;
+    tail.moveTo(6, 21);
+    tail.lineTo(5, 25.5);
+    tail.lineTo(10.5, 21);
+    tail.closeSubpath();
+    front = front.united(tail);
+    p.setPen(ink());
+    p.setBrush(shade(QRectF(2.5, 8.5, 15.5, 17), kNavy.lighter(130)));
+    p.drawPath(front);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(frontRect.adjusted(0, 0, 0, -0.5), Qt::AlignCenter, QStringLiteral("A"));
+}
+
+QImage toolPicture(void (*draw)(QPainter&), int size)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size / 28.0, size / 28.0);
+    draw(p);
+    return img;
+}
+
+struct ToolPicture {
+    const char* name;  // the file's name without its extension
+    void (*draw)(QPainter&);
+};
+
+const ToolPicture kToolPictures[] = {
+    {"nieuw16", newLeague},       {"verwijder16", deleteLeague}, {"html16", html},
+    {"ftp16", ftp},               {"export2", exportFile},       {"import2", importFile},
+    {"sorteer3", orderLeagues},   {"ster", schedule},            {"zoek16", searchMatches},
+    {"archief16", archive},       {"taal", language},
+};
+
 bool save(const QImage& img, const QString& dir, const QString& name)
 {
     const bool ok = img.save(QDir(dir).filePath(name));
@@ -259,5 +585,7 @@ int main(int argc, char** argv)
     ok &= save(banner(300, 26), out, QStringLiteral("smallban1.png"));
     ok &= save(toolbarLogo(300, 60), out, QStringLiteral("logo10.png"));
     ok &= save(toolbarLogo(146, 26), out, QStringLiteral("logo10b.png"));
+    for (const ToolPicture& t : kToolPictures)
+        ok &= save(toolPicture(t.draw, 28), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
     return ok ? 0 : 1;
 }

@@ -19,3 +19,9 @@ for n in banner smallban1; do
   convert "$O/$n.png" -background white -flatten "$IMAGES/$n.gif"
 done
 cp "$O/logo10.png" "$O/logo10b.png" "$IMAGES/"
+# The toolbar's pictures: BMP with an alpha channel (the button shows through), the language
+# picture as PNG.
+for n in nieuw16 verwijder16 html16 ftp16 export2 import2 sorteer3 ster zoek16 archief16; do
+  convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
+done
+cp "$O/taal.png" "$IMAGES/"
