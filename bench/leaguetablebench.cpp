@@ -2,6 +2,7 @@
 // activation (one table per period for the period winners, then the table shown), and
 // `maakcursor2` for every league of a data folder of many seasons.
 
+#include "benchmain.h"
 #include "../tests/leaguetable/season.h"
 
 #include "common/services.h"
@@ -156,11 +157,5 @@ BENCHMARK(BM_AllLeaguesLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runWithWidgets(argc, argv);
 }

@@ -2,6 +2,7 @@
 // the shared fixtures as a league (results, match rows), and the league combo switching between
 // the 24-team English Championship 2023/24 and another league. Measured: one change of league
 // (the whole rebuild with the re-activation of the Results page), and the matrix builders alone.
+#include "benchmain.h"
 #include "../tests/mainwindow/seasonfixture.h"
 
 #include "common/services.h"
@@ -113,11 +114,5 @@ BENCHMARK(BM_MatrixCursor24)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runWithWidgets(argc, argv);
 }
