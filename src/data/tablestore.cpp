@@ -230,11 +230,15 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
             steps.seedNew(*t);
     } else {
         // Exclusively first, so that a table that needs compaction or an upgrade is read once;
-        // then it is shared. When another program holds it, it is opened shared as found.
+        // then it is shared. When the exclusive steps fail (another program holds the table),
+        // the table is opened shared and used as found; the failure is passed on afterwards
+        // when the table needed them.
         std::unique_ptr<dbf::Table> x;
+        std::exception_ptr openFailure;
         try {
             x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
         } catch (const dbf::Error&) {
+            openFailure = std::current_exception();
         }
         if (x) {
             try {
@@ -248,30 +252,13 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
                 if (!steps.quietExclusive)
                     exclusiveFailure = std::current_exception();
                 x.reset();
-                t = dbf::Table::open(existing, dbf::OpenMode::Shared);
             }
-        } else {
-            t = dbf::Table::open(existing, dbf::OpenMode::Shared);
         }
-        const bool work = !exclusiveFailure && steps.needsWork && steps.needsWork(*t);
-        if (work || (!exclusiveFailure && steps.compact && t->hasDeleted())) {
-            t.reset();
-            auto exclusiveSteps = [&] {
-                auto x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
-                if (work && steps.work)
-                    steps.work(*x);
-                if (steps.compact && x->hasDeleted())
-                    x->pack();
-            };
-            // When the exclusive steps fail (another program holds the table), the table is
-            // still opened shared and used as found; the failure is passed on afterwards.
-            try {
-                exclusiveSteps();
-            } catch (const std::exception&) {
-                if (!steps.quietExclusive)
-                    exclusiveFailure = std::current_exception();
-            }
+        if (!t) {
             t = dbf::Table::open(existing, dbf::OpenMode::Shared);
+            const bool needed = (steps.needsWork && steps.needsWork(*t)) || (steps.compact && t->hasDeleted());
+            if (openFailure && needed && !steps.quietExclusive)
+                exclusiveFailure = openFailure;
         }
     }
     if (steps.afterOpen)
