@@ -110,8 +110,3 @@ QString programDateFormat(Database& db);
 QString dateToText(Database& db, const QDate& d);
 QDate textToDate(Database& db, const QString& text);
 
-// Helpers on the shared settings table: the program-wide row, a league's row.
-bool goToGlobalRow(dbf::Table& initfile);
-bool goToLeagueRow(dbf::Table& initfile, int leagueId);
-// The league id of the current league, or 0 when the league list has no row.
-int currentLeagueId(Database& db);

@@ -214,15 +214,6 @@ QString cursorField(int j)
     return QStringLiteral("v") + QString::number(j + 1);
 }
 
-void goGlobalRow(Database& db)
-{
-    tablestore::goProgramRow(db);
-}
-
-bool goLeagueRow(Database& db, int leagueId)
-{
-    return db.initfile().seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
-}
 
 int dateFormat(Database& db)
 {
@@ -231,11 +222,6 @@ int dateFormat(Database& db)
     if (db.dateFormat == QLatin1String("MM/dd/yyyy"))
         return 3;
     return 1;
-}
-
-QDate today(Database& db)
-{
-    return db.clock ? db.clock->today() : QDate::currentDate();
 }
 
 namespace {
@@ -296,7 +282,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     m.name = list.str(QStringLiteral("cNaam")).trimmed();
     m.leagueId = list.integer(QStringLiteral("nId"));
 
-    m.settingsRowFound = goLeagueRow(db, m.leagueId);
+    m.settingsRowFound = db.goLeagueRow(m.leagueId);
     if (m.settingsRowFound)
         m.settings = LeagueSettings::fromRow(db.initfile().current());
 
@@ -311,7 +297,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     m.rules.roundLimit = roundLimit(m.n, s.halfdubbel, templateTeams(db, s.schemanr));
     m.rules.schemaOn = s.schema == 1;
     m.rules.datumvorm = datumvorm;
-    m.rules.today = today(db);
+    m.rules.today = db.today();
 
     if (s.halfdubbel < 3)
         ndeelschema = 1;
@@ -361,7 +347,7 @@ QString unplayedText(Database& db, const Matrix& m, int home, int away, int part
     MatchInfo info;
     const bool has = lookupMatch(db.details(), m.leagueId, home, matchAway(away, part), &info);
     CellRules rules = m.rules;
-    rules.today = today(db);
+    rules.today = db.today();
     return cellText(QString(), QString(), has ? &info : nullptr, rules);
 }
 

@@ -115,12 +115,8 @@ struct Matrix {
 // sisters): league id in 8, home number in 2, away number in 2.
 QString matchKey(int leagueId, int team1, int team2);
 
-// Puts `initfile` on its program-wide row / on a league's row (false when it has none).
-void goGlobalRow(Database& db);
-bool goLeagueRow(Database& db, int leagueId);
 // The program's date format as `datumvorm` numbers it (1, 2 or 3).
 int dateFormat(Database& db);
-QDate today(Database& db);
 
 // `maakcursor`: opens the current league of `competities` as `sfile` (the placeholder `dummy`
 // under that name while the list is empty), sets `nAantalTeams`, computes every cell into the cursor
