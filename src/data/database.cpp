@@ -2,6 +2,7 @@
 
 #include "common/services.h"
 #include "data/tabledefs.h"
+#include "platform/os.h"
 
 #include <QDir>
 

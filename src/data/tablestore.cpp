@@ -8,6 +8,7 @@
 #include "data/leaguelists.h"
 #include "data/schedule.h"
 #include "platform/cp1252.h"
+#include "platform/os.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -96,6 +97,26 @@ bool moveAside(Database& db, const QString& path)
     return false;
 }
 
+// Takes the lock of the data folder for this program. False when another program holds it:
+// the user has been told which folder is in use.
+bool lockDataFolder(Database& db)
+{
+    if (db.folderLock && db.folderLock->folder() == db.dbpad && db.folderLock->state() == os::FolderLock::State::Held)
+        return true;
+    db.folderLock.reset();
+    auto lock = std::make_unique<os::FolderLock>(db.dbpad);
+    if (lock->state() == os::FolderLock::State::InUse) {
+        showError(db, translate(db, QStringLiteral("The data folder is in use by another program:")) + QLatin1Char('\n')
+                          + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
+                          + translate(db, QStringLiteral("Close that program first, then start this one again.")));
+        return false;
+    }
+    // Unavailable: the folder takes no lock file (read-only); a program can then write
+    // nothing into it, so there is nothing to guard.
+    db.folderLock = std::move(lock);
+    return true;
+}
+
 QString withSlashes(QString path)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -166,6 +187,8 @@ bool chooseDataFolder(Database& db)
         }
     }
     db.dbpad = folder;
+    if (!lockDataFolder(db))
+        return false;
     for (const char* sub : {"ftp", "teams", "managers", "referees"}) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(sub));
         if (!QFileInfo(path).isDir())

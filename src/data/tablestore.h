@@ -36,7 +36,9 @@ QString documentsFolder();
 // The data folder that `database.ini` in startDir names, or an empty text when there is no
 // such file or it names no existing folder (a root such as "C:\" or "/" does not count).
 QString dataFolderFromIni(const QString& startDir);
-// Sets db.dbpad and makes the data folder and its sub-folders ready. False: no folder found.
+// Sets db.dbpad, takes the lock of the data folder for this program (db.folderLock) and makes
+// the folder and its sub-folders ready. False: no folder found, or another program holds the
+// folder (the message names it); no table has been touched then.
 bool chooseDataFolder(Database& db);
 
 // The file of `fileName` in dir whatever the case of its name ("DETAILS.DBF"), or an empty
