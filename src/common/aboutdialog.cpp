@@ -1,7 +1,7 @@
 #include "aboutdialog.h"
 
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "common/updatecheck.h"
 #include "common/webframe.h"
 #include "data/database.h"

@@ -4,7 +4,7 @@
 #include "common/globalsettings.h"
 #include "common/services.h"
 #include "common/split.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/httpclient.h"

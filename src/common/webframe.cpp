@@ -3,7 +3,7 @@
 #include "buildinfo.h"
 #include "common/globalsettings.h"
 #include "common/htmlentities.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QIODevice>

@@ -1,7 +1,7 @@
 #include "leaguefile.h"
 
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"

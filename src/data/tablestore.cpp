@@ -2,7 +2,7 @@
 
 #include "buildinfo.h"
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/leaguelists.h"

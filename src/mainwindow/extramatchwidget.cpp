@@ -1,7 +1,7 @@
 #include "extramatchwidget.h"
 
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/extramatches.h"
 #include "mainwindow/mainwindow.h"

@@ -2,7 +2,7 @@
 
 #include "common/ftptransfer.h"
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>

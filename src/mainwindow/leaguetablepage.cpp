@@ -1,7 +1,7 @@
 #include "leaguetablepage.h"
 
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/fictiefdialog.h"
 #include "platform/dbf/dbf.h"

@@ -2,7 +2,7 @@
 
 #include "common/logo.h"
 #include "common/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/clubpanelwidget.h"
