@@ -75,4 +75,9 @@ QString longText(const Database& db, const QDate& d)
     return longText(d, programFormat(db));
 }
 
+QDate parse(const Database& db, const QString& text)
+{
+    return parse(text, programFormat(db));
+}
+
 }  // namespace datetext

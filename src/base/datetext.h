@@ -35,7 +35,8 @@ int programFormat(const Database& db);
 // The program's date order applied at once (start-up, the settings list); false, and nothing
 // changed, for a number that is no format.
 bool applyProgramFormat(Database& db, int datumvorm);
-// longText in the program's date format.
+// longText and parse in the program's date format.
 QString longText(const Database& db, const QDate& d);
+QDate parse(const Database& db, const QString& text);
 
 }  // namespace datetext

@@ -1,5 +1,6 @@
 #include "programsettings.h"
 
+#include "base/datetext.h"
 #include "common/globalsettings.h"
 #include "common/services.h"
 #include "base/translate.h"
@@ -120,33 +121,12 @@ void defaultPicture(Database& db, Picture p)
     store(db, pictureField(p), QString());
 }
 
-QString dateFormatName(int datumvorm)
-{
-    switch (datumvorm) {
-    case 1: return QStringLiteral("DD/MM/YYYY");
-    case 2: return QStringLiteral("YYYY/MM/DD");
-    case 3: return QStringLiteral("MM/DD/YYYY");
-    default: return {};
-    }
-}
-
-QString dateFormatFor(int datumvorm)
-{
-    switch (datumvorm) {
-    case 1: return QStringLiteral("dd/MM/yyyy");
-    case 2: return QStringLiteral("yyyy/MM/dd");
-    case 3: return QStringLiteral("MM/dd/yyyy");
-    default: return {};
-    }
-}
-
 void storeDateFormat(Database& db, int datumvorm)
 {
-    const QString format = dateFormatFor(datumvorm);
-    if (format.isEmpty())
+    if (!datetext::isKnown(datumvorm))
         return;
     store(db, QStringLiteral("datumvorm"), datumvorm);
-    db.dateFormat = format;
+    datetext::applyProgramFormat(db, datumvorm);
 }
 
 void store(Database& db, const QString& field, const QVariant& value)
