@@ -1,8 +1,8 @@
 #include "databasecheckdialog.h"
 
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "selectcompsdialog.h"
 
+#include "base/translate.h"
 #include "common/freeselection.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "translationfile.h"
 
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "platform/cp1252.h"

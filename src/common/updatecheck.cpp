@@ -1,11 +1,11 @@
 #include "updatecheck.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
 #include "common/services.h"
 #include "common/split.h"
-#include "base/datetext.h"
-#include "base/translate.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/httpclient.h"

@@ -1,10 +1,10 @@
 #include "databasecheck.h"
 
-#include "common/globalsettings.h"
-#include "common/logo.h"
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
+#include "common/globalsettings.h"
+#include "common/logo.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 

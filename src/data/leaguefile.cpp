@@ -1,8 +1,8 @@
 #include "leaguefile.h"
 
-#include "common/services.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
+#include "common/services.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"

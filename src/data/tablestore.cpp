@@ -1,9 +1,9 @@
 #include "tablestore.h"
 
-#include "buildinfo.h"
-#include "common/services.h"
 #include "base/datetext.h"
 #include "base/translate.h"
+#include "buildinfo.h"
+#include "common/services.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/leaguelists.h"

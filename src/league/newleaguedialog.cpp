@@ -1,7 +1,7 @@
 #include "newleaguedialog.h"
 
-#include "common/basedialog.h"
 #include "base/translate.h"
+#include "common/basedialog.h"
 #include "data/database.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "ftpsettingspage.h"
 
+#include "base/translate.h"
 #include "common/ftptransfer.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>

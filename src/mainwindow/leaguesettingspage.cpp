@@ -1,7 +1,7 @@
 #include "leaguesettingspage.h"
 
-#include "common/globalsettings.h"
 #include "base/translate.h"
+#include "common/globalsettings.h"
 #include "data/database.h"
 #include "mainwindow/leaguesettings.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/datetext.h"
 #include "base/roundlimit.h"
-#include "common/services.h"
 #include "base/translate.h"
+#include "common/services.h"
 #include "data/database.h"
 #include "mainwindow/fictiefdialog.h"
 #include "platform/dbf/dbf.h"

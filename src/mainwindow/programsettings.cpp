@@ -1,9 +1,9 @@
 #include "programsettings.h"
 
 #include "base/datetext.h"
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/personcounts.h"
 #include "mainwindow/settingspaths.h"

@@ -2,9 +2,9 @@
 
 #include "base/datetext.h"
 #include "base/scoretext.h"
+#include "base/translate.h"
 #include "common/logo.h"
 #include "common/services.h"
-#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/clubpanelwidget.h"
