@@ -48,7 +48,7 @@ struct Folder {
     }
     void setIdnr(int id)
     {
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         db.initfile().replace("idnr", id);
     }
     void current(int id)

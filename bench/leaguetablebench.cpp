@@ -64,7 +64,7 @@ struct DataFolder {
     int addSeason(const leaguefixture::Season& s, bool periods)
     {
         dbf::Table& init = db.initfile();
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         const int id = init.integer("idnr") + 1;
         init.replace("idnr", id);
         auto t = dbf::Table::create(db.tablePath(QString::number(id)), tabledefs::teamTableSchema(int(s.teams.size())));

@@ -115,18 +115,10 @@ QString ftpPassMarker()
     return QStringLiteral("\x01protected");
 }
 
-int ftpGlobalSettingsRow(Database& db)
-{
-    dbf::Table& t = db.initfile();
-    for (int rec : t.records())
-        if (t.row(rec).integer(QStringLiteral("competitie")) == 0)
-            return rec;
-    return 0;
-}
 
 QString ftpPassword(Database& db)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return {};
     const QString stored = db.initfile().row(rec).str(QStringLiteral("ftppass"));
@@ -140,7 +132,7 @@ QString ftpPassword(Database& db)
 
 bool storeFtpPassword(Database& db, const QString& password)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return false;
     dbf::Table& t = db.initfile();
@@ -163,14 +155,14 @@ bool storeFtpPassword(Database& db, const QString& password)
 bool ftpRequireTls(Database& db)
 {
     dbf::Table& t = db.initfile();
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     return rec != 0 && t.hasField(QStringLiteral("ftptls")) && t.row(rec).integer(QStringLiteral("ftptls")) == 1;
 }
 
 bool setFtpRequireTls(Database& db, bool on)
 {
     dbf::Table& t = db.initfile();
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0 || !t.hasField(QStringLiteral("ftptls")))
         return false;
     t.setValues(rec, {{t.fieldIndex(QStringLiteral("ftptls")), on ? 1 : 0}});
@@ -180,7 +172,7 @@ bool setFtpRequireTls(Database& db, bool on)
 FtpAccount ftpAccount(Database& db)
 {
     FtpAccount a;
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return a;
     const dbf::Row row = db.initfile().row(rec);
@@ -216,7 +208,7 @@ std::unique_ptr<FtpClient> openSession(Database& db, TransferProgress& progress)
 FtpResult ftpuphtml(Database& db)
 {
     FtpResult result;
-    if (const int rec = ftpGlobalSettingsRow(db))
+    if (const int rec = db.programRecNo())
         db.initfile().go(rec);
 
     if (db.aBestanden.size() == 1 && db.aBestanden.first() == QLatin1String("qwerty")) {
@@ -350,7 +342,7 @@ FtpResult ftpdownftp(Database& db)
 
 bool ftpConnectionTest(Database& db)
 {
-    if (const int rec = ftpGlobalSettingsRow(db))
+    if (const int rec = db.programRecNo())
         db.initfile().go(rec);
     auto client = makeClient(db);
     client->setAccount(ftpAccount(db));

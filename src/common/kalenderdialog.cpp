@@ -25,7 +25,7 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
     : BaseDialog(db, parent)
 {
     setWindowTitle(translate(db, QStringLiteral("Calendar")));
-    m_selected = date.isValid() ? date : (db.clock ? db.clock->today() : QDate::currentDate());
+    m_selected = date.isValid() ? date : db.today();
 
     auto* top = new QHBoxLayout;
     m_previous = new QToolButton(this);

@@ -123,6 +123,6 @@ bool exportTranslationFile(Database& db, const QString& path, bool emptyOnly)
 QString proposedTranslationFile(Database& db)
 {
     const QString name = translate(db, QStringLiteral("language")) + QStringLiteral(".c_6");
-    const QString folder = globalSettings(db).str(QStringLiteral("bespad")).trimmed();
+    const QString folder = db.programRow().str(QStringLiteral("bespad")).trimmed();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

@@ -144,7 +144,7 @@ void TranslationsDialog::importFile()
 {
     if (!m_db.chooser)
         return;
-    const QString folder = globalSettings(m_db).str(QStringLiteral("bespad")).trimmed();
+    const QString folder = m_db.programRow().str(QStringLiteral("bespad")).trimmed();
     const QString path = m_db.chooser->openFile(translate(m_db, QStringLiteral("Import")), folder, QStringLiteral("*.c_6"));
     if (path.isEmpty())
         return;

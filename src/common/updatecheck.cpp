@@ -61,11 +61,6 @@ QString sameTrailing(QString s)
     return s;
 }
 
-QDate today(Database& db)
-{
-    return db.clock ? db.clock->today() : QDate::currentDate();
-}
-
 }  // namespace
 
 // --- Older edition ----------------------------------------------------------------------------
@@ -244,13 +239,13 @@ void checkupdate(Database& db, HttpClient* http, const QString& site, const QStr
 
 void storeLastUpdateCheck(Database& db)
 {
-    globalSettings(db).replace(QStringLiteral("lastupdchk"), today(db));
+    db.programRow().replace(QStringLiteral("lastupdchk"), db.today());
 }
 
 bool versionNotice(Database& db, const QString& ownVersion)
 {
     const QString mine = ownVersion.isEmpty() ? os::programVersion() : ownVersion;
-    dbf::Table& t = globalSettings(db);
+    dbf::Table& t = db.programRow();
     if (sameTrailing(t.str(QStringLiteral("versie"))) == sameTrailing(mine))
         return false;
     t.replace(QStringLiteral("versie"), mine);

@@ -89,7 +89,7 @@ void finish(Database& db, dbf::Table& c)
     c.setOrder(QString::fromLatin1(kCursorName));
     c.goTop();
     if (db.isOpen(QStringLiteral("initfile")))
-        globalSettings(db);
+        db.programRow();
 }
 
 QSet<QString> lowerNames(const dbf::Table& t)
@@ -267,7 +267,7 @@ void checkLeague(Database& db, const Options& options)
     const int id = list.integer(QStringLiteral("nId"));
     int halfdubbel = 0;
     dbf::Table& init = db.initfile();
-    if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id)))
+    if (db.goLeagueRow(id))
         halfdubbel = init.integer(QStringLiteral("halfdubbel"));
     const int n = std::min(db.nAantalTeams > 0 ? db.nAantalTeams : sf.recCount(), sf.recCount());
 

@@ -382,9 +382,7 @@ bool hasCurrentLeague(Database& db)
 // Puts `initfile` on the league's settings row, as the screens expect after an export.
 void toSettingsRow(Database& db, int id)
 {
-    dbf::Table& init = db.initfile();
-    if (init.hasTag(QStringLiteral("initidx")))
-        init.seek(QStringLiteral("initidx"), dbf::numKey(id, 8));
+    db.goLeagueRow(id);
 }
 
 // --- Reading --------------------------------------------------------------------------------

@@ -373,19 +373,10 @@ int loadTranslations(dbf::Table& talen, const QString& path)
     return added;
 }
 
-bool goProgramRow(Database& db)
-{
-    dbf::Table& t = db.initfile();
-    if (t.order().compare(QLatin1String("initidx"), Qt::CaseInsensitive) != 0)
-        t.setOrder(QStringLiteral("initidx"));
-    t.goTop();
-    return !t.eof();
-}
-
 ProgramValues readProgramValues(Database& db)
 {
     ProgramValues v;
-    if (!db.isOpen(QStringLiteral("initfile")) || !goProgramRow(db))
+    if (!db.isOpen(QStringLiteral("initfile")) || !db.goProgramRow())
         return v;
     const dbf::Table& t = db.initfile();
     v.puntwin = t.integer(QStringLiteral("puntwin"));
@@ -418,7 +409,7 @@ void appendProgramRow(Database& db, dbf::Table& t)
 // Language, date format and the layout rule from the program-wide row.
 void applyProgramSettings(Database& db)
 {
-    if (!goProgramRow(db))
+    if (!db.goProgramRow())
         return;
     dbf::Table& t = db.initfile();
     db.mijntaal = t.integer(QStringLiteral("mylang"));
@@ -451,14 +442,14 @@ bool tabellen(Database& db)
     open(tabledefs::arbiters());
     open(tabledefs::dreg());
 
+    open(tabledefs::initfile(), {.needsWork = initfileNeedsUpgrade, .work = upgradeInitfile});
     step(db, [&] {
-        openAtStart(db, tabledefs::initfile(),
-                    {.needsWork = initfileNeedsUpgrade,
-                     .work = upgradeInitfile,
-                     .afterOpen = [&](dbf::Table& t) {
-                         if (t.recCount() == 0)
-                             appendProgramRow(db, t);
-                     }});
+        if (!db.isOpen(tabledefs::initfile().openName))
+            return;
+        // A table without its program-wide row (new, or the row lost) gets it with its
+        // defaults; every reader then finds it by its key.
+        if (!db.goProgramRow())
+            appendProgramRow(db, db.initfile());
         applyProgramSettings(db);
     });
 

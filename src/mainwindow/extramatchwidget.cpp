@@ -202,7 +202,7 @@ void ExtraMatchWidget::refreshInfo()
     storeInfo();
     m_infoLeague = m_leagueId;
     m_loadedInfo.clear();
-    if (m_leagueId > 0 && matrix::goLeagueRow(m_db, m_leagueId))
+    if (m_leagueId > 0 && m_db.goLeagueRow(m_leagueId))
         m_loadedInfo = m_db.initfile().str(QStringLiteral("stylesheet"));
     m_info->setPlainText(m_loadedInfo);
 }
@@ -216,7 +216,7 @@ void ExtraMatchWidget::storeInfo()
         return;
     dbf::Table& init = m_db.initfile();
     const int rec = init.recNo();
-    if (matrix::goLeagueRow(m_db, m_infoLeague)) {
+    if (m_db.goLeagueRow(m_infoLeague)) {
         init.replace(QStringLiteral("stylesheet"), text);
         m_loadedInfo = text;
     }

@@ -46,7 +46,7 @@ int ManualTable::maximum(Column c)
 
 ManualTable::ManualTable(Database& db) : m_db(db)
 {
-    m_league = currentLeagueId(db);
+    m_league = db.currentLeagueId();
     readRules();
     if (m_league == 0)
         return;
@@ -100,7 +100,7 @@ ManualTable::ManualTable(Database& db) : m_db(db)
 void ManualTable::readRules()
 {
     dbf::Table& init = m_db.initfile();
-    if (m_league == 0 || !goToLeagueRow(init, m_league))
+    if (m_league == 0 || !m_db.goLeagueRow(m_league))
         return;
     m_punten = init.integer(QStringLiteral("punten"));
     m_puntwin = init.integer(QStringLiteral("puntwin"));

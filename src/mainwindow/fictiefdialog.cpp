@@ -73,14 +73,14 @@ FictiefDialog::FictiefDialog(Database& db, QWidget* parent)
 
     QColor header(162, 187, 97), pointsBack(204, 204, 204), back1(231, 218, 126), back2(175, 157, 81);
     dbf::Table& init = db.initfile();
-    if (goToGlobalRow(init)) {
+    if (db.goProgramRow()) {
         header = colourOf(init.integer(QStringLiteral("kleurkop")));
         pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
         back1 = colourOf(init.integer(QStringLiteral("graphback1")));
         back2 = colourOf(init.integer(QStringLiteral("graphback2")));
     }
     if (m_table->leagueId() != 0)
-        goToLeagueRow(init, m_table->leagueId());
+        db.goLeagueRow(m_table->leagueId());
 
     setWindowTitle(tr("Manual league table"));
     setAutoFillBackground(true);

@@ -198,14 +198,10 @@ void FtpSettingsPage::retranslate()
     m_eye->setToolTip(translate(m_db, QStringLiteral("Show password")));
 }
 
-int FtpSettingsPage::globalRow() const
-{
-    return ftpGlobalSettingsRow(m_db);
-}
 
 void FtpSettingsPage::storeValue(const QString& field, const QVariant& value)
 {
-    const int rec = globalRow();
+    const int rec = m_db.programRecNo();
     if (rec == 0)
         return;
     dbf::Table& t = m_db.initfile();
@@ -214,7 +210,7 @@ void FtpSettingsPage::storeValue(const QString& field, const QVariant& value)
 
 void FtpSettingsPage::load()
 {
-    const int rec = globalRow();
+    const int rec = m_db.programRecNo();
     if (rec == 0)
         return;
     dbf::Table& t = m_db.initfile();
@@ -235,7 +231,7 @@ void FtpSettingsPage::load()
 
 void FtpSettingsPage::showFolder()
 {
-    const int rec = globalRow();
+    const int rec = m_db.programRecNo();
     const QString stored = rec ? m_db.initfile().row(rec).str(QStringLiteral("bespad")).trimmed() : QString();
     const QString shown = stored.isEmpty() ? QString() : shownPath(stored);
     m_folder->setText(shown);
@@ -246,7 +242,7 @@ void FtpSettingsPage::chooseFolder()
 {
     if (!m_db.chooser)
         return;
-    const int rec = globalRow();
+    const int rec = m_db.programRecNo();
     const QString current = rec ? shownPath(m_db.initfile().row(rec).str(QStringLiteral("bespad")).trimmed()) : QString();
     const QString chosen = m_db.chooser->folder(translate(m_db, QStringLiteral("Choose Folder")), current);
     if (chosen.isEmpty())

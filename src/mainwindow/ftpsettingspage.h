@@ -46,7 +46,6 @@ public:
     QPushButton* htmlButton(int mode) const { return m_htmlButtons.value(mode - 1); }
 
 private:
-    int globalRow() const;
     void storeValue(const QString& field, const QVariant& value);
     void showFolder();
     void chooseFolder();

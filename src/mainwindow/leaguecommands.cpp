@@ -64,7 +64,7 @@ void deleteLeagueRows(Database& db, const tabledefs::TableDef& def, int id)
 
 QString globalFtpdir(Database& db)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return {};
     db.initfile().go(rec);
@@ -100,7 +100,7 @@ void newLeague(Database& db, const NewLeagueSteps& steps)
             if (!list.eof() && list.recNo() > 0) {
                 const int id = list.integer(QStringLiteral("nId"));
                 dbf::Table& init = db.initfile();
-                if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id)) &&
+                if (db.goLeagueRow(id) &&
                     init.integer(QStringLiteral("schema")) == 1)
                     schemastart(db);
             }

@@ -13,11 +13,9 @@ namespace leaguesettings {
 
 namespace {
 
-const QString kInitTag = QStringLiteral("initidx");
-
 int storedInt(Database& db, const QString& field)
 {
-    return goLeagueRow(db) ? db.initfile().integer(field) : 0;
+    return db.goLeagueRow(db.currentLeagueId()) ? db.initfile().integer(field) : 0;
 }
 
 bool ask(Database& db, const char* line1, const char* line2, const char* title)
@@ -31,30 +29,11 @@ bool ask(Database& db, const char* line1, const char* line2, const char* title)
 
 }  // namespace
 
-int currentLeagueId(Database& db)
-{
-    if (!db.isOpen(tabledefs::kLeagueListOpenName))
-        return 0;
-    dbf::Table& list = db.competities();
-    if (list.eof() || list.bof() || list.count() == 0)
-        return 0;
-    return list.integer(QStringLiteral("nId"));
-}
 
-bool goLeagueRow(Database& db)
-{
-    const int id = currentLeagueId(db);
-    if (id == 0)
-        return false;
-    dbf::Table& init = db.initfile();
-    if (init.order().compare(kInitTag, Qt::CaseInsensitive) != 0)
-        init.setOrder(kInitTag);
-    return init.seek(tabledefs::initKey(id));
-}
 
 bool store(Database& db, const QString& field, const QVariant& value)
 {
-    if (!goLeagueRow(db))
+    if (!db.goLeagueRow(db.currentLeagueId()))
         return false;
     db.initfile().replace(field, value);
     return true;
@@ -159,7 +138,7 @@ FolderResult defaultPhotoFolder(Database& db)
 
 QString shownPhotoFolder(Database& db)
 {
-    if (!goLeagueRow(db))
+    if (!db.goLeagueRow(db.currentLeagueId()))
         return {};
     return settingspaths::lowerFileName(
         settingspaths::expand(settingspaths::workingFolder(db), db.initfile().str(QStringLiteral("fotopad"))));

@@ -20,10 +20,6 @@ inline constexpr Range kPlaces{0, 20};      // kampioen, promotie, nacomp, degra
 inline constexpr Range kPlaytime{5, 999};   // speeltijd
 inline constexpr Range kCorrection{-99, 99};  // mindering of a team
 
-// The id `nId` of the current row of `competities`; 0 when the list has none.
-int currentLeagueId(Database& db);
-// Puts `initfile` on the current league's row. False when the league has none.
-bool goLeagueRow(Database& db);
 // Stores one field of the current league's row (looked up again first). False when there is
 // no such row; nothing is stored then.
 bool store(Database& db, const QString& field, const QVariant& value);

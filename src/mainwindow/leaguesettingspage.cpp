@@ -108,7 +108,7 @@ void paintSisterTabs(Database& db, QWidget* page)
             const int shown = tabs->indexOf(w);
             if (shown < 0)
                 break;
-            const QColor colour = colorFromNumber(globalSettings(db).num(QStringLiteral("kleurperio")));
+            const QColor colour = colorFromNumber(db.programRow().num(QStringLiteral("kleurperio")));
             for (int i = 0; i < tabs->count(); ++i)
                 tabs->tabBar()->setTabTextColor(i, i == shown ? colour : QColor(Qt::black));
             return;
@@ -397,13 +397,13 @@ void LeagueSettingsPage::refill()
     m_correctionHeads[1]->setVisible(n > 12);
     m_myTeamsHeads[1]->setVisible(n > 12);
 
-    if (!leaguesettings::goLeagueRow(m_db)) {
+    if (!m_db.goLeagueRow(m_db.currentLeagueId())) {
         m_loading = false;
         return;
     }
     dbf::Table& init = m_db.initfile();
     showInputResults();
-    leaguesettings::goLeagueRow(m_db);
+    m_db.goLeagueRow(m_db.currentLeagueId());
 
     const int mode = init.integer(QStringLiteral("punten"));
     if (QAbstractButton* b = m_pointsMode->button(mode)) {
@@ -425,11 +425,11 @@ void LeagueSettingsPage::refill()
     m_use->setEnabled(true);
     showPhotoFolder();
 
-    leaguesettings::goLeagueRow(m_db);
+    m_db.goLeagueRow(m_db.currentLeagueId());
     if (init.integer(QStringLiteral("schemanr")) == 0)
         leaguesettings::store(m_db, QStringLiteral("schemanr"), leaguesettings::defaultScheduleNumber(n));
 
-    leaguesettings::goLeagueRow(m_db);
+    m_db.goLeagueRow(m_db.currentLeagueId());
     const int textschema = init.integer(QStringLiteral("textschema"));
     m_notPlayed->setCurrentIndex(textschema >= 1 && textschema <= 5 ? textschema - 1 : -1);
     const int halfdubbel = init.integer(QStringLiteral("halfdubbel"));
@@ -452,7 +452,7 @@ void LeagueSettingsPage::selectStoredSchedule()
 {
     const bool was = m_loading;
     m_loading = true;
-    const int nr = leaguesettings::goLeagueRow(m_db) ? m_db.initfile().integer(QStringLiteral("schemanr")) : 0;
+    const int nr = m_db.goLeagueRow(m_db.currentLeagueId()) ? m_db.initfile().integer(QStringLiteral("schemanr")) : 0;
     m_schedules->setCurrentIndex(m_schedules->findData(nr));
     m_loading = was;
 }
@@ -487,7 +487,7 @@ void LeagueSettingsPage::scheduleActivated(int index)
 void LeagueSettingsPage::showInputResults()
 {
     int mode = 0;
-    if (m_db.isOpen(QStringLiteral("initfile")) && leaguesettings::goLeagueRow(m_db))
+    if (m_db.isOpen(QStringLiteral("initfile")) && m_db.goLeagueRow(m_db.currentLeagueId()))
         mode = m_db.initfile().integer(QStringLiteral("uitslagen"));
     if (mode == 1)
         m_inputResults->setText(translate(m_db, QStringLiteral("Normal (0-200)")));

@@ -406,31 +406,8 @@ QString cursorTag(LeagueTableKind kind)
     return {};
 }
 
-bool goToGlobalRow(dbf::Table& initfile)
-{
-    // In the order `initidx` the program-wide row (league 0) comes first.
-    if (!initfile.hasTag(QStringLiteral("initidx")))
-        return false;
-    if (initfile.order().compare(QStringLiteral("initidx"), Qt::CaseInsensitive) != 0)
-        initfile.setOrder(QStringLiteral("initidx"));
-    initfile.goTop();
-    return !initfile.eof();
-}
 
-bool goToLeagueRow(dbf::Table& initfile, int leagueId)
-{
-    return initfile.seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
-}
 
-int currentLeagueId(Database& db)
-{
-    if (!db.isOpen(kCompetities))
-        return 0;
-    dbf::Table& list = db.competities();
-    if (list.count() == 0 || list.eof() || list.bof())
-        return 0;
-    return list.integer(QStringLiteral("nId"));
-}
 
 std::vector<int> leaguePeriods(Database& db, int leagueId)
 {
@@ -486,17 +463,17 @@ std::vector<int> leaguePeriods(Database& db, int leagueId)
 LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter)
 {
     LeagueTableResult out;
-    const int leagueId = currentLeagueId(db);
+    const int leagueId = db.currentLeagueId();
     if (leagueId == 0)
         return out;
     out.built = true;
     out.leagueId = leagueId;
 
     dbf::Table& init = db.initfile();
-    if (goToGlobalRow(init))
+    if (db.goProgramRow())
         out.footnoteText = init.str(QStringLiteral("bonustekst"));
     LeagueRules rules;
-    if (goToLeagueRow(init, leagueId))
+    if (db.goLeagueRow(leagueId))
         rules = readRules(init);
     out.uitslagen = rules.uitslagen;
     out.soortcomp = rules.soortcomp;

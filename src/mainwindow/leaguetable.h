@@ -97,8 +97,3 @@ QString withoutMark(const QString& name);
 // The distinct periods of the league's match rows in `details`, ascending (0 included).
 std::vector<int> leaguePeriods(Database& db, int leagueId);
 
-// Helpers on the shared settings table: the program-wide row, a league's row.
-bool goToGlobalRow(dbf::Table& initfile);
-bool goToLeagueRow(dbf::Table& initfile, int leagueId);
-// The league id of the current league, or 0 when the league list has no row.
-int currentLeagueId(Database& db);

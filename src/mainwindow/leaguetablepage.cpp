@@ -210,7 +210,7 @@ LeagueTablePage::LeagueTablePage(Database& db, QWidget* parent) : QWidget(parent
     });
 
     // The date fields start on today's date and keep what they hold across activations.
-    const QDate today = m_db.clock ? m_db.clock->today() : QDate::currentDate();
+    const QDate today = m_db.today();
     for (SubPage* s : m_subs)
         s->dateField->setText(datetext::longText(m_db, today));
     retranslate();
@@ -386,7 +386,7 @@ QLabel* LeagueTablePage::manualNotice(LeagueTableKind kind) const { return sub(k
 void LeagueTablePage::maakcursor(LeagueTableKind kind)
 {
     SubPage& s = sub(kind);
-    if (currentLeagueId(m_db) == 0)
+    if (m_db.currentLeagueId() == 0)
         return;  // the cursor keeps what it held
     s.footnote->hide();
     const LeagueTableResult r = buildLeagueTable(m_db, kind, filter(kind));
@@ -421,7 +421,7 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     if (s.notice)
         s.notice->hide();
 
-    const int league = currentLeagueId(m_db);
+    const int league = m_db.currentLeagueId();
     dbf::Table& init = m_db.initfile();
     if (league == 0) {
         s.grid->hide();
@@ -437,7 +437,7 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
 
     int places[4] = {0, 0, 0, 0};  // champion, promotion, play-off, relegation
     int soortcomp = 1, punten = 1;
-    if (goToLeagueRow(init, league)) {
+    if (m_db.goLeagueRow(league)) {
         places[0] = init.integer(QStringLiteral("kampioen"));
         places[1] = init.integer(QStringLiteral("promotie"));
         places[2] = init.integer(QStringLiteral("nacomp"));
@@ -452,7 +452,7 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
         s.footnote->hide();
         showDateControls(kind, false, false);
         s.notice->show();
-        goToGlobalRow(init);
+        m_db.goProgramRow();
         return;
     }
 
@@ -476,7 +476,7 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     // Colours of the program-wide row.
     QColor header(162, 187, 97), pointsBack(204, 204, 204), periodColour(192, 0, 0);
     QColor zone[4] = {QColor(201, 106, 83), QColor(225, 173, 161), QColor(168, 198, 218), QColor(97, 151, 187)};
-    if (goToGlobalRow(init)) {
+    if (m_db.goProgramRow()) {
         header = colourOf(init.integer(QStringLiteral("kleurkop")));
         pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
         periodColour = colourOf(init.integer(QStringLiteral("kleurperio")));
@@ -559,19 +559,19 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     s.grid->scrollToTop();
     if (s.page->layout())
         s.page->layout()->activate();
-    goToGlobalRow(init);
+    m_db.goProgramRow();
 }
 
 // --- Activation -------------------------------------------------------------------------
 
 void LeagueTablePage::activate()
 {
-    const int league = currentLeagueId(m_db);
+    const int league = m_db.currentLeagueId();
     if (league == 0) {
         m_tabs->hide();
         return;
     }
-    goToLeagueRow(m_db.initfile(), league);
+    m_db.goLeagueRow(league);
     m_tabs->show();
     activateSubPage(LeagueTableKind(std::max(0, m_tabs->currentIndex())));
 }
@@ -580,7 +580,7 @@ void LeagueTablePage::colourTabCaptions()
 {
     QColor active(192, 0, 0);
     dbf::Table& init = m_db.initfile();
-    if (goToGlobalRow(init))
+    if (m_db.goProgramRow())
         active = colourOf(init.integer(QStringLiteral("kleurperio")));
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->tabBar()->setTabTextColor(i, i == m_tabs->currentIndex() ? active : QColor(Qt::black));
@@ -608,7 +608,7 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
         const QSignalBlocker blockRound(s.round);
         colourTabCaptions();
 
-        const int league = currentLeagueId(m_db);
+        const int league = m_db.currentLeagueId();
         const std::vector<int> periods = league ? leaguePeriods(m_db, league) : std::vector<int>{};
         fillFixedFilterItems(kind);
         if (total)
@@ -639,7 +639,7 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
 
         int limit = 1;
         dbf::Table& init = m_db.initfile();
-        if (league && goToLeagueRow(init, league))
+        if (league && m_db.goLeagueRow(league))
             limit = roundlimit::ofLeague(m_db, m_db.sfile().recCount(), init.integer(QStringLiteral("schemanr")),
                                          init.integer(QStringLiteral("halfdubbel")));
         limit = std::clamp(limit, 1, 99);
@@ -654,7 +654,7 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
 void LeagueTablePage::recompute(LeagueTableKind kind)
 {
     maakcursor(kind);
-    if (kind == LeagueTableKind::Total && currentLeagueId(m_db) != 0)
+    if (kind == LeagueTableKind::Total && m_db.currentLeagueId() != 0)
         markPeriodWinners();
     maakgrid(kind);
 }
@@ -728,18 +728,18 @@ void LeagueTablePage::pickDate(LeagueTableKind kind)
 
 void LeagueTablePage::manualToggled(bool on)
 {
-    const int league = currentLeagueId(m_db);
+    const int league = m_db.currentLeagueId();
     if (league == 0)
         return;
     dbf::Table& init = m_db.initfile();
-    if (goToLeagueRow(init, league))
+    if (m_db.goLeagueRow(league))
         init.replace(QStringLiteral("soortcomp"), on ? 2 : 1);
     recompute(LeagueTableKind::Total);
 }
 
 void LeagueTablePage::openManualTable()
 {
-    if (currentLeagueId(m_db) == 0)
+    if (m_db.currentLeagueId() == 0)
         return;
     FictiefDialog dialog(m_db, this);
     dialog.exec();

@@ -191,7 +191,7 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     talen();
     setEventKindButtons();
     // The stored colours on the Other sub-page.
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     m_programSettings->showColours();
     tekstknoppen();
     setPictures();
@@ -359,12 +359,12 @@ void MainWindow::buildSettingsPages()
 void MainWindow::activateSettingsSubPage(int index)
 {
     colourTabs(m_settingsPages);
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     if (index == 1 && m_settingsPages->isTabEnabled(1)) {
         m_leagueSettings->refill();
     } else if (index == 2) {
         m_programSettings->refill();
-        matrix::goGlobalRow(m_db);
+        m_db.goProgramRow();
         m_ftpSettings->load();
     }
 }
@@ -534,7 +534,7 @@ QAction* MainWindow::menuEntry(Command c) const
 
 void MainWindow::tekstknoppen()
 {
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     const bool compact = !m_db.initfile().eof() && m_db.initfile().integer(QStringLiteral("buttontext")) != 0;
     const int height = compact ? 556 : 646;
     const int button = compact ? 24 : 36;
@@ -614,7 +614,7 @@ void MainWindow::tekstknoppen()
 
 void MainWindow::switchLanguage()
 {
-    tablestore::goProgramRow(m_db);
+    m_db.goProgramRow();
     m_db.mijntaal = m_db.mijntaal == 1 ? 0 : 1;
     if (!m_db.initfile().eof())
         m_db.initfile().replace(QStringLiteral("mylang"), m_db.mijntaal);
@@ -632,7 +632,7 @@ void MainWindow::refillLeagueTableFilters()
 {
     // The fixed items in the new language and the league's periods; no item is chosen until
     // the sub-page is shown again, and a table computed meanwhile counts all matches.
-    const int league = currentLeagueId(m_db);
+    const int league = m_db.currentLeagueId();
     const std::vector<int> periods = league ? leaguePeriods(m_db, league) : std::vector<int>{};
     const QString periodWord = translate(m_db, QStringLiteral("Period"));
     for (LeagueTableKind kind : {LeagueTableKind::Total, LeagueTableKind::Home, LeagueTableKind::Away}) {
@@ -826,7 +826,7 @@ void MainWindow::rebuild(bool reactivate)
 
 void MainWindow::colourTabs(QTabWidget* tabs)
 {
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     const QColor active = m_db.initfile().eof()
                               ? QColor(192, 0, 0)
                               : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
@@ -860,7 +860,7 @@ void MainWindow::activatePageNow(int page)
         m_results->activate();
         break;
     case LeagueTable:
-        matrix::goLeagueRow(m_db, leagueId);
+        m_db.goLeagueRow(leagueId);
         m_leagueTablePages->setVisible(!empty);
         if (!empty) {
             m_leagueTablePage->activate();
@@ -869,7 +869,7 @@ void MainWindow::activatePageNow(int page)
         break;
     case Statistics: {
         m_statsManualNotice->hide();
-        const bool found = matrix::goLeagueRow(m_db, leagueId);
+        const bool found = m_db.goLeagueRow(leagueId);
         m_statisticsPages->setVisible(!empty);
         if (empty)
             break;

@@ -38,17 +38,17 @@ const QList<ColourSetting>& chartColours()
 
 QColor colour(Database& db, const QString& field)
 {
-    return colorFromNumber(globalSettings(db).num(field));
+    return colorFromNumber(db.programRow().num(field));
 }
 
 void storeColour(Database& db, const QString& field, const QColor& c)
 {
-    globalSettings(db).replace(field, double(numberFromColor(c)));
+    db.programRow().replace(field, double(numberFromColor(c)));
 }
 
 void resetColours(Database& db, const QList<ColourSetting>& settings)
 {
-    dbf::Table& t = globalSettings(db);
+    dbf::Table& t = db.programRow();
     QList<QPair<QString, QVariant>> values;
     for (const ColourSetting& s : settings)
         values.append({QString::fromLatin1(s.field), double(numberFromColor(s.reset))});
@@ -131,17 +131,17 @@ void storeDateFormat(Database& db, int datumvorm)
 
 void store(Database& db, const QString& field, const QVariant& value)
 {
-    globalSettings(db).replace(field, value);
+    db.programRow().replace(field, value);
 }
 
 int integer(Database& db, const QString& field)
 {
-    return globalSettings(db).integer(field);
+    return db.programRow().integer(field);
 }
 
 QString text(Database& db, const QString& field)
 {
-    return globalSettings(db).str(field);
+    return db.programRow().str(field);
 }
 
 }  // namespace programsettings

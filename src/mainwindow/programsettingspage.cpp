@@ -290,7 +290,7 @@ void ProgramSettingsPage::showColours()
 
 void ProgramSettingsPage::refill()
 {
-    globalSettings(m_db);
+    m_db.programRow();
     paintSisterTabs(m_db, this);
     m_loading = true;
     const int datumvorm = programsettings::integer(m_db, f("datumvorm"));

@@ -154,21 +154,6 @@ QString cursorField(int j)
     return QStringLiteral("v") + QString::number(j + 1);
 }
 
-void goGlobalRow(Database& db)
-{
-    tablestore::goProgramRow(db);
-}
-
-bool goLeagueRow(Database& db, int leagueId)
-{
-    return db.initfile().seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
-}
-
-QDate today(Database& db)
-{
-    return db.clock ? db.clock->today() : QDate::currentDate();
-}
-
 namespace {
 
 std::unique_ptr<dbf::Table> newCursor1(int n)
@@ -214,7 +199,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     m.name = list.str(QStringLiteral("cNaam")).trimmed();
     m.leagueId = list.integer(QStringLiteral("nId"));
 
-    m.settingsRowFound = goLeagueRow(db, m.leagueId);
+    m.settingsRowFound = db.goLeagueRow(m.leagueId);
     if (m.settingsRowFound)
         m.settings = LeagueSettings::fromRow(db.initfile().current());
 
@@ -229,7 +214,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     m.rules.roundLimit = roundlimit::ofLeague(db, m.n, s.schemanr, s.halfdubbel);
     m.rules.schemaOn = s.schema == 1;
     m.rules.datumvorm = datumvorm;
-    m.rules.today = today(db);
+    m.rules.today = db.today();
 
     if (s.halfdubbel < 3)
         ndeelschema = 1;
@@ -279,7 +264,7 @@ QString unplayedText(Database& db, const Matrix& m, int home, int away, int part
     MatchInfo info;
     const bool has = lookupMatch(db.details(), m.leagueId, home, matchAway(away, part), &info);
     CellRules rules = m.rules;
-    rules.today = today(db);
+    rules.today = db.today();
     return cellText(QString(), QString(), has ? &info : nullptr, rules);
 }
 

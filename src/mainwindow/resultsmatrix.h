@@ -95,10 +95,6 @@ struct Matrix {
 // sisters): league id in 8, home number in 2, away number in 2.
 QString matchKey(int leagueId, int team1, int team2);
 
-// Puts `initfile` on its program-wide row / on a league's row (false when it has none).
-void goGlobalRow(Database& db);
-bool goLeagueRow(Database& db, int leagueId);
-QDate today(Database& db);
 
 // `maakcursor`: opens the current league of `competities` as `sfile` (the placeholder `dummy`
 // under that name while the list is empty), sets `nAantalTeams`, computes every cell into the cursor

@@ -274,9 +274,9 @@ void ResultsPage::maakcursor()
 
 void ResultsPage::maakgrid()
 {
-    matrix::goLeagueRow(m_db, m_matrix.leagueId);
+    m_db.goLeagueRow(m_matrix.leagueId);
     m_manualNotice->hide();
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     if (!m_db.initfile().eof())
         m_colours = matrix::Colours::fromRow(m_db.initfile().current());
 
@@ -356,7 +356,7 @@ void ResultsPage::maakgrid()
     }
 
     // The extra matches.
-    const extra::Preparation prep = extra::prepare(m_db, m_matrix.leagueId, matrix::today(m_db));
+    const extra::Preparation prep = extra::prepare(m_db, m_matrix.leagueId, m_db.today());
     if (prep.tooMany && m_db.prompter)
         m_db.prompter->message(translate(m_db, QStringLiteral("Maximum of 100 extra matches per league!"))
                                    + QLatin1Char('\n')
@@ -368,7 +368,7 @@ void ResultsPage::maakgrid()
     QPalette pal = m_extra->palette();
     pal.setColor(QPalette::Window, m_colours.kop);
     m_extra->setPalette(pal);
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     layoutControls();
 }
 
@@ -540,7 +540,7 @@ void ResultsPage::confirmResult()
 {
     if (!m_matrix.hasLeague)
         return;
-    matrix::goLeagueRow(m_db, m_matrix.leagueId);
+    m_db.goLeagueRow(m_matrix.leagueId);
     const int uitslagen = m_db.initfile().eof() ? m_matrix.settings.uitslagen
                                                  : m_db.initfile().integer(QStringLiteral("uitslagen"));
     if (extraPanelOpen()) {
@@ -563,7 +563,7 @@ void ResultsPage::confirmResult()
     const int part = m_window.ndeelschema;
     sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), h},
                            {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), a}});
-    setLastUpdate(matrix::today(m_db));
+    setLastUpdate(m_db.today());
     m_delete->setEnabled(true);
     m_model->refreshRow(xRow - 1);
 }
@@ -590,7 +590,7 @@ void ResultsPage::deleteResult()
                            {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), QString()}});
     m_db.table(QStringLiteral("cursor1"))
         .setValues(xRow, {{xCol, matrix::unplayedText(m_db, m_matrix, xRow, xCol, part)}});
-    setLastUpdate(matrix::today(m_db));
+    setLastUpdate(m_db.today());
     m_confirm->setFocus();
     m_delete->setEnabled(false);
     m_model->refreshRow(xRow - 1);
@@ -660,7 +660,7 @@ void ResultsPage::setGridWidth(int width)
 
 void ResultsPage::storeLeagueValue(const QString& field, int value)
 {
-    if (matrix::goLeagueRow(m_db, m_matrix.leagueId))
+    if (m_db.goLeagueRow(m_matrix.leagueId))
         m_db.initfile().replace(field, value);
 }
 
@@ -760,7 +760,7 @@ void ResultsPage::toggleExtraPanel()
         return;
     const bool updates = updatesEnabled();
     setUpdatesEnabled(false);
-    matrix::goLeagueRow(m_db, m_matrix.leagueId);
+    m_db.goLeagueRow(m_matrix.leagueId);
     const bool halves = m_matrix.settings.halfdubbel == 3 || m_matrix.settings.halfdubbel == 4;
     if (extraPanelOpen()) {
         m_extra->storeInfo();

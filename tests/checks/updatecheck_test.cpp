@@ -122,12 +122,12 @@ TEST_F(UpdateCheckTest, WithoutServerTheOpeningStepsEndQuietlyAndStoreToday)
     storeLastUpdateCheck(db);
     EXPECT_FALSE(versionNotice(db));  // a fresh settings row holds the running version
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(globalSettings(db).date(QStringLiteral("lastupdchk")), clock.today());
+    EXPECT_EQ(db.programRow().date(QStringLiteral("lastupdchk")), clock.today());
 }
 
 TEST_F(UpdateCheckTest, VersionNoticeShowsOnceAfterTheProgramChanged)
 {
-    globalSettings(db).replace(QStringLiteral("versie"), QStringLiteral("4.3.2"));
+    db.programRow().replace(QStringLiteral("versie"), QStringLiteral("4.3.2"));
     prompter.answers = {true};
     EXPECT_TRUE(versionNotice(db, QStringLiteral("4.4.0")));
     ASSERT_EQ(prompter.messages.size(), 1);
@@ -136,14 +136,14 @@ TEST_F(UpdateCheckTest, VersionNoticeShowsOnceAfterTheProgramChanged)
     EXPECT_EQ(shell.opened, QStringList{changesPageAddress()});
     EXPECT_TRUE(changesPageAddress().endsWith(QStringLiteral("/tabulon/version.php?program=tabulon")));
     EXPECT_TRUE(changesPageAddress().startsWith(QStringLiteral("https://")));
-    EXPECT_EQ(globalSettings(db).str(QStringLiteral("versie")), QStringLiteral("4.4.0"));
+    EXPECT_EQ(db.programRow().str(QStringLiteral("versie")), QStringLiteral("4.4.0"));
 
     // The next opening: nothing. A No leaves the new version stored all the same.
     EXPECT_FALSE(versionNotice(db, QStringLiteral("4.4.0")));
     EXPECT_EQ(prompter.messages.size(), 1);
     prompter.answers = {false};
     EXPECT_TRUE(versionNotice(db, QStringLiteral("4.5.0")));
-    EXPECT_EQ(globalSettings(db).str(QStringLiteral("versie")), QStringLiteral("4.5.0"));
+    EXPECT_EQ(db.programRow().str(QStringLiteral("versie")), QStringLiteral("4.5.0"));
     EXPECT_EQ(shell.opened.size(), 1);
 }
 

@@ -51,7 +51,7 @@ protected:
     // initfile on its program-wide row.
     dbf::Table& global()
     {
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         return db.initfile();
     }
 

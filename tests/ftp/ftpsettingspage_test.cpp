@@ -39,7 +39,7 @@ TEST(FtpSettingsPage, ANewDataFolderShowsItsDefaults)
     ASSERT_TRUE(t.ok);
     FtpSettingsPage page(t.db);
     page.load();
-    const int rec = ftpGlobalSettingsRow(t.db);
+    const int rec = t.db.programRecNo();
     EXPECT_EQ(t.db.initfile().row(rec).integer("ssextern"), 2);
     EXPECT_EQ(page.styleSheetList()->currentText(), QStringLiteral("Internal stylesheet"));
     EXPECT_TRUE(page.passiveBox()->isChecked());
@@ -103,7 +103,7 @@ TEST(FtpSettingsPage, ExportFolder)
     t.db.chooser = &chooser;
     FtpSettingsPage page(t.db);
     page.load();
-    const int rec = ftpGlobalSettingsRow(t.db);
+    const int rec = t.db.programRecNo();
 
     chooser.answer = QDir::current().absoluteFilePath("exports");
     page.chooseFolderButton()->click();

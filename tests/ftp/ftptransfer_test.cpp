@@ -79,7 +79,7 @@ TEST(FtpUpload, SendsEachExistingFileAndCountsTheMissingOnes)
     EXPECT_EQ(f.progress.finals, QStringList{"Done"});
     EXPECT_TRUE(f.t.prompter.messages.isEmpty());
     // The settings table is left on its program-wide row.
-    EXPECT_EQ(f.t.db.initfile().recNo(), ftpGlobalSettingsRow(f.t.db));
+    EXPECT_EQ(f.t.db.initfile().recNo(), f.t.db.programRecNo());
 }
 
 TEST(FtpUpload, QwertyAloneMeansNothingToSend)

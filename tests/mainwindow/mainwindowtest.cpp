@@ -486,7 +486,7 @@ TEST_F(MainWindowTest, LeagueInformationIsStoredInTheLeaguesRow)
     page()->extraButton()->click();  // closing the panel leaves the box
     t.db.initfile().seek("initidx", tabledefs::initKey(id));
     EXPECT_EQ(t.db.initfile().str("stylesheet"), QStringLiteral("Promotion via play-offs"));
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_NE(t.db.initfile().str("stylesheet"), QStringLiteral("Promotion via play-offs"));
 }
 
@@ -552,7 +552,7 @@ TEST_F(MainWindowTest, CompactLayoutHidesFourButtons)
     league("Eredivisie", {"Ajax", "PSV"});
     open();
     EXPECT_FALSE(w->toolButton(MainWindow::Command::Archive)->isHidden());
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("buttontext", 2);
     w->tekstknoppen();
     EXPECT_EQ(w->centralWidget()->height(), 556);

@@ -296,7 +296,7 @@ TEST_F(MenusTest, HelpEntriesAndPictureLinksOpenTheirPages)
     EXPECT_EQ(click(w->banner()), makerHomePage() + "/tabulon");
 
     // The user's own site only with an own banner picture as well.
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("mywebsite", "www.fc-example.nl");
     EXPECT_EQ(click(w->banner()), makerHomePage() + "/tabulon");
     t.db.initfile().replace("mylogo", "images/mine.png");
@@ -355,7 +355,7 @@ TEST_F(MenusTest, LayoutSwitchKeepsAnOwnBannerAndChangesTheDefaultOne)
     EXPECT_EQ(bannerSize(), normalBanner);
     EXPECT_EQ(w->logo()->pixmap().size(), QPixmap(os::programImage("logo10.png")).size());
 
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("buttontext", 1);
     w->tekstknoppen();
     EXPECT_EQ(bannerSize(), compactBanner);
@@ -428,7 +428,7 @@ TEST_F(DutchMenusTest, LanguageSwitchChangesEveryCaptionAndIsStored)
     ASSERT_TRUE(t.db.bArchief);
     w->toolButton(C::SelectLanguage)->click();
     EXPECT_EQ(t.db.mijntaal, 1);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_EQ(t.db.initfile().integer("mylang"), 1);
 
     EXPECT_EQ(w->pageFrame()->tabText(MainWindow::Results), QStringLiteral("Uitslagen"));
@@ -518,7 +518,7 @@ TEST_F(DutchMenusTest, SettingsSubPagesFollowTheLanguageAndKeepTheirListPosition
     t.db.initfile().seek("initidx", tabledefs::initKey(id));
     t.db.initfile().replace("textschema", 3);
     t.db.initfile().replace("halfdubbel", 4);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("ssextern", 1);
     open();
     QTabWidget* settings = w->subPages(MainWindow::Settings);

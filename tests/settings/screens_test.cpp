@@ -62,7 +62,7 @@ protected:
         tabs.show();
         leaguePage->refill();
         QCoreApplication::processEvents();
-        const QColor period = colorFromNumber(globalSettings(t.db).num("kleurperio"));
+        const QColor period = colorFromNumber(t.db.programRow().num("kleurperio"));
         EXPECT_EQ(tabs.tabBar()->tabTextColor(1), period);
         EXPECT_EQ(tabs.tabBar()->tabTextColor(2), QColor(Qt::black));
         tabs.grab().save(QDir(screenshotDir()).filePath("settings-league-" + language + ".png"));
