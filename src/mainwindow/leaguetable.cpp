@@ -3,6 +3,7 @@
 #include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
+#include "platform/cp1252.h"
 #include "platform/dbf/dbf.h"
 
 #include <QHash>
@@ -360,7 +361,7 @@ bool standingsBefore(const StandingRow& a, const StandingRow& b)
         return a.goalDiff10() > b.goalDiff10();
     if (a.goalsFor10 != b.goalsFor10)
         return a.goalsFor10 > b.goalsFor10;
-    const int byName = a.team.toLower().compare(b.team.toLower());
+    const int byName = cp1252::compareLower(a.team, b.team);
     if (byName != 0)
         return byName < 0;
     return a.rec < b.rec;

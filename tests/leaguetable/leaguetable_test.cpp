@@ -73,6 +73,11 @@ TEST(StandingsOrder, TiesBrokenAtEachStep)
         {"negative goal difference", {{"A", 10, 2, 0, 8, 6, 5, 20}, {"B", 10, 2, 0, 8, 6, 9, 22}}, {"B", "A"}},
         {"goals for", {{"A", 10, 6, 2, 2, 20, 20, 15}, {"B", 10, 6, 2, 2, 20, 25, 20}}, {"B", "A"}},
         {"name, lower-cased", {{"beta", 10, 6, 2, 2, 20, 20, 15}, {"Alpha", 10, 6, 2, 2, 20, 20, 15}}, {"Alpha", "beta"}},
+        // By the tables' code (z 0x7A, š 0x9A, å 0xE5), not by Unicode (å U+E5 before š U+161).
+        {"name, by the tables' code", {{"Åtvidaberg", 10, 6, 2, 2, 20, 20, 15}, {"Šibenik", 10, 6, 2, 2, 20, 20, 15}},
+         {"Šibenik", "Åtvidaberg"}},
+        {"name, z before š", {{"šahtar", 10, 6, 2, 2, 20, 20, 15}, {"Zwolle", 10, 6, 2, 2, 20, 20, 15}},
+         {"Zwolle", "šahtar"}},
         {"record order", {{"Same", 1, 1, 0, 0, 3, 2, 1}, {"Same", 1, 1, 0, 0, 3, 2, 1}, {"Other", 1, 0, 0, 1, 0, 1, 2}},
          {"Same", "Same", "Other"}},
     };
