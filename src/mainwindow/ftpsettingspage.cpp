@@ -4,6 +4,7 @@
 #include "common/ftptransfer.h"
 #include "common/services.h"
 #include "data/database.h"
+#include "mainwindow/settingspaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,24 +39,6 @@ QIcon eyeIcon()
     p.setBrush(Qt::black);
     p.drawEllipse(QPointF(10, 10), 3, 3);
     return QIcon(pm);
-}
-
-// The shortest form of a path relative to the program's working folder.
-QString shortestForm(const QString& path)
-{
-    const QString absolute = QDir::cleanPath(QDir::current().absoluteFilePath(path));
-    const QString relative = QDir::current().relativeFilePath(absolute);
-    return relative.size() < absolute.size() ? relative : absolute;
-}
-
-QString shownPath(const QString& stored)
-{
-    QString full = QDir::toNativeSeparators(
-        QDir::cleanPath(QDir::current().absoluteFilePath(QString(stored).replace(QLatin1Char('\\'), QLatin1Char('/')))));
-#ifdef Q_OS_WIN
-    full = full.toLower();
-#endif
-    return full;
 }
 
 }  // namespace
@@ -175,6 +158,8 @@ QLineEdit* FtpSettingsPage::addText(const QString& field, int maxLength)
     e->setObjectName(field);
     m_texts.insert(field.toLower(), e);
     connect(e, &QLineEdit::editingFinished, this, [this, e, field] {
+        if (field == QLatin1String("ftpuser") && !accountTextAccepted(e->text(), "The user name cannot hold a line break."))
+            return;
         if (field == QLatin1String("ftpport"))
             storeValue(field, e->text().trimmed().toInt());
         else
@@ -229,11 +214,23 @@ void FtpSettingsPage::load()
     m_tls->setChecked(ftpRequireTls(m_db));
 }
 
-void FtpSettingsPage::showFolder()
+QString FtpSettingsPage::shownFolder() const
 {
     const int rec = m_db.programRecNo();
     const QString stored = rec ? m_db.initfile().row(rec).str(QStringLiteral("bespad")).trimmed() : QString();
-    const QString shown = stored.isEmpty() ? QString() : shownPath(stored);
+    if (stored.isEmpty())
+        return {};
+    QString full = QDir::toNativeSeparators(
+        QDir::cleanPath(settingspaths::expand(settingspaths::workingFolder(m_db), stored)));
+#ifdef Q_OS_WIN
+    full = full.toLower();
+#endif
+    return full;
+}
+
+void FtpSettingsPage::showFolder()
+{
+    const QString shown = shownFolder();
     m_folder->setText(shown);
     m_folder->setToolTip(shown);
 }
@@ -242,31 +239,39 @@ void FtpSettingsPage::chooseFolder()
 {
     if (!m_db.chooser)
         return;
-    const int rec = m_db.programRecNo();
-    const QString current = rec ? shownPath(m_db.initfile().row(rec).str(QStringLiteral("bespad")).trimmed()) : QString();
-    const QString chosen = m_db.chooser->folder(translate(m_db, QStringLiteral("Choose Folder")), current);
+    const QString chosen = m_db.chooser->folder(translate(m_db, QStringLiteral("Choose Folder")), shownFolder());
     if (chosen.isEmpty())
         return;
-    const QString stored = shortestForm(chosen);
-    if (stored.size() > 100) {
-        if (m_db.prompter)
-            m_db.prompter->message(translate(m_db, QStringLiteral("The path is too long.")) + QLatin1Char('\n') +
-                                       translate(m_db, QStringLiteral("Choose another folder.")),
-                                   translate(m_db, QStringLiteral("Error")), Prompter::Icon::Stop);
-        return;
-    }
-    storeValue(QStringLiteral("bespad"), stored);
-    showFolder();
+    storeFolder(settingspaths::storedFile(settingspaths::workingFolder(m_db), chosen));
 }
 
 void FtpSettingsPage::defaultFolder()
 {
-    storeValue(QStringLiteral("bespad"), QDir::toNativeSeparators(m_db.dbpad) + QDir::separator());
+    storeFolder(settingspaths::storedFolder(settingspaths::workingFolder(m_db), m_db.dbpad));
+}
+
+void FtpSettingsPage::storeFolder(const QString& stored)
+{
+    if (!settingspaths::storedPathFits(m_db, stored, "Choose another folder."))
+        return;
+    storeValue(QStringLiteral("bespad"), stored);
     showFolder();
+}
+
+bool FtpSettingsPage::accountTextAccepted(const QString& text, const char* refusal)
+{
+    if (isSafeFtpText(text))
+        return true;
+    if (m_db.prompter)
+        m_db.prompter->message(translate(m_db, QString::fromUtf8(refusal)), translate(m_db, QStringLiteral("Error")),
+                               Prompter::Icon::Stop);
+    return false;
 }
 
 void FtpSettingsPage::storePassword()
 {
+    if (!accountTextAccepted(m_pass->text(), "The password cannot hold a line break."))
+        return;
     if (!storeFtpPassword(m_db, m_pass->text()) && m_db.prompter)
         m_db.prompter->message(translate(m_db, QStringLiteral("The password could not be stored.")),
                                translate(m_db, QStringLiteral("Error")), Prompter::Icon::Stop);

@@ -47,10 +47,16 @@ public:
 
 private:
     void storeValue(const QString& field, const QVariant& value);
+    QString shownFolder() const;  // the stored export folder as a full path
     void showFolder();
     void chooseFolder();
     void defaultFolder();
+    // Stores the export folder in its stored form, unless that is too long (then says so).
+    void storeFolder(const QString& stored);
     void storePassword();
+    // A user name or password with a line break would reach the server as a command of its
+    // own: refused with `refusal` (stop icon), nothing stored.
+    bool accountTextAccepted(const QString& text, const char* refusal);
     QLabel* caption(const QString& key);
     QLineEdit* addText(const QString& field, int maxLength);
 

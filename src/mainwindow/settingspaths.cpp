@@ -1,6 +1,8 @@
 #include "settingspaths.h"
 
 #include "common/logo.h"
+#include "common/services.h"
+#include "common/translate.h"
 #include "data/database.h"
 
 #include <QDir>
@@ -26,6 +28,17 @@ QString storedFolder(const QString& workDir, const QString& folder)
     if (!s.endsWith(QDir::separator()))
         s += QDir::separator();
     return s;
+}
+
+bool storedPathFits(Database& db, const QString& stored, const char* advice)
+{
+    if (stored.size() <= kMaxStoredPath)
+        return true;
+    if (db.prompter)
+        db.prompter->message(translate(db, QStringLiteral("The path is too long.")) + QLatin1Char('\n')
+                                 + translate(db, QString::fromUtf8(advice)),
+                             translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
+    return false;
 }
 
 QString expand(const QString& workDir, const QString& stored)

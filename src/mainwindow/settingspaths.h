@@ -18,6 +18,11 @@ QString storedFile(const QString& workDir, const QString& path);
 // The same for a folder, ending in a separator.
 QString storedFolder(const QString& workDir, const QString& folder);
 
+// Whether a path in its stored form fits in kMaxStoredPath characters. When it does not, says so:
+// "The path is too long." with `advice` ("Choose another folder.", "Move the image to another
+// folder.") on a second line, stop icon, title "Error"; the caller then stores nothing.
+bool storedPathFits(Database& db, const QString& stored, const char* advice);
+
 // A stored path as a full path: "\" and "/" both read as separators, taken against `workDir`.
 // A stored folder keeps its closing separator. Empty for an empty text.
 QString expand(const QString& workDir, const QString& stored);
