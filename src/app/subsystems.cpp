@@ -1,6 +1,7 @@
 #include "subsystems.h"
 
 #include "common/ftptransfer.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/takeoverdialog.h"
 #include "common/updatecheck.h"
 #include "common/progresswindow.h"
@@ -34,18 +35,11 @@ void wireLeagueCommands(MainWindow& w, Database& db)
 {
     using C = MainWindow::Command;
     w.setCommand(C::NewLeague, [&w, &db] {
-        NewLeagueSteps steps;
-        steps.openDialog = [&w, &db] { nieuw(db, &w); };
-        steps.bindCombo = [&w] { w.bindLeagueCombo(); };
-        steps.setRedraw = [&w](bool on) { w.setUpdatesEnabled(on); };
-        steps.runBuilders = [&w] { w.rebuild(false); };
-        steps.refresh = [&w] { w.update(); };
-        newLeague(db, steps);
+        newLeague(db, w.newLeagueSteps([&w, &db] { nieuw(db, &w); }));
     });
     w.setCommand(C::DeleteLeague, [&w, &db] {
-        w.setUpdatesEnabled(false);
+        const PaintSuspension suspend(&w);
         deleteCurrentLeague(db);
-        w.setUpdatesEnabled(true);
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });

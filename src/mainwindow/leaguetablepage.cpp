@@ -1,5 +1,6 @@
 #include "leaguetablepage.h"
 
+#include "common/paintsuspensionwidget.h"
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
@@ -597,9 +598,7 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
 {
     SubPage& s = sub(kind);
     const bool total = kind == LeagueTableKind::Total;
-    QWidget* top = window();
-    const bool wasUpdating = top->updatesEnabled();
-    top->setUpdatesEnabled(false);
+    const PaintSuspension suspend(window());
     m_activating = true;
     {
         const QSignalBlocker blockList(s.filterList);
@@ -646,7 +645,6 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
     }
     m_activating = false;
     recompute(kind);
-    top->setUpdatesEnabled(wasUpdating);
 }
 
 void LeagueTablePage::recompute(LeagueTableKind kind)

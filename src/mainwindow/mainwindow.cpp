@@ -4,6 +4,7 @@
 
 #include "common/globalsettings.h"
 #include "common/onderhouddialog.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
 #include "common/services.h"
 #include "common/translate.h"
@@ -51,6 +52,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -173,8 +177,8 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     : QMainWindow(parent), parambestand(param), m_db(db)
 {
     setObjectName(QStringLiteral("comp"));
-    setUpdatesEnabled(false);
     setMinimumWidth(710);
+    std::optional<PaintSuspension> suspend(std::in_place, this);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -197,7 +201,7 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     setPictures();
     setWindowTitle(matrix::caption(QString(), m_db.bArchief, translate(m_db, QStringLiteral("Archive"))));
     setLeagueCommandsEnabled(false);
-    setUpdatesEnabled(true);
+    suspend.reset();
 
     // The window's own commands and the shared dialogs that exist already.
     onderhoud = [this](int mode, const QString& value) { return ::onderhoud(m_db, mode, value, this); };
@@ -618,14 +622,12 @@ void MainWindow::switchLanguage()
     m_db.mijntaal = m_db.mijntaal == 1 ? 0 : 1;
     if (!m_db.initfile().eof())
         m_db.initfile().replace(QStringLiteral("mylang"), m_db.mijntaal);
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakmenu();
     talen();
     setEventKindButtons();
     tekstknoppen();
     refillLeagueTableFilters();
-    setUpdatesEnabled(updates);
 }
 
 void MainWindow::refillLeagueTableFilters()
@@ -803,9 +805,8 @@ void MainWindow::rebuildPlayerRankings()
 
 void MainWindow::rebuild(bool reactivate)
 {
-    const bool updates = updatesEnabled();
+    const PaintSuspension suspend(this);
     const bool building = m_building;
-    setUpdatesEnabled(false);
     m_building = true;
     maakcursor();
     maakgrid();
@@ -819,7 +820,23 @@ void MainWindow::rebuild(bool reactivate)
     if (reactivate)
         activateShownPage();
     m_building = building;
-    setUpdatesEnabled(updates);
+}
+
+NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
+{
+    NewLeagueSteps steps;
+    steps.openDialog = std::move(openDialog);
+    steps.bindCombo = [this] { bindLeagueCombo(); };
+    auto suspend = std::make_shared<std::optional<PaintSuspension>>();
+    steps.setRedraw = [this, suspend](bool on) {
+        if (on)
+            suspend->reset();
+        else
+            suspend->emplace(this);
+    };
+    steps.runBuilders = [this] { rebuild(false); };
+    steps.refresh = [this] { update(); };
+    return steps;
 }
 
 // --- Activation -------------------------------------------------------------------------------
@@ -878,8 +895,7 @@ void MainWindow::activatePageNow(int page)
         break;
     }
     case Settings: {
-        const bool updates = updatesEnabled();
-        setUpdatesEnabled(false);
+        const PaintSuspension suspend(this);
         const dbf::Table* sfile = (!empty && m_db.isOpen(QStringLiteral("sfile"))) ? &m_db.sfile() : nullptr;
         if (m_db.isOpen(QStringLiteral("spelers")))
             m_playerClubs = club::settingsClubList(m_db.table(QStringLiteral("spelers")), sfile);
@@ -889,7 +905,6 @@ void MainWindow::activatePageNow(int page)
             m_settingsPages->setCurrentIndex(0);
         m_settingsPages->setTabEnabled(1, !empty);
         activateSettingsSubPage(m_settingsPages->currentIndex());
-        setUpdatesEnabled(updates);
         break;
     }
     default:

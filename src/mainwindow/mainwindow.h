@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "mainwindow/leaguecommands.h"
 #include "mainwindow/personcounts.h"
 
 class Database;
@@ -70,6 +71,9 @@ public:
     // then (unless `reactivate` is false, as after New league) the shown page's activation.
     // Redrawing is suspended meanwhile. The league combo is bound to the open list again.
     void rebuild(bool reactivate = true);
+    // The window's part of New league around the dialog `openDialog`: the combo bound again,
+    // painting suspended over the builders (no re-activation) and the schedule, then a refresh.
+    NewLeagueSteps newLeagueSteps(std::function<void()> openDialog);
     // Runs the activation of the page shown (and of its shown sub-page) again.
     void activateShownPage();
     // Fills the league combo from `competities` and shows the current league.

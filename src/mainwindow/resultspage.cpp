@@ -1,6 +1,7 @@
 #include "resultspage.h"
 
 #include "common/logo.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
@@ -417,14 +418,12 @@ QVariant ResultsPage::headerRole(int section, Qt::Orientation o, int role) const
 
 void ResultsPage::activate()
 {
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakcursor();
     maakgrid();
     if (m_db.extrascherm && m_matrix.hasLeague)
         toggleExtraPanel();
     m_db.extrascherm = false;
-    setUpdatesEnabled(updates);
     setFocus();
 }
 
@@ -443,8 +442,7 @@ void ResultsPage::selectCell(int row, int column)
         return;
     m_handledRow = row;
     m_handledColumn = column;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
 
     m_db.xRow = row + 1;
     m_db.xCol = column;
@@ -472,7 +470,6 @@ void ResultsPage::selectCell(int row, int column)
         if (column != 0)
             m_db.xRow = 0;
         kleurgrid();
-        setUpdatesEnabled(updates);
         return;
     }
 
@@ -491,7 +488,6 @@ void ResultsPage::selectCell(int row, int column)
     m_awayScore->setValue(matrix::scoreValue(a));
     m_delete->setEnabled(!h.trimmed().isEmpty());
     kleurgrid();
-    setUpdatesEnabled(updates);
 }
 
 void ResultsPage::setEntryVisible(bool visible)
@@ -735,11 +731,9 @@ void ResultsPage::showPart(int part)
     m_window.ndeelschema = part;
     setPressed(m_half1, part == 1);
     setPressed(m_half2, part == 2);
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakcursor();
     maakgrid();
-    setUpdatesEnabled(updates);
 }
 
 // --- Extra-match panel --------------------------------------------------------------------------
@@ -762,8 +756,7 @@ void ResultsPage::toggleExtraPanel()
 {
     if (!m_matrix.hasLeague)
         return;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     matrix::goLeagueRow(m_db, m_matrix.leagueId);
     const bool halves = m_matrix.settings.halfdubbel == 3 || m_matrix.settings.halfdubbel == 4;
     if (extraPanelOpen()) {
@@ -795,7 +788,6 @@ void ResultsPage::toggleExtraPanel()
     setEntryVisible(false);
     m_extra->setKindControlsVisible(false);
     layoutControls();
-    setUpdatesEnabled(updates);
 }
 
 // --- Placement ----------------------------------------------------------------------------------
