@@ -31,6 +31,16 @@ struct WindowServices : QObject {
     FtpServices ftp;
 };
 
+// The pages and builders that the subsystems put into the main window: each subsystem sets its
+// slots here (its page files stay its own; the main window only calls them). Slots left empty
+// show an empty page.
+PageHooks windowPages(Database& db)
+{
+    PageHooks hooks;
+    Q_UNUSED(db);
+    return hooks;
+}
+
 void wireLeagueCommands(MainWindow& w, Database& db)
 {
     using C = MainWindow::Command;
@@ -80,7 +90,7 @@ bool openTableStore(Database& db)
 
 QWidget* createMainWindow(Database& db, const QString& parambestand)
 {
-    auto* w = new MainWindow(db, parambestand);
+    auto* w = new MainWindow(db, parambestand, windowPages(db));
     auto* services = new WindowServices(w);
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });

@@ -173,8 +173,8 @@ QPixmap ownPicture(const Database& db, const QString& stored)
 
 }  // namespace
 
-MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
-    : QMainWindow(parent), parambestand(param), m_db(db)
+MainWindow::MainWindow(Database& db, const QString& param, PageHooks hooks, QWidget* parent)
+    : QMainWindow(parent), parambestand(param), m_db(db), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("comp"));
     setMinimumWidth(710);
@@ -286,12 +286,6 @@ void MainWindow::buildPages()
     m_results = new ResultsPage(m_db, *this, m_pages);
     m_pages->addTab(m_results, QString());
 
-    auto makeSubFrame = [this](int count) {
-        auto* tabs = new QTabWidget(m_pages);
-        for (int i = 0; i < count; ++i)
-            tabs->addTab(new QWidget(tabs), QString());
-        return tabs;
-    };
     // League Table: "Total", "Home", "Away".
     m_leagueTablePage = new LeagueTablePage(m_db, m_pages);
     m_leagueTablePages = m_leagueTablePage->tabs();
@@ -306,15 +300,16 @@ void MainWindow::buildPages()
     m_statsManualNotice->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
     m_statsManualNotice->hide();
     statsColumn->addWidget(m_statsManualNotice);
-    m_statisticsPages = makeSubFrame(4);
-    m_statisticsPages->setParent(stats);
+    m_statisticsPages = new QTabWidget(stats);
+    for (size_t i = 0; i < m_statisticsHooked.size(); ++i)
+        m_statisticsPages->addTab(makeHookedPage(m_hooks.statistics[i], m_statisticsPages, m_statisticsHooked[i]),
+                                  QString());
     statsColumn->addWidget(m_statisticsPages, 1);
     m_pages->addTab(stats, QString());
 
     buildSettingsPages();
     m_pages->addTab(m_settingsPages, QString());
-    m_history = new QWidget(m_pages);
-    m_pages->addTab(m_history, QString());
+    m_pages->addTab(makeHookedPage(m_hooks.history, m_pages, m_historyHooked), QString());
 
     m_pages->setCurrentIndex(Results);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -322,8 +317,12 @@ void MainWindow::buildPages()
         m_shownPage = index;
         activatePage(index);
     });
-    for (QTabWidget* sub : {m_leagueTablePages, m_statisticsPages})
-        connect(sub, &QTabWidget::currentChanged, this, [this, sub] { colourTabs(sub); });
+    connect(m_leagueTablePages, &QTabWidget::currentChanged, this, [this] { colourTabs(m_leagueTablePages); });
+    connect(m_statisticsPages, &QTabWidget::currentChanged, this, [this](int index) {
+        colourTabs(m_statisticsPages);
+        if (!m_building && index >= 0)
+            run(m_statisticsHooked[size_t(index)].activate);
+    });
     connect(m_settingsPages, &QTabWidget::currentChanged, this, [this](int index) {
         if (!m_building)
             activateSettingsSubPage(index);
@@ -332,9 +331,9 @@ void MainWindow::buildPages()
 
 void MainWindow::buildSettingsPages()
 {
-    // "Persons" belongs to the persons register and stays empty until it is there.
+    // "Persons" belongs to the persons register and stays empty until it registers its page.
     m_settingsPages = new QTabWidget(m_pages);
-    m_settingsPages->addTab(new QWidget(m_settingsPages), QString());
+    m_settingsPages->addTab(makeHookedPage(m_hooks.persons, m_settingsPages, m_personsHooked), QString());
     m_leagueSettings = new LeagueSettingsPage(m_db, m_settingsPages);
     m_settingsPages->addTab(m_leagueSettings, QString());
     m_programSettings = new ProgramSettingsPage(m_db, m_settingsPages);
@@ -364,7 +363,9 @@ void MainWindow::activateSettingsSubPage(int index)
 {
     colourTabs(m_settingsPages);
     matrix::goGlobalRow(m_db);
-    if (index == 1 && m_settingsPages->isTabEnabled(1)) {
+    if (index == 0) {
+        run(m_personsHooked.activate);
+    } else if (index == 1 && m_settingsPages->isTabEnabled(1)) {
         m_leagueSettings->refill();
     } else if (index == 2) {
         m_programSettings->refill();
@@ -398,6 +399,10 @@ void MainWindow::talen()
     for (int i = 0; i < 3; ++i)
         m_settingsPages->setTabText(i, tr(settings[i]));
     m_statsManualNotice->setText(tr("Manual league table"));
+    for (const HookedPage& p : m_statisticsHooked)
+        run(p.retranslate);
+    run(m_historyHooked.retranslate);
+    run(m_personsHooked.retranslate);
     m_results->talen();
     m_leagueSettings->setTexts();
     m_programSettings->setTexts();
@@ -800,7 +805,8 @@ void MainWindow::rebuildLeagueTables()
 
 void MainWindow::rebuildPlayerRankings()
 {
-    // maakcursor5, maakgrid5: the player rankings of the Statistics page are built here.
+    if (m_hooks.playerRankings)
+        m_hooks.playerRankings(*this);
 }
 
 void MainWindow::rebuild(bool reactivate)
@@ -820,6 +826,21 @@ void MainWindow::rebuild(bool reactivate)
     if (reactivate)
         activateShownPage();
     m_building = building;
+}
+
+QWidget* MainWindow::makeHookedPage(const PageMaker& make, QWidget* parent, HookedPage& page)
+{
+    if (make)
+        page = make(*this, parent);
+    if (!page.widget)
+        page.widget = new QWidget(parent);
+    return page.widget;
+}
+
+void MainWindow::run(const std::function<void()>& handler)
+{
+    if (handler)
+        handler();
 }
 
 NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
@@ -892,6 +913,8 @@ void MainWindow::activatePageNow(int page)
             break;
         m_statsManualNotice->setVisible(found && m_db.initfile().integer(QStringLiteral("soortcomp")) == 2);
         colourTabs(m_statisticsPages);
+        if (m_statisticsPages->currentIndex() >= 0)
+            run(m_statisticsHooked[size_t(m_statisticsPages->currentIndex())].activate);
         break;
     }
     case Settings: {
@@ -907,6 +930,9 @@ void MainWindow::activatePageNow(int page)
         activateSettingsSubPage(m_settingsPages->currentIndex());
         break;
     }
+    case History:
+        run(m_historyHooked.activate);
+        break;
     default:
         break;
     }
@@ -916,6 +942,12 @@ void MainWindow::deactivatePage(int page)
 {
     if (page == Results)
         m_results->deactivate();
+    if (page == Statistics && m_statisticsPages->currentIndex() >= 0)
+        run(m_statisticsHooked[size_t(m_statisticsPages->currentIndex())].leave);
+    if (page == Settings && m_settingsPages->currentIndex() == 0)
+        run(m_personsHooked.leave);
+    if (page == History)
+        run(m_historyHooked.leave);
     if (page == Statistics && m_db.isOpen(QStringLiteral("dreg")))
         m_db.dreg().clearFilter();
 }

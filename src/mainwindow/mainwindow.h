@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "mainwindow/leaguecommands.h"
+#include "mainwindow/pagehooks.h"
 #include "mainwindow/personcounts.h"
 
 class Database;
@@ -33,7 +34,9 @@ class MainWindow : public QMainWindow {
 public:
     // Builds the window over the tables that start-up opened; sets `db.rebuild` to `rebuild()`.
     // `parambestand` is the command-line file, which the window keeps and does not use.
-    explicit MainWindow(Database& db, const QString& parambestand = {}, QWidget* parent = nullptr);
+    // `hooks` makes the pages of other subsystems (an empty page where a slot has no maker).
+    explicit MainWindow(Database& db, const QString& parambestand = {}, PageHooks hooks = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Database& database() const { return m_db; }
@@ -64,7 +67,7 @@ public:
     void kleurgrid();
     // The total, home and away league tables (maakcursor2/maakgrid2 .. maakcursor4/maakgrid4).
     void rebuildLeagueTables();
-    // The player rankings (maakcursor5, maakgrid5).
+    // The player rankings (maakcursor5, maakgrid5), as their subsystem registered them.
     void rebuildPlayerRankings();
 
     // The rebuild after the current league changed: the builders above in their fixed order,
@@ -177,6 +180,8 @@ private:
     void openAddress(const QString& address);
     void pictureClicked(QLabel* picture);
     void refillLeagueTableFilters();
+    QWidget* makeHookedPage(const PageMaker& make, QWidget* parent, HookedPage& page);
+    static void run(const std::function<void()>& handler);
 
     Database& m_db;
     QTabWidget* m_pages = nullptr;
@@ -185,7 +190,10 @@ private:
     LeagueTablePage* m_leagueTablePage = nullptr;
     QTabWidget* m_statisticsPages = nullptr;
     QTabWidget* m_settingsPages = nullptr;
-    QWidget* m_history = nullptr;
+    PageHooks m_hooks;
+    std::array<HookedPage, 4> m_statisticsHooked;
+    HookedPage m_historyHooked;
+    HookedPage m_personsHooked;
     LeagueSettingsPage* m_leagueSettings = nullptr;
     ProgramSettingsPage* m_programSettings = nullptr;
     FtpSettingsPage* m_ftpSettings = nullptr;
