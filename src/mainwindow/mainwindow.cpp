@@ -82,77 +82,6 @@ const ToolDef kTools[] = {
     {MainWindow::Command::SelectLanguage, "Select language", "taal.png", false, false, QStyle::SP_MessageBoxInformation},
 };
 
-enum class When { Never, EmptyList, TooManyTeams, TooFewTeams, NoPlayers, NoReferees, NoManagers, NoClubs };
-
-struct EntryDef {
-    const char* caption;  // null: separator
-    MainWindow::Command command;
-    const char* key;      // QKeySequence text
-    const char* shownAs;  // key text shown beside the entry; null for none
-    When disabled;
-    bool dots;
-};
-
-using C = MainWindow::Command;
-
-const EntryDef kSeparator = {nullptr, C::About, nullptr, nullptr, When::Never, false};
-
-const EntryDef kLeagueMenu[] = {
-    {"New", C::NewLeague, "Ctrl+N", "^N", When::Never, true},
-    {"Delete", C::DeleteLeague, "Ctrl+D", "^D", When::EmptyList, true},
-    kSeparator,
-    {"HTML", C::Html, "Ctrl+H", "^H", When::EmptyList, true},
-    {"FTP", C::Ftp, nullptr, nullptr, When::EmptyList, true},
-    kSeparator,
-    {"Export league", C::ExportLeague, "F6", "F6", When::EmptyList, true},
-    {"Export all leagues", C::ExportAllLeagues, nullptr, nullptr, When::EmptyList, true},
-    {"Import league", C::ImportLeague, "F7", "F7", When::Never, true},
-    {"Clone league", C::CloneLeague, "Ctrl+K", "^K", When::EmptyList, true},
-    kSeparator,
-    {"Edit teamnames", C::EditTeamnames, "Ctrl+T", "^T", When::EmptyList, true},
-    {"Add team", C::AddTeam, "Alt+1", nullptr, When::TooManyTeams, true},
-    {"Delete team", C::DeleteTeam, "Alt+2", nullptr, When::TooFewTeams, true},
-    kSeparator,
-    {"Close", C::Close, "Alt+F4", nullptr, When::Never, false},
-};
-
-const EntryDef kScheduleMenu[] = {
-    {"Apply", C::ApplySchedule, "Ctrl+W", "^W", When::EmptyList, true},
-    {"Input results", C::InputResults, "Ctrl+U", "^U", When::EmptyList, true},
-    {"Match schedules", C::MatchSchedules, nullptr, nullptr, When::Never, true},
-};
-
-// "Edit teamnames" keeps Ctrl+T; "Export managers" has Ctrl+M.
-const EntryDef kOtherMenu[] = {
-    {"Search", C::SearchMatches, "Ctrl+F", "^F", When::Never, true},
-    {"Order leagues", C::OrderLeagues, "F11", "F11", When::EmptyList, true},
-    {"Edit dates", C::EditDates, "Ctrl+S", "^S", When::EmptyList, true},
-    {"Check database", C::CheckDatabase, "Ctrl+B", "^B", When::Never, true},
-    {"Team alias", C::TeamAlias, "Ctrl+L", "^L", When::Never, true},
-    {"Translations", C::Translations, "F3", "F3", When::Never, true},
-    kSeparator,
-    {"Export players", C::ExportPlayers, "F8", "F8", When::NoPlayers, true},
-    {"Export referees", C::ExportReferees, "F9", "F9", When::NoReferees, true},
-    {"Export managers", C::ExportManagers, "Ctrl+M", "^M", When::NoManagers, true},
-    {"Export clubinfo", C::ExportClubinfo, "Ctrl+I", "^I", When::NoClubs, true},
-};
-
-const EntryDef kHelpMenu[] = {
-    {"Online Help", C::OnlineHelp, "F1", "F1", When::Never, true},
-    {"Website", C::Website, nullptr, nullptr, When::Never, true},
-    {"Check for Updates", C::CheckForUpdates, nullptr, nullptr, When::Never, true},
-    {"About", C::About, nullptr, nullptr, When::Never, true},
-};
-
-// The menu bar's pads with their own keys beside the access letter of their caption.
-struct PadDef {
-    const char* caption;
-    const char* key;
-};
-const PadDef kPads[] = {
-    {"League", nullptr}, {"Archive", "Alt+A"}, {"Match schedule", "Alt+W"}, {"Other", "Alt+O"}, {"Help", "Alt+H"},
-};
-
 // One of the program's own pictures.
 QPixmap programPicture(const QString& name)
 {
@@ -423,66 +352,47 @@ void MainWindow::maakmenu()
     qDeleteAll(m_padKeys);
     m_padKeys.clear();
     m_entries.clear();
-    auto tr = [this](const char* key) { return translate(m_db, QLatin1String(key)); };
+    auto tr = [this](const QString& key) { return translate(m_db, key); };
 
-    auto addEntries = [&](QMenu* menu, const EntryDef* begin, const EntryDef* end) {
-        for (const EntryDef* e = begin; e != end; ++e) {
-            if (!e->caption) {
-                menu->addSeparator();
+    // The Archive entries are worded for the list that is open.
+    m_menuArchive = m_db.bArchief;
+    const QList<menus::Pad> pads = menus::menuBar(m_db.bArchief);
+    QList<QKeySequence> accessKeys;
+    for (const menus::Pad& p : pads) {
+        // The first letter of the caption is the pad's access letter.
+        const QString caption = QStringLiteral("&") + tr(p.caption).replace(u'&', QStringLiteral("&&"));
+        QMenu* pad = bar->addMenu(caption);
+        m_pads.append(pad);
+        accessKeys.append(QKeySequence::mnemonic(caption));
+        for (const menus::Entry& e : p.entries) {
+            if (e.isSeparator()) {
+                pad->addSeparator();
                 continue;
             }
-            QString text = tr(e->caption);
-            if (e->dots)
+            QString text = tr(e.caption);
+            if (e.dots)
                 text += QStringLiteral(" ...");
             // The text after the tab is the key text shown; an entry without one shows none,
             // whatever its key.
-            text += QLatin1Char('\t');
-            if (e->shownAs)
-                text += QLatin1String(e->shownAs);
-            QAction* a = menu->addAction(text);
-            if (e->key)
-                a->setShortcut(QKeySequence(QLatin1String(e->key)));
-            const Command c = e->command;
+            text += QLatin1Char('\t') + e.shownAs;
+            QAction* a = pad->addAction(text);
+            if (!e.key.isEmpty())
+                a->setShortcut(QKeySequence(e.key, QKeySequence::PortableText));
+            const Command c = e.command;
             // A key works only while its entry would be enabled.
             connect(a, &QAction::triggered, this, [this, c] {
                 if (entryAllowed(c))
                     runCommand(c);
             });
-            m_entries.append({a, c, int(e->disabled)});
+            m_entries.append({a, c, e.disabledWhile});
         }
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
-    };
-
-    // The Archive entries are worded for the list that is open.
-    m_menuArchive = m_db.bArchief;
-    const QPair<QString, QString> archiveTexts = leaguelists::archiveMenuTexts(m_db.bArchief);
-    const QByteArray switchText = archiveTexts.first.toLatin1();
-    const QByteArray moveText = archiveTexts.second.toLatin1();
-    const EntryDef archiveEntries[] = {
-        {switchText.constData(), C::Archive, "F2", "F2", When::Never, false},
-        {moveText.constData(), C::LeagueToArchive, "F4", "F4", When::EmptyList, false},
-    };
-    const std::pair<const EntryDef*, const EntryDef*> entries[] = {
-        {std::begin(kLeagueMenu), std::end(kLeagueMenu)},
-        {std::begin(archiveEntries), std::end(archiveEntries)},
-        {std::begin(kScheduleMenu), std::end(kScheduleMenu)},
-        {std::begin(kOtherMenu), std::end(kOtherMenu)},
-        {std::begin(kHelpMenu), std::end(kHelpMenu)},
-    };
-    QList<QKeySequence> accessKeys;
-    for (int i = 0; i < 5; ++i) {
-        // The first letter of the caption is the pad's access letter.
-        const QString caption = QStringLiteral("&") + tr(kPads[i].caption).replace(u'&', QStringLiteral("&&"));
-        QMenu* pad = bar->addMenu(caption);
-        m_pads.append(pad);
-        accessKeys.append(QKeySequence::mnemonic(caption));
-        addEntries(pad, entries[i].first, entries[i].second);
+        connect(pad, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
     }
     // A pad's own key, unless it is the access letter of a pad already.
-    for (int i = 0; i < 5; ++i) {
-        if (!kPads[i].key)
+    for (int i = 0; i < pads.size(); ++i) {
+        if (pads[i].key.isEmpty())
             continue;
-        const QKeySequence key(QLatin1String(kPads[i].key));
+        const QKeySequence key(pads[i].key, QKeySequence::PortableText);
         if (accessKeys.contains(key))
             continue;
         auto* shortcut = new QShortcut(key, this);
@@ -497,33 +407,9 @@ bool MainWindow::entryAllowed(Command c) const
 {
     if (!hasCommand(c))
         return false;
-    for (const MenuEntry& e : m_entries) {
-        if (e.command != c)
-            continue;
-        const bool empty = !m_db.isOpen(QStringLiteral("competities")) || m_db.competities().count() == 0;
-        // Rows marked deleted count until the table is compacted.
-        auto tableEmpty = [this](const char* name) {
-            return !m_db.isOpen(QLatin1String(name)) || m_db.table(QLatin1String(name)).recCount() == 0;
-        };
-        switch (When(e.disabledWhen)) {
-        case When::Never:
-            return true;
-        case When::EmptyList:
-            return !empty;
-        case When::TooManyTeams:
-            return !empty && m_db.nAantalTeams <= 23;
-        case When::TooFewTeams:
-            return !empty && m_db.nAantalTeams >= 3;
-        case When::NoPlayers:
-            return !tableEmpty("spelers");
-        case When::NoReferees:
-            return !tableEmpty("arbiters");
-        case When::NoManagers:
-            return !tableEmpty("trainers");
-        case When::NoClubs:
-            return !tableEmpty("clubs");
-        }
-    }
+    for (const MenuEntry& e : m_entries)
+        if (e.command == c)
+            return !menus::disabled(m_db, e.disabledWhile);
     return true;
 }
 

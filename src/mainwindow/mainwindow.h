@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "mainwindow/leaguecommands.h"
+#include "mainwindow/menutable.h"
 #include "mainwindow/pagehooks.h"
 #include "mainwindow/personcounts.h"
 
@@ -106,14 +107,7 @@ public:
     // --- Commands of later screens --------------------------------------------------------
     // Every toolbar button and menu entry that opens the screen of another part of the program
     // stays disabled until its handler is set here.
-    enum class Command {
-        NewLeague, DeleteLeague, Html, Ftp, ExportFileByFtp, ImportExportfileByFtp, OrderLeagues,
-        Schedule, SearchMatches, Archive, SelectLanguage,
-        ExportLeague, ExportAllLeagues, ImportLeague, CloneLeague, EditTeamnames, AddTeam, DeleteTeam,
-        LeagueToArchive, ApplySchedule, InputResults, MatchSchedules, EditDates, CheckDatabase,
-        TeamAlias, Translations, ExportPlayers, ExportReferees, ExportManagers, ExportClubinfo,
-        OnlineHelp, Website, CheckForUpdates, About, Close,
-    };
+    using Command = WindowCommand;
     // Runs the command as its button or menu entry does. "Order leagues" binds the league combo
     // to the open list again afterwards (the dialog keeps the current league; no rebuild).
     void runCommand(Command c);
@@ -209,7 +203,7 @@ private:
     struct MenuEntry {
         QAction* action;
         Command command;
-        int disabledWhen;
+        menus::When disabledWhile;
     };
     QList<MenuEntry> m_entries;
     QList<QMenu*> m_pads;
