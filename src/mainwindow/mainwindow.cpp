@@ -24,6 +24,7 @@
 #include "mainwindow/makerpages.h"
 #include "mainwindow/resultsmatrix.h"
 #include "mainwindow/resultspage.h"
+#include "mainwindow/toolpictures.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
 
@@ -185,7 +186,7 @@ void MainWindow::buildToolbar(QWidget* top)
         auto* b = new QToolButton(top->parentWidget());
         b->setObjectName(QString::fromLatin1(t.tip));
         const QPixmap pic = programPicture(QString::fromLatin1(t.picture));
-        b->setIcon(pic.isNull() ? style()->standardIcon(t.fallback) : QIcon(pic));
+        b->setIcon(toolpictures::icon(pic.isNull() ? style()->standardIcon(t.fallback).pixmap(28) : pic));
         b->setAutoRaise(true);
         const Command c = t.command;
         connect(b, &QToolButton::clicked, this, [this, c] { runCommand(c); });
