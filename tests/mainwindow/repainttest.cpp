@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resultspage.h"
 #include "mainwindow/tablemodel.h"
+#include "eventloop.h"
 #include "testdb.h"
 
 #include "data/leaguefile.h"
@@ -45,24 +46,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
         settle();
     }
-    static void settle()
-    {
-        for (int i = 0; i < 10; ++i) {
-            QApplication::processEvents();
-            QTest::qWait(5);
-        }
-    }
-    // Runs `f` as an event handler of its own, as a click or a key does.
-    static void asHandler(const std::function<void()>& f)
-    {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            f();
-            done = true;
-        });
-        QTRY_VERIFY(done);
-        settle();
-    }
+    static void settle() { eventloop::settle(); }
+    static void asHandler(const std::function<void()>& f) { eventloop::asHandler(f); }
     ResultsPage* page() const { return w->resultsPage(); }
 
     // The widgets of the shown page that would paint: visible, and neither they nor any parent
