@@ -3,6 +3,7 @@
 #include "base/datetext.h"
 #include "base/roundlimit.h"
 #include "base/translate.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/services.h"
 #include "data/database.h"
 #include "mainwindow/fictiefdialog.h"
@@ -599,9 +600,7 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
 {
     SubPage& s = sub(kind);
     const bool total = kind == LeagueTableKind::Total;
-    QWidget* top = window();
-    const bool wasUpdating = top->updatesEnabled();
-    top->setUpdatesEnabled(false);
+    const PaintSuspension suspend(window());
     m_activating = true;
     {
         const QSignalBlocker blockList(s.filterList);
@@ -648,7 +647,6 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
     }
     m_activating = false;
     recompute(kind);
-    top->setUpdatesEnabled(wasUpdating);
 }
 
 void LeagueTablePage::recompute(LeagueTableKind kind)

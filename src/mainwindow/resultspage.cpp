@@ -4,6 +4,7 @@
 #include "base/scoretext.h"
 #include "base/translate.h"
 #include "common/logo.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/services.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"
@@ -413,14 +414,12 @@ QVariant ResultsPage::headerRole(int section, Qt::Orientation o, int role) const
 
 void ResultsPage::activate()
 {
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakcursor();
     maakgrid();
     if (m_db.extrascherm && m_matrix.hasLeague)
         toggleExtraPanel();
     m_db.extrascherm = false;
-    setUpdatesEnabled(updates);
     setFocus();
 }
 
@@ -439,8 +438,7 @@ void ResultsPage::selectCell(int row, int column)
         return;
     m_handledRow = row;
     m_handledColumn = column;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
 
     m_db.xRow = row + 1;
     m_db.xCol = column;
@@ -468,7 +466,6 @@ void ResultsPage::selectCell(int row, int column)
         if (column != 0)
             m_db.xRow = 0;
         kleurgrid();
-        setUpdatesEnabled(updates);
         return;
     }
 
@@ -487,7 +484,6 @@ void ResultsPage::selectCell(int row, int column)
     m_awayScore->setValue(scoretext::value(a));
     m_delete->setEnabled(!h.trimmed().isEmpty());
     kleurgrid();
-    setUpdatesEnabled(updates);
 }
 
 void ResultsPage::setEntryVisible(bool visible)
@@ -731,11 +727,9 @@ void ResultsPage::showPart(int part)
     m_window.ndeelschema = part;
     setPressed(m_half1, part == 1);
     setPressed(m_half2, part == 2);
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakcursor();
     maakgrid();
-    setUpdatesEnabled(updates);
 }
 
 // --- Extra-match panel --------------------------------------------------------------------------
@@ -758,8 +752,7 @@ void ResultsPage::toggleExtraPanel()
 {
     if (!m_matrix.hasLeague)
         return;
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     m_db.goLeagueRow(m_matrix.leagueId);
     const bool halves = m_matrix.settings.halfdubbel == 3 || m_matrix.settings.halfdubbel == 4;
     if (extraPanelOpen()) {
@@ -791,7 +784,6 @@ void ResultsPage::toggleExtraPanel()
     setEntryVisible(false);
     m_extra->setKindControlsVisible(false);
     layoutControls();
-    setUpdatesEnabled(updates);
 }
 
 // --- Placement ----------------------------------------------------------------------------------

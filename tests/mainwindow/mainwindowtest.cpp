@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/resultspage.h"
 #include "mainwindow/tablemodel.h"
+#include "eventloop.h"
 #include "testdb.h"
 #include "testutil.h"
 
@@ -79,18 +80,7 @@ protected:
     {
         return page()->matrixModel()->index(home - 1, away).data().toString();
     }
-    // Runs `f` as an event handler of its own (from the event loop) and lets the loop go on.
-    static void asHandler(const std::function<void()>& f)
-    {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            f();
-            done = true;
-        });
-        QTRY_VERIFY(done);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
+    static void asHandler(const std::function<void()>& f) { eventloop::asHandler(f); }
     static void runDialog(QWidget* parent)
     {
         QDialog d(parent);
