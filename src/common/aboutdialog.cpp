@@ -1,6 +1,6 @@
 #include "aboutdialog.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "common/updatecheck.h"
 #include "common/webframe.h"

@@ -1,6 +1,6 @@
 #include "kalenderdialog.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 

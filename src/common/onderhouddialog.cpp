@@ -1,7 +1,7 @@
 #include "onderhouddialog.h"
 
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 #include "data/tabledefs.h"

@@ -1,7 +1,7 @@
 #include "selectcompsdialog.h"
 
 #include "common/freeselection.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 

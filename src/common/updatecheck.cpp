@@ -2,7 +2,7 @@
 
 #include "buildinfo.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/split.h"
 #include "common/translate.h"
 #include "data/database.h"

@@ -1,6 +1,6 @@
 #include "personfile.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 #include "data/fixedtext.h"

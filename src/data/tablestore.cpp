@@ -1,7 +1,7 @@
 #include "tablestore.h"
 
 #include "buildinfo.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"

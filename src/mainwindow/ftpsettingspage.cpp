@@ -1,7 +1,7 @@
 #include "ftpsettingspage.h"
 
 #include "common/ftptransfer.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 

@@ -5,7 +5,7 @@
 #include "common/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/programcommands.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"

@@ -1,7 +1,7 @@
 #include "programsettingspage.h"
 
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 #include "data/leaguelists.h"

@@ -1,7 +1,7 @@
 #include "resultsmatrix.h"
 
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"

@@ -1,7 +1,7 @@
 #include "resultspage.h"
 
 #include "common/logo.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/translate.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"

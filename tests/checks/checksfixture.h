@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the tests of the database check, the update check and the take-over.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "testdb.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A data folder with every table open as at start, and scripted outside services.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/dbf/dbf.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers of the exchange-file tests: scripted file dialogs, a recording shell, the fixture
 // league of golden.c_1, and comparison of a league's rows between two data folders.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "testdb.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shared ground of the settings tests: a fresh data folder with scripted prompter, file chooser
 // and colour chooser.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "mainwindow/settingscolor.h"
 #include "testdb.h"
