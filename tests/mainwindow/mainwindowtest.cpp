@@ -6,6 +6,7 @@
 #include "mainwindow/resultspage.h"
 #include "mainwindow/tablemodel.h"
 #include "testdb.h"
+#include "fakes.h"
 #include "testutil.h"
 
 #include "data/tabledefs.h"
@@ -32,16 +33,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
