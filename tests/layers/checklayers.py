@@ -63,17 +63,20 @@ def core_and_platform(root):
                 yield path
 
 
+def quoted_includes(root, path):
+    """(line number, name, file under root or None) of every quoted #include of a file."""
+    for number, kind, name in includes(path):
+        if kind == '"':
+            yield number, name, resolve(root, path, name)
+
+
 def rule_platform(root, widget_headers):
     for path in sources(root, "platform"):
-        for number, kind, name in includes(path):
-            if kind != '"':
-                continue
-            target = resolve(root, path, name)
+        for number, name, target in quoted_includes(root, path):
             if target is None:
                 # The build's generated information (version, maker's address) is allowed.
-                if os.path.basename(name) == "buildinfo.h":
-                    continue
-                yield path, number, name, "not a file of src/platform"
+                if os.path.basename(name) != "buildinfo.h":
+                    yield path, number, name, "not a file of src/platform"
             elif not target.startswith("platform" + os.sep):
                 yield path, number, name, "src/platform includes only src/platform"
 
@@ -92,10 +95,7 @@ def rule_widgets(root, widget_headers):
 
 def rule_data_common(root, widget_headers):
     for path in sources(root, "data"):
-        for number, kind, name in includes(path):
-            if kind != '"':
-                continue
-            target = resolve(root, path, name)
+        for number, name, target in quoted_includes(root, path):
             if target is not None and target.startswith("common" + os.sep):
                 yield path, number, name, "src/data includes nothing of src/common"
 
