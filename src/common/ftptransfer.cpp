@@ -2,7 +2,7 @@
 
 #include "common/transferprogress.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "platform/secretstore.h"
 

@@ -1,10 +1,11 @@
 #include "updatecheck.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
 #include "base/services.h"
 #include "common/split.h"
-#include "common/translate.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/httpclient.h"
@@ -150,8 +151,7 @@ QString makerUrl()
 QString versionListAddress(Database& db, const QString& site)
 {
     const QDateTime now = db.clock ? db.clock->now() : QDateTime::currentDateTime();
-    const QString format = db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
-    const QString stamp = now.date().toString(format) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString stamp = datetext::longText(db, now.date()) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss"));
     return site + QStringLiteral("/downloads/versions.xml?") + QString::fromLatin1(QUrl::toPercentEncoding(stamp));
 }
 

@@ -1,7 +1,8 @@
 #include "leaguefile.h"
 
+#include "base/scoretext.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"
@@ -534,24 +535,6 @@ QString kindLetter(const QString& text)
     return old.value(t, rtrim(text));
 }
 
-bool validScore(const QString& text, int uitslagen)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty())
-        return true;
-    if (uitslagen == 2) {
-        // Half points: "0" to "9" in half steps ("4,5"; "4" for "4,0").
-        if (s.size() == 1)
-            return s[0].isDigit();
-        return s.size() == 3 && s[0].isDigit() && s[1] == QLatin1Char(',')
-               && (s[2] == QLatin1Char('5') || s[2] == QLatin1Char('0'));
-    }
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return s.toInt() <= 200;
-}
-
 // Reads the lines after the first into f and checks them. Returns the refusal, if any.
 std::optional<QString> readBody(Database& db, const QStringList& lines, bool clone, LeagueFile& f)
 {
@@ -622,7 +605,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             if (!clone)
                 for (const QStringList* set : {&t.first, &t.second, &t.firstHalf, &t.secondHalf})
                     for (const QString& s : *set)
-                        if (!validScore(s, mode))
+                        if (!scoretext::isValid(s, mode))
                             return badScore(i, s);
             f.teams.append(t);
             break;
@@ -726,7 +709,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
                              .arg(x.teller);
             extraNumbers.insert(x.teller);
             for (const QString* s : {&x.uitslag1, &x.uitslag2, &x.rust1, &x.rust2})
-                if (!validScore(*s, mode))
+                if (!scoretext::isValid(*s, mode))
                     return badScore(i, *s);
             x.vrijveld = readTextBlock(lines, i + 1, QLatin1Char('6'));
             f.extras.append(x);

@@ -1,7 +1,7 @@
 #include "personfile.h"
 
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/fixedtext.h"
 

@@ -1,7 +1,7 @@
 #include "clubinfo.h"
 
+#include "base/datetext.h"
 #include "data/database.h"
-#include "mainwindow/resultsmatrix.h"
 #include "platform/dbf/dbf.h"
 
 #include <QRegularExpression>
@@ -45,7 +45,7 @@ Panel panel(Database& db, int recNo, int datumvorm)
     p.capaciteit = number("capaciteit");
     p.clublied = text("clublied");
     p.leden = number("leden");
-    p.opgericht = matrix::formatDate(r.date(QStringLiteral("opgericht")), datumvorm);
+    p.opgericht = datetext::longText(r.date(QStringLiteral("opgericht")), datumvorm);
     p.voorzitter = text("voorzitter");
     p.website = text("website");
     p.email = text("email");

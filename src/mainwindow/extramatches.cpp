@@ -1,5 +1,7 @@
 #include "extramatches.h"
 
+#include "base/datetext.h"
+#include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "mainwindow/resultsmatrix.h"
@@ -161,9 +163,9 @@ void remove(Database& db, int recNo)
 void setResult(Database& db, int recNo, double home, double away, int uitslagen)
 {
     extraTable(db).setValues(recNo, {{extraTable(db).fieldIndex(QStringLiteral("uitslag1")),
-                                      matrix::encodeExtraScore(home, uitslagen)},
+                                      scoretext::formatExtra(home, uitslagen)},
                                      {extraTable(db).fieldIndex(QStringLiteral("uitslag2")),
-                                      matrix::encodeExtraScore(away, uitslagen)}});
+                                      scoretext::formatExtra(away, uitslagen)}});
 }
 
 void clearResult(Database& db, int recNo)
@@ -241,7 +243,7 @@ QStringList allTeams(Database& db)
 QString describe(Database& db, int recNo, int datumvorm)
 {
     const dbf::Row row = extraTable(db).row(recNo);
-    QString text = matrix::formatDate(row.date(QStringLiteral("datum")), datumvorm);
+    QString text = datetext::longText(row.date(QStringLiteral("datum")), datumvorm);
     if (!text.isEmpty())
         text += QLatin1Char(' ');
     return text + row.str(QStringLiteral("team1")).trimmed() + QStringLiteral(" - ")

@@ -1,7 +1,8 @@
 #include "extramatchwidget.h"
 
+#include "base/datetext.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/extramatches.h"
 #include "mainwindow/mainwindow.h"
@@ -153,10 +154,10 @@ void ExtraMatchWidget::talen()
 void ExtraMatchWidget::setLeague(int leagueId)
 {
     m_leagueId = leagueId;
-    const int datumvorm = matrix::dateFormat(m_db);
+    const int datumvorm = datetext::programFormat(m_db);
     QList<TableModel::Column> columns;
     columns << TableModel::Column::computed(
-        [datumvorm](const dbf::Row& r) { return matrix::formatDate(r.date(QStringLiteral("datum")), datumvorm); });
+        [datumvorm](const dbf::Row& r) { return datetext::longText(r.date(QStringLiteral("datum")), datumvorm); });
     columns << TableModel::Column::ofField(QStringLiteral("team1"));
     columns << TableModel::Column::computed([](const dbf::Row& r) { return r.str(QStringLiteral("uitslag1")).trimmed(); },
                                             {}, Qt::AlignCenter);
@@ -323,7 +324,7 @@ void ExtraMatchWidget::deleteMatchAt(int row)
     if (rec <= 0)
         return;
     const QString text = translate(m_db, QStringLiteral("Delete this match?")) + QLatin1Char('\n')
-                         + extra::describe(m_db, rec, matrix::dateFormat(m_db));
+                         + extra::describe(m_db, rec, datetext::programFormat(m_db));
     if (m_db.prompter
         && m_db.prompter->question(text, translate(m_db, QStringLiteral("Delete")), Prompter::Icon::None, true))
         extra::remove(m_db, rec);

@@ -1,7 +1,7 @@
 #include "fictief.h"
 
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/leaguetable.h"
 #include "platform/dbf/dbf.h"

@@ -1,6 +1,6 @@
 #include "fictiefdialog.h"
 
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/leaguetable.h"
 #include "platform/dbf/dbf.h"

@@ -1,8 +1,9 @@
 #include "ftpsettingspage.h"
 
+#include "base/translate.h"
 #include "common/ftptransfer.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "leaguetable.h"
 
+#include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "platform/dbf/dbf.h"
@@ -16,7 +17,6 @@ const QString kCompetities = QStringLiteral("competities");
 const QString kSfile = QStringLiteral("sfile");
 const QString kDetails = QStringLiteral("details");
 const QString kHandmatig = QStringLiteral("handmatig");
-const QString kSchemas = QStringLiteral("schemas");
 
 // Keeps a shared table's order and pointer as they were.
 class PointerGuard {
@@ -291,8 +291,8 @@ void computeFromResults(Database& db, LeagueTableKind kind, const LeagueFilter& 
                 const QString hostScore = r.str(f[0]);
                 if (hostScore.trimmed().isEmpty())
                     continue;
-                const int hs = scoreTenths(hostScore);
-                const int gs = f[1] >= 0 ? scoreTenths(r.str(f[1])) : 0;
+                const int hs = scoretext::tenths(hostScore);
+                const int gs = f[1] >= 0 ? scoretext::tenths(r.str(f[1])) : 0;
                 if (home)
                     count(host, hs, gs);
                 if (away)
@@ -384,39 +384,6 @@ QString withoutMark(const QString& name)
     while (!t.isEmpty() && t.back() == u' ')
         t.chop(1);
     return t;
-}
-
-int scoreTenths(const QString& text)
-{
-    // Read as a number the way the program reads numbers typed as text: leading blanks,
-    // an optional sign, digits, an optional decimal comma (or point) and digits; anything
-    // after that is ignored, and no digits at all read 0.
-    int i = 0;
-    const int len = int(text.size());
-    while (i < len && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < len && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    long long whole = 0;
-    while (i < len && text[i].isDigit() && whole < 100000000) {
-        whole = whole * 10 + text[i].digitValue();
-        ++i;
-    }
-    int tenths = 0;
-    if (i < len && (text[i] == u',' || text[i] == u'.')) {
-        ++i;
-        if (i < len && text[i].isDigit()) {
-            tenths = text[i].digitValue();
-            ++i;
-            if (i < len && text[i].isDigit() && text[i].digitValue() >= 5)
-                ++tenths;  // round to tenths
-        }
-    }
-    const long long v = whole * 10 + tenths;
-    return int(negative ? -v : v);
 }
 
 QString cursorName(LeagueTableKind kind)
@@ -514,50 +481,6 @@ std::vector<int> leaguePeriods(Database& db, int leagueId)
             periods.push_back(p);
     std::sort(periods.begin(), periods.end());
     return periods;
-}
-
-int roundLimit(Database& db, int teams, int schemanr, int halfdubbel)
-{
-    int base = teams % 2 == 1 ? teams : teams - 1;
-    if (schemanr != 0 && db.isOpen(kSchemas)) {
-        dbf::Table& schemas = db.table(kSchemas);
-        PointerGuard guard(schemas);
-        const QString tag = QStringLiteral("schemasidx");
-        bool found = false;
-        if (schemas.hasTag(tag)) {
-            found = schemas.seek(tag, dbf::numKey(schemanr, 2));  // the template number in 2
-        } else {
-            for (schemas.goTop(); !schemas.eof(); schemas.skip())
-                if (schemas.integer(QStringLiteral("nSchema")) == schemanr) {
-                    found = true;
-                    break;
-                }
-        }
-        if (found)
-            base = schemas.integer(QStringLiteral("aantalteam")) - 1;
-    }
-    return base * halfdubbel;
-}
-
-QString programDateFormat(Database& db)
-{
-    return db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
-}
-
-QString dateToText(Database& db, const QDate& d)
-{
-    return d.isValid() ? d.toString(programDateFormat(db)) : QString();
-}
-
-QDate textToDate(Database& db, const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    // Single-digit days and months are read as well ("7/3/2024").
-    QString fmt = programDateFormat(db);
-    fmt.replace(QStringLiteral("dd"), QStringLiteral("d")).replace(QStringLiteral("MM"), QStringLiteral("M"));
-    return QDate::fromString(t, fmt);
 }
 
 LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter)

@@ -94,21 +94,8 @@ QString markedName(const QString& team);
 // A name read from a cursor without its mark (readers that look a team up by name).
 QString withoutMark(const QString& name);
 
-// A score field read as a number with a decimal comma, in tenths; blank reads 0.
-int scoreTenths(const QString& text);
-
 // The distinct periods of the league's match rows in `details`, ascending (0 included).
 std::vector<int> leaguePeriods(Database& db, int leagueId);
-
-// The round limit R of a league: n teams (n when odd, n - 1 when even, or the number of teams
-// of the league's own schedule template less one) times the meetings per pair.
-int roundLimit(Database& db, int teams, int schemanr, int halfdubbel);
-
-// Dates as the program writes them in its date format (`Database::dateFormat`, from the
-// setting `datumvorm`: dd/MM/yyyy, yyyy/MM/dd or MM/dd/yyyy).
-QString programDateFormat(Database& db);
-QString dateToText(Database& db, const QDate& d);
-QDate textToDate(Database& db, const QString& text);
 
 // Helpers on the shared settings table: the program-wide row, a league's row.
 bool goToGlobalRow(dbf::Table& initfile);

@@ -1,7 +1,9 @@
 #include "leaguetablepage.h"
 
+#include "base/datetext.h"
+#include "base/roundlimit.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/fictiefdialog.h"
 #include "platform/dbf/dbf.h"
@@ -210,7 +212,7 @@ LeagueTablePage::LeagueTablePage(Database& db, QWidget* parent) : QWidget(parent
     // The date fields start on today's date and keep what they hold across activations.
     const QDate today = m_db.clock ? m_db.clock->today() : QDate::currentDate();
     for (SubPage* s : m_subs)
-        s->dateField->setText(dateToText(m_db, today));
+        s->dateField->setText(datetext::longText(m_db, today));
     retranslate();
 }
 
@@ -366,7 +368,7 @@ LeagueFilter LeagueTablePage::filter(LeagueTableKind kind) const
     const int position = s.filterList->currentIndex() + 1;
     // A period item carries its period number, whatever its text says in the language in use.
     const int period = position >= 4 ? s.filterList->currentData().toInt() : 0;
-    return LeagueFilter::fromList(position, period, textToDate(m_db, s.dateField->text()), s.round->value());
+    return LeagueFilter::fromList(position, period, datetext::parse(m_db, s.dateField->text()), s.round->value());
 }
 
 QComboBox* LeagueTablePage::filterList(LeagueTableKind kind) const { return sub(kind).filterList; }
@@ -638,8 +640,8 @@ void LeagueTablePage::activateSubPage(LeagueTableKind kind)
         int limit = 1;
         dbf::Table& init = m_db.initfile();
         if (league && goToLeagueRow(init, league))
-            limit = roundLimit(m_db, m_db.sfile().recCount(), init.integer(QStringLiteral("schemanr")),
-                               init.integer(QStringLiteral("halfdubbel")));
+            limit = roundlimit::ofLeague(m_db, m_db.sfile().recCount(), init.integer(QStringLiteral("schemanr")),
+                                         init.integer(QStringLiteral("halfdubbel")));
         limit = std::clamp(limit, 1, 99);
         s.round->setRange(1, limit);
         s.round->setValue(limit);
@@ -699,10 +701,10 @@ void LeagueTablePage::filterChosen(LeagueTableKind kind)
 void LeagueTablePage::stepDate(int days)
 {
     SubPage& s = sub(LeagueTableKind::Total);
-    const QDate d = textToDate(m_db, s.dateField->text());
+    const QDate d = datetext::parse(m_db, s.dateField->text());
     if (!d.isValid())
         return;  // nothing to step from
-    s.dateField->setText(dateToText(m_db, d.addDays(days)));
+    s.dateField->setText(datetext::longText(m_db, d.addDays(days)));
     recompute(LeagueTableKind::Total);
 }
 
@@ -715,7 +717,7 @@ void LeagueTablePage::pickDate(LeagueTableKind kind)
         picked = m_picker(s.dateField->text());
     } else {
 #ifdef TABULON_HAS_KALENDER
-        picked = kalender(m_db, textToDate(m_db, s.dateField->text()), this);
+        picked = kalender(m_db, datetext::parse(m_db, s.dateField->text()), this);
 #endif
     }
     if (!picked.isEmpty())

@@ -6,7 +6,7 @@
 #include "common/onderhouddialog.h"
 #include "common/programcommands.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"
 #include "data/database.h"

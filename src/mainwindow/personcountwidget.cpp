@@ -1,6 +1,6 @@
 #include "personcountwidget.h"
 
-#include "common/translate.h"
+#include "base/translate.h"
 #include "mainwindow/personcounts.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,10 @@
 #include "programsettings.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/personcounts.h"
 #include "mainwindow/settingspaths.h"
@@ -120,33 +122,12 @@ void defaultPicture(Database& db, Picture p)
     store(db, pictureField(p), QString());
 }
 
-QString dateFormatName(int datumvorm)
-{
-    switch (datumvorm) {
-    case 1: return QStringLiteral("DD/MM/YYYY");
-    case 2: return QStringLiteral("YYYY/MM/DD");
-    case 3: return QStringLiteral("MM/DD/YYYY");
-    default: return {};
-    }
-}
-
-QString dateFormatFor(int datumvorm)
-{
-    switch (datumvorm) {
-    case 1: return QStringLiteral("dd/MM/yyyy");
-    case 2: return QStringLiteral("yyyy/MM/dd");
-    case 3: return QStringLiteral("MM/dd/yyyy");
-    default: return {};
-    }
-}
-
 void storeDateFormat(Database& db, int datumvorm)
 {
-    const QString format = dateFormatFor(datumvorm);
-    if (format.isEmpty())
+    if (!datetext::isKnown(datumvorm))
         return;
     store(db, QStringLiteral("datumvorm"), datumvorm);
-    db.dateFormat = format;
+    datetext::applyProgramFormat(db, datumvorm);
 }
 
 void store(Database& db, const QString& field, const QVariant& value)

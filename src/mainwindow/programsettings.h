@@ -47,9 +47,6 @@ PictureResult choosePicture(Database& db, Picture p);
 // "Default image": empties the field.
 void defaultPicture(Database& db, Picture p);
 
-// The date formats of `datumvorm` 1..3 as the list shows them and as QDate::toString takes them.
-QString dateFormatName(int datumvorm);   // "DD/MM/YYYY", "YYYY/MM/DD", "MM/DD/YYYY"
-QString dateFormatFor(int datumvorm);    // "dd/MM/yyyy", "yyyy/MM/dd", "MM/dd/yyyy"; empty otherwise
 // Stores `datumvorm` and switches the program's date order (db.dateFormat) at once.
 void storeDateFormat(Database& db, int datumvorm);
 

@@ -1,8 +1,10 @@
 #include "programsettingspage.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "mainwindow/leaguesettingspage.h"
@@ -181,7 +183,7 @@ void ProgramSettingsPage::build()
     m_dateFormat = new QComboBox(this);
     m_dateFormat->setObjectName(f("datumvorm"));
     for (int k = 1; k <= 3; ++k)
-        m_dateFormat->addItem(programsettings::dateFormatName(k));  // shown as they are
+        m_dateFormat->addItem(datetext::name(k));  // shown as they are
     connect(m_dateFormat, &QComboBox::activated, this, [this](int index) {
         if (m_loading || index < 0)
             return;

@@ -1,5 +1,7 @@
 #include "resultsmatrix.h"
 
+#include "base/datetext.h"
+#include "base/roundlimit.h"
 #include "common/globalsettings.h"
 #include "base/services.h"
 #include "data/database.h"
@@ -7,7 +9,6 @@
 #include "data/tablestore.h"
 #include "platform/dbf/dbf.h"
 
-#include <cmath>
 
 namespace matrix {
 
@@ -44,30 +45,6 @@ Colours Colours::fromRow(const dbf::Row& g)
     return c;
 }
 
-QString formatDate(const QDate& d, int datumvorm)
-{
-    if (!d.isValid())
-        return {};
-    switch (datumvorm) {
-    case 2:
-        return d.toString(QStringLiteral("yyyy/MM/dd"));
-    case 3:
-        return d.toString(QStringLiteral("MM/dd/yyyy"));
-    default:
-        return d.toString(QStringLiteral("dd/MM/yyyy"));
-    }
-}
-
-QString dateText(const QDate& d, int datumvorm)
-{
-    const QString full = formatDate(d, datumvorm);
-    if (full.isEmpty())
-        return {};
-    if (full.size() >= 6 && full.at(5) == QLatin1Char('/'))
-        return full.left(5);
-    return full.mid(5, 5);
-}
-
 QString cellText(const QString& home, const QString& away, const MatchInfo* match, const CellRules& rules)
 {
     const QString h = home.trimmed();
@@ -84,7 +61,7 @@ QString cellText(const QString& home, const QString& away, const MatchInfo* matc
         if (match->speelronde > rules.roundLimit && rules.schemaOn)
             text = QStringLiteral("***");
         const QString code = match->bijzonder.trimmed();
-        const QString date = dateText(match->datum, rules.datumvorm);
+        const QString date = datetext::shortText(match->datum, rules.datumvorm);
         QString found;
         switch (rules.textschema) {
         case 2:
@@ -108,14 +85,6 @@ QString cellText(const QString& home, const QString& away, const MatchInfo* matc
     return text.trimmed();
 }
 
-int roundLimit(int n, int halfdubbel, int templateTeams)
-{
-    int base = (n % 2 == 1) ? n : n - 1;
-    if (templateTeams > 0)
-        base = templateTeams - 1;
-    return base * halfdubbel;
-}
-
 QString scoreField(int xCol, int part, bool home, bool halftime)
 {
     const QPair<QString, QString> f = tabledefs::scoreFields(xCol, part == 2, halftime);
@@ -125,35 +94,6 @@ QString scoreField(int xCol, int part, bool home, bool halftime)
 int matchAway(int xCol, int part)
 {
     return part == 2 ? xCol + 25 : xCol;
-}
-
-QString encodeScore(double value, int uitslagen)
-{
-    if (uitslagen == 2) {
-        QString s = QString::number(value, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
-        if (s.endsWith(QLatin1String(",0")))
-            s.chop(2);
-        return s;
-    }
-    return QString::number(qint64(std::llround(value)));
-}
-
-QString encodeExtraScore(double value, int uitslagen)
-{
-    if (uitslagen == 2)
-        return encodeScore(value, uitslagen);
-    return encodeScore(value, uitslagen).rightJustified(3, QLatin1Char(' '));
-}
-
-double scoreValue(const QString& text)
-{
-    QString t = text.trimmed();
-    if (t.isEmpty())
-        return 0;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0;
 }
 
 QString caption(const QString& leagueName, bool archive, const QString& archiveWord)
@@ -224,34 +164,12 @@ bool goLeagueRow(Database& db, int leagueId)
     return db.initfile().seek(QStringLiteral("initidx"), tabledefs::initKey(leagueId));
 }
 
-int dateFormat(Database& db)
-{
-    if (db.dateFormat == QLatin1String("yyyy/MM/dd"))
-        return 2;
-    if (db.dateFormat == QLatin1String("MM/dd/yyyy"))
-        return 3;
-    return 1;
-}
-
 QDate today(Database& db)
 {
     return db.clock ? db.clock->today() : QDate::currentDate();
 }
 
 namespace {
-
-// The team count of schedule template `nSchema`, 0 when `schemas` has no such row.
-int templateTeams(Database& db, int nSchema)
-{
-    if (nSchema == 0 || !db.isOpen(QStringLiteral("schemas")))
-        return 0;
-    int teams = 0;
-    db.table(QStringLiteral("schemas")).scan([&](const dbf::Row& r) {
-        if (teams == 0 && r.integer(QStringLiteral("nSchema")) == nSchema)
-            teams = r.integer(QStringLiteral("aantalteam"));
-    });
-    return teams;
-}
 
 std::unique_ptr<dbf::Table> newCursor1(int n)
 {
@@ -281,7 +199,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
     dbf::Table& list = db.competities();
     if (list.eof() && list.count() > 0)
         list.goTop();
-    const int datumvorm = dateFormat(db);
+    const int datumvorm = datetext::programFormat(db);
 
     if (list.count() == 0) {
         db.nAantalTeams = 0;
@@ -308,7 +226,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
 
     const LeagueSettings& s = m.settings;
     m.rules.textschema = s.textschema;
-    m.rules.roundLimit = roundLimit(m.n, s.halfdubbel, templateTeams(db, s.schemanr));
+    m.rules.roundLimit = roundlimit::ofLeague(db, m.n, s.schemanr, s.halfdubbel);
     m.rules.schemaOn = s.schema == 1;
     m.rules.datumvorm = datumvorm;
     m.rules.today = today(db);

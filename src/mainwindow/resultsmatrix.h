@@ -1,6 +1,6 @@
 #pragma once
 // The results matrix of the current league: opening the league (`maakcursor`), the text of
-// every cell in `cursor1`, the score encodings of the result fields and the cell colours.
+// every cell in `cursor1` and the cell colours.
 // Nothing here knows of widgets; the Results page shows what these functions compute.
 
 #include <QColor>
@@ -41,12 +41,6 @@ struct Colours {
     static Colours fromRow(const dbf::Row& globalRow);
 };
 
-// A date in the date format `datumvorm` (1 day/month/year, 2 year/month/day, 3 month/day/year),
-// four-digit year, "/" between; empty for an empty date.
-QString formatDate(const QDate& d, int datumvorm);
-// The same date without its year, five characters ("07/03"; "03/07" in formats 2 and 3).
-QString dateText(const QDate& d, int datumvorm);
-
 // What `details` holds of a match that the cell text uses.
 struct MatchInfo {
     QDate datum;
@@ -67,25 +61,11 @@ struct CellRules {
 // null when it has none. The diagonal is the caller's business (an empty text).
 QString cellText(const QString& home, const QString& away, const MatchInfo* match, const CellRules& rules);
 
-// The round limit R: the template's team count minus one (when the league names a template
-// that exists; pass 0 otherwise), else n for an odd and n - 1 for an even team count; times
-// the meetings per pair.
-int roundLimit(int n, int halfdubbel, int templateTeams);
-
 // The result field of team `xCol` in the part shown (1 or 2): "T(2j-1)"/"T(2j)", from "T51" on in
 // part 2; with `halftime` its twin with the suffix "R".
 QString scoreField(int xCol, int part, bool home, bool halftime = false);
 // The away number of the match key: j in part 1, j + 25 in part 2.
 int matchAway(int xCol, int part);
-
-// Score text of a result field: whole goals without blanks ("0" .. "200"); half points with
-// one decimal and a decimal comma, a trailing ",0" dropped ("4,5", "4").
-QString encodeScore(double value, int uitslagen);
-// Score text of an extra match: whole goals right-aligned in three characters ("  3"); half
-// points as in the matrix.
-QString encodeExtraScore(double value, int uitslagen);
-// The numeric value of a stored score text (blank gives 0, "4,5" gives 4.5).
-double scoreValue(const QString& text);
 
 // The caption of the window for the current league; an empty name means an empty list.
 QString caption(const QString& leagueName, bool archive, const QString& archiveWord);
@@ -118,8 +98,6 @@ QString matchKey(int leagueId, int team1, int team2);
 // Puts `initfile` on its program-wide row / on a league's row (false when it has none).
 void goGlobalRow(Database& db);
 bool goLeagueRow(Database& db, int leagueId);
-// The program's date format as `datumvorm` numbers it (1, 2 or 3).
-int dateFormat(Database& db);
 QDate today(Database& db);
 
 // `maakcursor`: opens the current league of `competities` as `sfile` (the placeholder `dummy`

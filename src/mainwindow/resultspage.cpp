@@ -1,8 +1,11 @@
 #include "resultspage.h"
 
+#include "base/datetext.h"
+#include "base/scoretext.h"
+#include "base/translate.h"
 #include "common/logo.h"
 #include "base/services.h"
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "mainwindow/clubinfo.h"
 #include "mainwindow/clubpanelwidget.h"
@@ -323,15 +326,9 @@ void ResultsPage::maakgrid()
 
     // Score spinners.
     for (QDoubleSpinBox* spin : {m_homeScore, m_awayScore}) {
-        if (s.uitslagen == 1) {
-            spin->setDecimals(0);
-            spin->setRange(0, 200);
-            spin->setSingleStep(1);
-        } else {
-            spin->setDecimals(1);
-            spin->setRange(0, 9);
-            spin->setSingleStep(0.5);
-        }
+        spin->setDecimals(scoretext::halfPoints(s.uitslagen) ? 1 : 0);
+        spin->setRange(0, scoretext::maximum(s.uitslagen));
+        spin->setSingleStep(scoretext::step(s.uitslagen));
     }
 
     m_db.nAantalTeams = m_matrix.n;
@@ -452,7 +449,7 @@ void ResultsPage::selectCell(int row, int column)
     const QString team = sfile.row(m_db.xRow).str(QStringLiteral("Team")).trimmed();
     const int club = club::find(m_db, team);
     if (column == 0) {
-        m_club->setClub(club::panel(m_db, club, matrix::dateFormat(m_db)));
+        m_club->setClub(club::panel(m_db, club, datetext::programFormat(m_db)));
         m_club->show();
         m_club->raise();
         showLogo(m_homeLogo, team);
@@ -487,8 +484,8 @@ void ResultsPage::selectCell(int row, int column)
     const dbf::Row home = sfile.row(m_db.xRow);
     const QString h = home.str(matrix::scoreField(m_db.xCol, part, true));
     const QString a = home.str(matrix::scoreField(m_db.xCol, part, false));
-    m_homeScore->setValue(matrix::scoreValue(h));
-    m_awayScore->setValue(matrix::scoreValue(a));
+    m_homeScore->setValue(scoretext::value(h));
+    m_awayScore->setValue(scoretext::value(a));
     m_delete->setEnabled(!h.trimmed().isEmpty());
     kleurgrid();
     setUpdatesEnabled(updates);
@@ -535,7 +532,7 @@ void ResultsPage::showLogo(QLabel* label, const QString& team)
 
 void ResultsPage::setLastUpdate(const QDate& d)
 {
-    m_lastUpdate->setText(matrix::formatDate(d, matrix::dateFormat(m_db)));
+    m_lastUpdate->setText(datetext::longText(m_db, d));
 }
 
 // --- Result entry -----------------------------------------------------------------------------
@@ -559,10 +556,10 @@ void ResultsPage::confirmResult()
     const int xRow = m_db.xRow, xCol = m_db.xCol;
     if (xRow < 1 || xCol < 1 || xRow == xCol)
         return;
-    const QString h = matrix::encodeScore(m_homeScore->value(), uitslagen);
-    const QString a = matrix::encodeScore(m_awayScore->value(), uitslagen);
+    const QString h = scoretext::format(m_homeScore->value(), uitslagen);
+    const QString a = scoretext::format(m_awayScore->value(), uitslagen);
     dbf::Table& cursor = m_db.table(QStringLiteral("cursor1"));
-    cursor.setValues(xRow, {{xCol, h + QLatin1Char('-') + a}});
+    cursor.setValues(xRow, {{xCol, matrix::cellText(h, a, nullptr, m_matrix.rules)}});
     dbf::Table& sfile = m_db.sfile();
     const int part = m_window.ndeelschema;
     sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), h},
@@ -623,8 +620,8 @@ void ResultsPage::extraMatchChosen(int recNo)
     if (recNo <= 0)
         return;
     const dbf::Row row = m_db.table(QStringLiteral("extra")).row(recNo);
-    m_homeScore->setValue(matrix::scoreValue(row.str(QStringLiteral("uitslag1"))));
-    m_awayScore->setValue(matrix::scoreValue(row.str(QStringLiteral("uitslag2"))));
+    m_homeScore->setValue(scoretext::value(row.str(QStringLiteral("uitslag1"))));
+    m_awayScore->setValue(scoretext::value(row.str(QStringLiteral("uitslag2"))));
     setEntryVisible(true);
     m_delete->setEnabled(!row.str(QStringLiteral("uitslag1")).trimmed().isEmpty());
     m_extra->setKindControlsVisible(true);

@@ -3,6 +3,9 @@
 
 #include "leaguefixture.h"
 
+#include "base/datetext.h"
+#include "base/roundlimit.h"
+#include "base/scoretext.h"
 #include "mainwindow/leaguetable.h"
 
 #include <gtest/gtest.h>
@@ -340,10 +343,10 @@ TEST(HalfPoints, PointPerGoalLeague)
     M.result(2, 4, "2", "0");    // B: win, +2
     EXPECT_EQ(names(maakcursor2(M.db)).mid(0, 2), (QStringList{"A", "B"}));
     EXPECT_EQ(names(maakcursor3(M.db)).mid(0, 2), (QStringList{"A", "B"}));
-    EXPECT_EQ(scoreTenths(" 4,5"), 45);
-    EXPECT_EQ(scoreTenths("12"), 120);
-    EXPECT_EQ(scoreTenths(""), 0);
-    EXPECT_EQ(scoreTenths("x"), 0);
+    EXPECT_EQ(scoretext::tenths(u" 4,5"), 45);
+    EXPECT_EQ(scoretext::tenths(u"12"), 120);
+    EXPECT_EQ(scoretext::tenths(u""), 0);
+    EXPECT_EQ(scoretext::tenths(u"x"), 0);
 }
 
 // A league kept by hand: the typed rows ranked, the filter ignored, `myteam` from a namesake.
@@ -416,14 +419,14 @@ TEST(Builders, OnlyTheCurrentLeague)
 TEST(RoundLimit, TeamsTimesMeetings)
 {
     LeagueDb L;
-    EXPECT_EQ(roundLimit(L.db, 9, 0, 2), 18);
-    EXPECT_EQ(roundLimit(L.db, 10, 0, 4), 36);
-    EXPECT_EQ(roundLimit(L.db, 2, 0, 1), 1);
-    EXPECT_EQ(roundLimit(L.db, 5, 0, 2), 10);
-    EXPECT_EQ(roundLimit(L.db, 5, 8, 2), 14);  // a template for eight slots
-    EXPECT_EQ(roundLimit(L.db, 5, 60, 2), 10); // no such template
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 9, 0, 2), 18);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 10, 0, 4), 36);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 2, 0, 1), 1);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 0, 2), 10);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 8, 2), 14);  // a template for eight slots
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 60, 2), 10); // no such template
     L.schemas().append({{"nSchema", 60}, {"schemanaam", "Own"}, {"aantalteam", 12}});
-    EXPECT_EQ(roundLimit(L.db, 5, 60, 3), 33);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 60, 3), 33);
 }
 
 TEST(Dates, ProgramDateFormat)
@@ -436,10 +439,10 @@ TEST(Dates, ProgramDateFormat)
     } cases[] = {{"dd/MM/yyyy", "07/03/2024"}, {"yyyy/MM/dd", "2024/03/07"}, {"MM/dd/yyyy", "03/07/2024"}};
     for (const auto& c : cases) {
         L.db.dateFormat = c.format;
-        EXPECT_EQ(dateToText(L.db, d), c.text);
-        EXPECT_EQ(textToDate(L.db, c.text), d);
+        EXPECT_EQ(datetext::longText(L.db, d), c.text);
+        EXPECT_EQ(datetext::parse(L.db, c.text), d);
     }
     L.db.dateFormat = "dd/MM/yyyy";
-    EXPECT_FALSE(textToDate(L.db, "31/02/2024").isValid());
-    EXPECT_FALSE(textToDate(L.db, "").isValid());
+    EXPECT_FALSE(datetext::parse(L.db, "31/02/2024").isValid());
+    EXPECT_FALSE(datetext::parse(L.db, "").isValid());
 }

@@ -3,11 +3,13 @@
 #include "data/database.h"
 #include "data/tabledefs.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString kTalen = tabledefs::talen().openName;
 const QString kTag = tabledefs::talen().order;
-const QString kEngels = QStringLiteral("engels");
-const QString kMytaal = QStringLiteral("mytaal");
+const QString kEngels = u"engels"_s;
+const QString kMytaal = u"mytaal"_s;
 constexpr int kKeyWidth = 100;
 }
 
@@ -29,4 +31,14 @@ QString translate(Database& db, const QString& key)
         return talen.str(kEngels).trimmed();
     const QString own = talen.str(kMytaal).trimmed();
     return own.isEmpty() ? talen.str(kEngels).trimmed() : own;
+}
+
+QString translate(Database& db, const char* key)
+{
+    return translate(db, QString::fromUtf8(key));
+}
+
+QString translate(Database& db, const char8_t* key)
+{
+    return translate(db, QString::fromUtf8(reinterpret_cast<const char*>(key)));
 }
