@@ -7,7 +7,7 @@
 #include "benchstart.h"
 #include "generator.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/leaguefile.h"
 #include "mainwindow/leaguetable.h"
 #include "mainwindow/mainwindow.h"

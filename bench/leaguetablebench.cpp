@@ -5,7 +5,7 @@
 #include "benchmain.h"
 #include "../tests/leaguetable/season.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"

@@ -5,7 +5,7 @@
 #include "benchmain.h"
 #include "../tests/mainwindow/seasonfixture.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "mainwindow/mainwindow.h"

@@ -13,6 +13,7 @@
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
 #include <QWidget>

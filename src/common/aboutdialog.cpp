@@ -1,8 +1,8 @@
 #include "aboutdialog.h"
 
 #include "base/datetext.h"
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "common/updatecheck.h"
 #include "common/webframe.h"
 #include "data/database.h"

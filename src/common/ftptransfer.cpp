@@ -1,7 +1,7 @@
 #include "ftptransfer.h"
 
 #include "common/transferprogress.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
 #include "platform/secretstore.h"

@@ -1,8 +1,8 @@
 #include "kalenderdialog.h"
 
 #include "base/datetext.h"
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 
 #include <QCloseEvent>

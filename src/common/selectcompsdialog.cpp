@@ -2,7 +2,8 @@
 
 #include "base/translate.h"
 #include "common/freeselection.h"
-#include "common/services.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "translationsdialog.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "base/translate.h"
 #include "common/translationfile.h"
 #include "common/globalsettings.h"

@@ -4,7 +4,7 @@
 #include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/split.h"
 #include "data/database.h"
 #include "data/tablestore.h"

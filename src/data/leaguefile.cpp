@@ -1,8 +1,8 @@
 #include "leaguefile.h"
 
 #include "base/scoretext.h"
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"
@@ -1107,7 +1107,7 @@ public:
     {
         for (const QString& t : tables())
             m_counts.append(m_db.isOpen(t) ? m_db.table(t).recCount() : -1);
-        tablestore::goProgramRow(m_db);
+        m_db.goProgramRow();
         m_idnr = m_db.initfile().value(QStringLiteral("idnr"));
         m_listRec = m_db.isOpen(QStringLiteral("competities")) ? m_db.competities().recNo() : 0;
         m_sfile = m_db.isOpen(QStringLiteral("sfile")) ? m_db.sfile().path() : QString();
@@ -1145,7 +1145,7 @@ public:
         if (m_settingsRec > 0)
             attempt([&] { m_db.initfile().setValues(m_settingsRec, m_settings); });
         attempt([&] {
-            tablestore::goProgramRow(m_db);
+            m_db.goProgramRow();
             m_db.initfile().replace(QStringLiteral("idnr"), m_idnr);
         });
         if (!m_teamTable.isEmpty()) {

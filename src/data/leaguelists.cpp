@@ -1,7 +1,7 @@
 #include "leaguelists.h"
 
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "newleague.h"
 
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"

@@ -1,7 +1,7 @@
 #include "fictief.h"
 
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "mainwindow/leaguetable.h"
 #include "platform/dbf/dbf.h"

@@ -1,7 +1,7 @@
 #include "leaguecommands.h"
 
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/schedule.h"

@@ -1,7 +1,7 @@
 #include "leaguesettings.h"
 
+#include "base/services.h"
 #include "base/translate.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "data/schedule.h"
 #include "data/tabledefs.h"

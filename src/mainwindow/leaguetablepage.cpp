@@ -2,9 +2,9 @@
 
 #include "base/datetext.h"
 #include "base/roundlimit.h"
+#include "base/services.h"
 #include "base/translate.h"
 #include "common/paintsuspensionwidget.h"
-#include "common/services.h"
 #include "data/database.h"
 #include "mainwindow/fictiefdialog.h"
 #include "platform/dbf/dbf.h"

@@ -6,7 +6,7 @@
 #include "common/onderhouddialog.h"
 #include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "base/translate.h"
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"

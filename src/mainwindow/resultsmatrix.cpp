@@ -3,7 +3,7 @@
 #include "base/datetext.h"
 #include "base/roundlimit.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"

@@ -1,8 +1,8 @@
 #include "settingspaths.h"
 
 #include "common/logo.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QDir>

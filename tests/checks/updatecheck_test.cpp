@@ -39,7 +39,7 @@ protected:
     Database& db = t.db;
     ScriptedPrompter& prompter = t.prompter;
     RecordingShell shell;
-    FixedClock clock;
+    FixedClock clock{QDate(2024, 3, 10), QTime(14, 5, 9)};
 };
 
 struct Case {

@@ -1,5 +1,6 @@
 // The web-export and FTP settings sub-page, and the progress window.
 #include "ftpfixture.h"
+#include "fakes.h"
 
 #include "common/progresswindow.h"
 #include "mainwindow/ftpsettingspage.h"
@@ -14,14 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-class FolderChooser : public FileChooser {
-public:
-    QString answer;
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString folder(const QString&, const QString&) override { return answer; }
-};
 
 void typeInto(QLineEdit* e, const QString& text)
 {
@@ -144,26 +137,26 @@ TEST(FtpSettingsPage, ExportFolder)
 {
     testdb::TestDb t;
     ASSERT_TRUE(t.ok);
-    FolderChooser chooser;
+    ScriptedChooser chooser;
     t.db.chooser = &chooser;
     FtpSettingsPage page(t.db);
     page.load();
     const int rec = t.db.programRecNo();
 
     // Stored against the program's working folder, its start folder.
-    chooser.answer = QDir(t.startDir).absoluteFilePath("exports");
+    chooser.folderAnswer = QDir(t.startDir).absoluteFilePath("exports");
     page.chooseFolderButton()->click();
     EXPECT_EQ(t.db.initfile().row(rec).str("bespad"), QStringLiteral("exports"));
     EXPECT_EQ(page.exportFolderLabel()->text(), QDir::toNativeSeparators(QDir(t.startDir).absoluteFilePath("exports")));
 
-    chooser.answer = QStringLiteral("/") + QString(120, 'x');
+    chooser.folderAnswer = QStringLiteral("/") + QString(120, 'x');
     page.chooseFolderButton()->click();
     ASSERT_EQ(t.prompter.messages.size(), 1);
     EXPECT_EQ(t.prompter.messages[0].text, QStringLiteral("The path is too long.\nChoose another folder."));
     EXPECT_EQ(t.prompter.messages[0].title, QStringLiteral("Error"));
     EXPECT_EQ(t.db.initfile().row(rec).str("bespad"), QStringLiteral("exports"));
 
-    chooser.answer.clear();  // cancelled
+    chooser.folderAnswer.clear();  // cancelled
     page.chooseFolderButton()->click();
     EXPECT_EQ(t.db.initfile().row(rec).str("bespad"), QStringLiteral("exports"));
 
@@ -181,7 +174,7 @@ TEST(FtpSettingsPage, DefaultFolderObeysTheLengthRule)
     ASSERT_TRUE(t.ok);
     FtpSettingsPage page(t.db);
     page.load();
-    const int rec = ftpGlobalSettingsRow(t.db);
+    const int rec = t.db.programRecNo();
     t.db.initfile().setValues(rec, {{t.db.initfile().fieldIndex("bespad"), QStringLiteral("exports")}});
     const QString dataFolder = t.db.dbpad;
     struct Case {

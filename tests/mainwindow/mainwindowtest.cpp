@@ -7,6 +7,7 @@
 #include "mainwindow/tablemodel.h"
 #include "eventloop.h"
 #include "testdb.h"
+#include "fakes.h"
 #include "testutil.h"
 
 #include "data/tabledefs.h"
@@ -33,16 +34,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:

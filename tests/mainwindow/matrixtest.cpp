@@ -4,6 +4,7 @@
 #include "mainwindow/resultsmatrix.h"
 #include "seasonfixture.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include "data/tabledefs.h"
 #include "data/leaguelists.h"
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    QDate day{2024, 3, 10};
-    QDate today() const override { return day; }
-    QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
-};
 
 class MatrixTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/makerpages.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
@@ -40,16 +41,6 @@
 namespace {
 
 using C = MainWindow::Command;
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class KeyRecorder : public QObject {
 public:
