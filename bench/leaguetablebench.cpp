@@ -10,8 +10,8 @@
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
-#include "mainwindow/leaguetable.h"
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 #include "platform/registry.h"
 
 #include <QApplication>

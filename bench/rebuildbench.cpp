@@ -9,8 +9,8 @@
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultsmatrix.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultsmatrix.h"
+#include "mainwindow/results/resultspage.h"
 #include "platform/registry.h"
 
 #include <QApplication>

@@ -14,7 +14,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/menutable.h"
 #include "mainwindow/pagehooks.h"
-#include "mainwindow/personcounts.h"
+#include "mainwindow/settings/personcounts.h"
 
 class Database;
 class QComboBox;

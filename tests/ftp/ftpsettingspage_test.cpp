@@ -3,7 +3,7 @@
 #include "fakes.h"
 
 #include "common/progresswindow.h"
-#include "mainwindow/ftpsettingspage.h"
+#include "mainwindow/settings/ftpsettingspage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,7 +6,7 @@
 #include "base/datetext.h"
 #include "base/roundlimit.h"
 #include "base/scoretext.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <gtest/gtest.h>
 

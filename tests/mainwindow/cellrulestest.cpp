@@ -2,9 +2,9 @@
 // the result fields, the caption and the cell colours.
 #include "base/datetext.h"
 #include "common/globalsettings.h"
-#include "mainwindow/clubinfo.h"
-#include "mainwindow/extramatches.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/clubinfo.h"
+#include "mainwindow/results/extramatches.h"
+#include "mainwindow/results/resultsmatrix.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The main window headless: the league combo's rebuild, result entry reaching the table file,
 // the re-activation after modal dialogs, the extra-match round trip and the club panel links.
-#include "mainwindow/clubpanelwidget.h"
-#include "mainwindow/extramatchwidget.h"
+#include "mainwindow/results/clubpanelwidget.h"
+#include "mainwindow/results/extramatchwidget.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultspage.h"
 #include "mainwindow/tablemodel.h"
 #include "eventloop.h"
 #include "testdb.h"
@@ -13,7 +13,7 @@
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "data/leaguelists.h"
-#include "mainwindow/extramatches.h"
+#include "mainwindow/results/extramatches.h"
 
 #include <QApplication>
 #include <QCheckBox>

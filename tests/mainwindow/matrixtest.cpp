@@ -1,7 +1,7 @@
 // Building the results matrix and the extra matches over a real data folder, without windows.
-#include "mainwindow/clubinfo.h"
-#include "mainwindow/extramatches.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/clubinfo.h"
+#include "mainwindow/results/extramatches.h"
+#include "mainwindow/results/resultsmatrix.h"
 #include "seasonfixture.h"
 #include "testdb.h"
 #include "fakes.h"

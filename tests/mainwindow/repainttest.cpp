@@ -3,7 +3,7 @@
 #include "common/paintsuspensionwidget.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultspage.h"
 #include "mainwindow/tablemodel.h"
 #include "eventloop.h"
 #include "testdb.h"

@@ -1,8 +1,8 @@
 // The main window's menus, hot keys, layouts, picture links and language switch, headless.
-#include "mainwindow/ftpsettingspage.h"
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/leaguetablepage.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
+#include "mainwindow/settings/programsettingspage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/makerpages.h"
 #include "testdb.h"

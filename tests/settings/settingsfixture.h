@@ -3,7 +3,7 @@
 // and colour chooser.
 #include "base/services.h"
 #include "data/database.h"
-#include "mainwindow/settingscolor.h"
+#include "mainwindow/settings/settingscolor.h"
 #include "testdb.h"
 #include "fakes.h"
 

@@ -1,7 +1,7 @@
 #include "personcountwidget.h"
 
 #include "base/translate.h"
-#include "mainwindow/personcounts.h"
+#include "mainwindow/settings/personcounts.h"
 
 #include <QHBoxLayout>
 #include <QResizeEvent>

@@ -2,7 +2,7 @@
 
 #include "base/translate.h"
 #include "data/database.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 #include "platform/dbf/dbf.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "personcounts.h"
 
 #include "data/database.h"
-#include "mainwindow/settingspaths.h"
+#include "mainwindow/settings/settingspaths.h"
 #include "platform/os.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
-#include "mainwindow/settingspaths.h"
+#include "mainwindow/settings/settingspaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // match's result, the column and font buttons, the two halves of a league whose pairs meet three
 // or four times, the club panel and the extra-match panel.
 
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/resultsmatrix.h"
 
 #include <QFont>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "base/translate.h"
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
-#include "mainwindow/fictiefdialog.h"
+#include "mainwindow/leaguetable/fictiefdialog.h"
 #include "platform/dbf/dbf.h"
 
 #if __has_include("common/kalenderdialog.h")

@@ -7,9 +7,9 @@
 #include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/settingscolordialog.h"
-#include "mainwindow/settingspaths.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/settings/settingscolordialog.h"
+#include "mainwindow/settings/settingspaths.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -6,8 +6,8 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
-#include "mainwindow/personcounts.h"
-#include "mainwindow/settingspaths.h"
+#include "mainwindow/settings/personcounts.h"
+#include "mainwindow/settings/settingspaths.h"
 
 #include <QVariant>
 

@@ -5,7 +5,7 @@
 #include "data/database.h"
 #include "data/schedule.h"
 #include "data/tabledefs.h"
-#include "mainwindow/settingspaths.h"
+#include "mainwindow/settings/settingspaths.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The colour chooser of the running program: Qt's colour dialog over the active window.
-#include "mainwindow/settingscolor.h"
+#include "mainwindow/settings/settingscolor.h"
 
 class QtColorChooser : public ColorChooser {
 public:

@@ -3,7 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 #include "platform/dbf/dbf.h"
 
 #include <QHash>

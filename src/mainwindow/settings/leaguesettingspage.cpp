@@ -3,7 +3,7 @@
 #include "base/translate.h"
 #include "common/globalsettings.h"
 #include "data/database.h"
-#include "mainwindow/leaguesettings.h"
+#include "mainwindow/settings/leaguesettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tablestore.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/resultsmatrix.h"
 #include "platform/dbf/dbf.h"
 
 #include <QSet>

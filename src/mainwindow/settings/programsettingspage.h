@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "mainwindow/programsettings.h"
+#include "mainwindow/settings/programsettings.h"
 
 class ColorChooser;
 class Database;

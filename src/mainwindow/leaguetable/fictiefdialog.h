@@ -2,7 +2,7 @@
 // The dialog `fictief`: the hand-typed league table of the current league. Every figure is
 // stored while it is typed; there is no save or cancel step.
 
-#include "mainwindow/fictief.h"
+#include "mainwindow/leaguetable/fictief.h"
 
 #include <QDialog>
 

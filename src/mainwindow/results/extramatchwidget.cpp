@@ -4,9 +4,9 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
-#include "mainwindow/extramatches.h"
+#include "mainwindow/results/extramatches.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/resultsmatrix.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
 

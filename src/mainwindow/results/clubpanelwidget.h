@@ -2,7 +2,7 @@
 // The club panel of the Results page: the club information of the team whose name was chosen in
 // the results matrix, with a web-site line and an e-mail line that open in the browser / mailer.
 
-#include "mainwindow/clubinfo.h"
+#include "mainwindow/results/clubinfo.h"
 
 #include <QFrame>
 

@@ -3,7 +3,7 @@
 // league table of the current league (zone colours, points column, own teams in bold, period
 // winners on Total), its footnote for corrected points and its filter controls.
 
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <QColor>
 #include <QWidget>
