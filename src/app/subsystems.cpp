@@ -72,7 +72,7 @@ void wireLeagueCommands(MainWindow& w, Database& db)
 void openingChecks(MainWindow& w, Database& db)
 {
     offerTakeover(db, &w);
-    checkupdate(db);
+    startUpdateCheck(db, &w);
     storeLastUpdateCheck(db);
     versionNotice(db);
 }
