@@ -8,6 +8,8 @@
 //   startUpdateCheck(db, window)     (returns at once; the offer comes when the answer does)
 //   storeLastUpdateCheck(db)
 //   versionNotice(db)
+#include "platform/httpclient.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,9 +18,7 @@
 #include <optional>
 
 class Database;
-class HttpClient;
 class QObject;
-struct HttpReply;
 
 // --- Older edition -----------------------------------------------------------------------
 

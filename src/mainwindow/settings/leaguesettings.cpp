@@ -108,13 +108,8 @@ bool chooseSchedule(Database& db, int nSchema)
 FolderResult storePhotoFolder(Database& db, const QString& folder)
 {
     const QString stored = settingspaths::storedFolder(settingspaths::workingFolder(db), folder);
-    if (stored.size() > settingspaths::kMaxStoredPath) {
-        if (db.prompter)
-            db.prompter->message(translate(db, QStringLiteral("The path is too long.")) + QLatin1Char('\n')
-                                     + translate(db, QStringLiteral("Choose another folder.")),
-                                 translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
+    if (!settingspaths::storedPathFits(db, stored, "Choose another folder."))
         return FolderResult::TooLong;
-    }
     store(db, QStringLiteral("fotopad"), stored);
     return FolderResult::Stored;
 }

@@ -93,13 +93,8 @@ QString shownPicture(Database& db, Picture p)
 PictureResult storePicture(Database& db, Picture p, const QString& file)
 {
     const QString stored = settingspaths::storedFile(settingspaths::workingFolder(db), file);
-    if (stored.size() > settingspaths::kMaxStoredPath) {
-        if (db.prompter)
-            db.prompter->message(translate(db, QStringLiteral("The path is too long.")) + QLatin1Char('\n')
-                                     + translate(db, QStringLiteral("Move the image to another folder.")),
-                                 translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
+    if (!settingspaths::storedPathFits(db, stored, "Move the image to another folder."))
         return PictureResult::TooLong;
-    }
     store(db, pictureField(p), stored);
     return PictureResult::Stored;
 }
