@@ -4,7 +4,7 @@
 #include "benchstart.h"
 #include "generator.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/leaguelists.h"

@@ -5,13 +5,13 @@
 #include "benchmain.h"
 #include "../tests/leaguetable/season.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
-#include "mainwindow/leaguetable.h"
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 #include "platform/registry.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "errorhandler.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "ftptransfer.h"
 
 #include "common/transferprogress.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "platform/secretstore.h"
 
@@ -81,11 +81,16 @@ QString bareName(const QString& path)
     return path.mid(cut + 1);
 }
 
-// A remote name that may become a local file name as it stands.
+// A remote name that may become a local file name as it stands, and go back to the server in
+// a command: no folder part and no control character.
 bool isBareRemoteName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
 }
 
 bool matchesOut(const QString& name)
@@ -290,7 +295,8 @@ FtpResult ftpdownftp(Database& db)
     const QString pattern = db.listpat.trimmed().isEmpty() ? QStringLiteral("*.out") : db.listpat.trimmed();
     QStringList listed;
     client->list(pattern, &listed);
-    // Only plain file names: a name must not lead the file out of the ftp folder.
+    // Only plain file names: a name must not lead the file out of the ftp folder. Other names
+    // are passed over, so one odd name on the server does not stop the download.
     QStringList names;
     for (const QString& name : listed)
         if (isBareRemoteName(name))

@@ -2,7 +2,7 @@
 
 #include "buildinfo.h"
 #include "common/errorhandler.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 
 #include <QCoreApplication>

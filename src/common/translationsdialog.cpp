@@ -1,7 +1,7 @@
 #include "translationsdialog.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "common/translationfile.h"
 #include "common/globalsettings.h"
 #include "data/database.h"

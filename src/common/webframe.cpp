@@ -1,9 +1,9 @@
 #include "webframe.h"
 
+#include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
 #include "common/htmlentities.h"
-#include "common/translate.h"
 #include "data/database.h"
 
 #include <QIODevice>

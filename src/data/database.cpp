@@ -1,6 +1,6 @@
 #include "database.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/tabledefs.h"
 #include "platform/os.h"
 

@@ -1,7 +1,7 @@
 #include "leaguelists.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QDir>

@@ -1,8 +1,10 @@
 #include "tablestore.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "buildinfo.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/leaguelists.h"
@@ -435,12 +437,7 @@ void applyProgramSettings(Database& db)
         return;
     dbf::Table& t = db.initfile();
     db.mijntaal = t.integer(QStringLiteral("mylang"));
-    switch (t.integer(QStringLiteral("datumvorm"))) {
-    case 1: db.dateFormat = QStringLiteral("dd/MM/yyyy"); break;
-    case 2: db.dateFormat = QStringLiteral("yyyy/MM/dd"); break;
-    case 3: db.dateFormat = QStringLiteral("MM/dd/yyyy"); break;
-    default: break;
-    }
+    datetext::applyProgramFormat(db, t.integer(QStringLiteral("datumvorm")));  // any other number keeps the order
     if (versionNumber(t.str(QStringLiteral("versie"))) < 4004000 && t.integer(QStringLiteral("buttontext")) != 0)
         t.replace(QStringLiteral("buttontext"), 0);
 }

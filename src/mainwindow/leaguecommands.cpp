@@ -1,12 +1,13 @@
 #include "leaguecommands.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/schedule.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
+#include "platform/transferlimit.h"
 #include "platform/zipfile.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <exception>
 
 namespace {
-
-constexpr qint64 kMaxLeagueFileSize = 64ll * 1024 * 1024;
 
 QString tr(Database& db, const char* key)
 {
@@ -227,7 +226,7 @@ bool importExportfileByFtp(Database& db)
     for (const QString& path : got.files) {
         if (QFileInfo(path).fileName().compare(zipName, Qt::CaseInsensitive) != 0)
             continue;
-        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxLeagueFileSize) == zipfile::UnpackResult::Ok;
+        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxTransferBytes) == zipfile::UnpackResult::Ok;
         if (unpacked)
             break;
     }

@@ -284,18 +284,10 @@ TEST_F(TakeoverTest, NothingTickedTakesOverNothing)
 
 // --- The dialog ------------------------------------------------------------------------------
 
-class ScriptedFolder : public FileChooser {
-public:
-    QStringList folders;
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString folder(const QString&, const QString&) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
-};
-
 TEST_F(TakeoverTest, DialogCountsTakesOverAndLeavesTheActiveListOpen)
 {
     testdb::openLeague(db, 5);
-    ScriptedFolder chooser;
+    ScriptedChooser chooser;
     db.chooser = &chooser;
     const QString passed = QDir::toNativeSeparators(old).replace(QLatin1Char('/'), QLatin1Char('\\')) + QStringLiteral("\\");
     TakeoverDialog dlg(db, passed);

@@ -2,7 +2,7 @@
 // key whatever row is current; the program-wide row made again at start when it is missing.
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
-#include "mainwindow/programsettings.h"
+#include "mainwindow/settings/programsettings.h"
 #include "storetest.h"
 #include "testdb.h"
 

@@ -1,11 +1,12 @@
 // The main window's menus, hot keys, layouts, picture links and language switch, headless.
-#include "mainwindow/ftpsettingspage.h"
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/leaguetablepage.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
+#include "mainwindow/settings/programsettingspage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/makerpages.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
@@ -40,16 +41,6 @@
 namespace {
 
 using C = MainWindow::Command;
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class KeyRecorder : public QObject {
 public:

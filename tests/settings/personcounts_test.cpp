@@ -1,6 +1,6 @@
-#include "mainwindow/personcounts.h"
+#include "mainwindow/settings/personcounts.h"
 
-#include "mainwindow/leaguesettings.h"
+#include "mainwindow/settings/leaguesettings.h"
 #include "settingsfixture.h"
 
 #include <QDir>

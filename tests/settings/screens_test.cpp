@@ -1,7 +1,7 @@
 // The two settings pages in English and Dutch: their texts follow the language, and a picture of
 // each is written for looking at (into $TABULON_SCREENSHOT_DIR, else the temporary folder).
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
 
 #include "common/globalsettings.h"
 #include "settingsfixture.h"
