@@ -59,6 +59,11 @@ QString programImage(const QString& name)
     return {};
 }
 
+bool isWritableFolder(const QString& folder)
+{
+    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+}
+
 QString FolderLock::fileName()
 {
     return u"tabulon.lck"_s;

@@ -28,6 +28,10 @@ QDate programDate();
 // an empty text when there is no such file.
 QString programImage(const QString& name);
 
+// Whether files can be created and written in the folder (false on a read-only file system or
+// without write permission).
+bool isWritableFolder(const QString& folder);
+
 // The lock of a folder, held by this process while the object lives: an advisory lock (flock)
 // on the file `tabulon.lck` in the folder, so a second program on the same folder, whoever
 // started it, learns that the folder is in use. A lock left by a program that ended, however
