@@ -261,6 +261,19 @@ TEST_F(TakeoverTest, LeaguesKeepTheirIdsOrArePassedOver)
     EXPECT_EQ(db.details().count(), details);
 }
 
+TEST_F(TakeoverTest, ALeagueWhoseIdHasASettingsRowHereIsPassedOver)
+{
+    // A settings row of league 3 without its table (left by a league that went wrong).
+    db.initfile().append({{"competitie", 3}, {"halfdubbel", 1}});
+    const Counts c = runAll();
+    EXPECT_EQ(c.leaguesDone, 1);    // the archived 4
+    EXPECT_EQ(c.leaguesErrors, 4);  // 3 as well as 5, 6 and 9
+    EXPECT_EQ(column(db.competities(), "nId"), QStringList{"5"});
+    EXPECT_EQ(column(db.initfile(), "halfdubbel", ofLeague(3)), QStringList{"1"});
+    EXPECT_TRUE(column(db.details(), "team2", ofLeague(3)).isEmpty());
+    EXPECT_FALSE(tablestore::tableExists(db, "3"));
+}
+
 TEST_F(TakeoverTest, DamagedOldTablesAreReportedAndTheRestIsTakenOver)
 {
     // A clubs table cut short and a team table that is no table at all.
