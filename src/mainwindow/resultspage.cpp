@@ -9,6 +9,7 @@
 #include "mainwindow/extramatches.h"
 #include "mainwindow/extramatchwidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/resultentry.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
@@ -544,10 +545,8 @@ void ResultsPage::confirmResult()
 {
     if (!m_matrix.hasLeague)
         return;
-    matrix::goLeagueRow(m_db, m_matrix.leagueId);
-    const int uitslagen = m_db.initfile().eof() ? m_matrix.settings.uitslagen
-                                                 : m_db.initfile().integer(QStringLiteral("uitslagen"));
     if (extraPanelOpen()) {
+        const int uitslagen = resultentry::resultMode(m_db, m_matrix);
         const int rec = m_extra->selectedRecord();
         if (rec <= 0)
             return;
@@ -559,14 +558,9 @@ void ResultsPage::confirmResult()
     const int xRow = m_db.xRow, xCol = m_db.xCol;
     if (xRow < 1 || xCol < 1 || xRow == xCol)
         return;
-    const QString h = matrix::encodeScore(m_homeScore->value(), uitslagen);
-    const QString a = matrix::encodeScore(m_awayScore->value(), uitslagen);
-    dbf::Table& cursor = m_db.table(QStringLiteral("cursor1"));
-    cursor.setValues(xRow, {{xCol, h + QLatin1Char('-') + a}});
-    dbf::Table& sfile = m_db.sfile();
-    const int part = m_window.ndeelschema;
-    sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), h},
-                           {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), a}});
+    if (!resultentry::confirmInMatrix(m_db, m_matrix, xRow, xCol, m_window.ndeelschema, m_homeScore->value(),
+                                      m_awayScore->value()))
+        return;
     setLastUpdate(matrix::today(m_db));
     m_delete->setEnabled(true);
     m_model->refreshRow(xRow - 1);
@@ -588,12 +582,8 @@ void ResultsPage::deleteResult()
     const int xRow = m_db.xRow, xCol = m_db.xCol;
     if (xRow < 1 || xCol < 1 || xRow == xCol)
         return;
-    dbf::Table& sfile = m_db.sfile();
-    const int part = m_window.ndeelschema;
-    sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), QString()},
-                           {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), QString()}});
-    m_db.table(QStringLiteral("cursor1"))
-        .setValues(xRow, {{xCol, matrix::unplayedText(m_db, m_matrix, xRow, xCol, part)}});
+    if (!resultentry::deleteInMatrix(m_db, m_matrix, xRow, xCol, m_window.ndeelschema))
+        return;
     setLastUpdate(matrix::today(m_db));
     m_confirm->setFocus();
     m_delete->setEnabled(false);
