@@ -1,7 +1,9 @@
 #include "fictiefdialog.h"
 
+#include "common/globalsettings.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "mainwindow/leaguetable.h"
 #include "platform/dbf/dbf.h"
 
@@ -21,11 +23,6 @@ constexpr int kTeamWidth = 140;
 constexpr int kFigureWidth = 30;
 constexpr int kRowHeight = 17;
 constexpr int kHeaderHeight = 19;
-
-QColor colourOf(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
 
 // Edits a figure in a spin box without buttons and reports every change of its value.
 class FigureDelegate : public QStyledItemDelegate {
@@ -71,13 +68,15 @@ FictiefDialog::FictiefDialog(Database& db, QWidget* parent)
     auto tr = [this](const char* key) { return translate(m_db, QString::fromLatin1(key)); };
     m_table = std::make_unique<ManualTable>(db);
 
-    QColor header(162, 187, 97), pointsBack(204, 204, 204), back1(231, 218, 126), back2(175, 157, 81);
+    using tabledefs::kNewRowColours;
+    QColor header = colorFromNumber(kNewRowColours.kleurkop), pointsBack = colorFromNumber(kNewRowColours.kleuracht);
+    QColor back1 = colorFromNumber(tabledefs::kDefaultGraphback1), back2 = colorFromNumber(tabledefs::kDefaultGraphback2);
     dbf::Table& init = db.initfile();
     if (goToGlobalRow(init)) {
-        header = colourOf(init.integer(QStringLiteral("kleurkop")));
-        pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
-        back1 = colourOf(init.integer(QStringLiteral("graphback1")));
-        back2 = colourOf(init.integer(QStringLiteral("graphback2")));
+        header = colorFromNumber(init.num(QStringLiteral("kleurkop")));
+        pointsBack = colorFromNumber(init.num(QStringLiteral("kleuracht")));
+        back1 = colorFromNumber(init.num(QStringLiteral("graphback1")));
+        back2 = colorFromNumber(init.num(QStringLiteral("graphback2")));
     }
     if (m_table->leagueId() != 0)
         goToLeagueRow(init, m_table->leagueId());

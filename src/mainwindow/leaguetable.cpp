@@ -2,6 +2,7 @@
 
 #include "data/database.h"
 #include "data/tabledefs.h"
+#include "common/globalsettings.h"
 #include "platform/dbf/dbf.h"
 
 #include <QHash>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -639,4 +642,51 @@ LeagueTableResult buildLeagueTable(Database& db, LeagueTableKind kind, const Lea
     cursor->goTop();
     db.putTable(cursorName(kind), std::move(cursor));
     return out;
+}
+
+ZonePlaces ZonePlaces::fromRow(const dbf::Row& row)
+{
+    return {row.integer(u"kampioen"_s), row.integer(u"promotie"_s), row.integer(u"nacomp"_s),
+            row.integer(u"degradatie"_s)};
+}
+
+Zone zoneOf(int q, int n, const ZonePlaces& p)
+{
+    if (q <= p.kampioen)
+        return Zone::Champion;
+    if (q > n - p.degradatie)
+        return Zone::Relegation;
+    if (q <= p.kampioen + p.promotie)
+        return Zone::Promotion;
+    if (q > n - p.degradatie - p.nacomp)
+        return Zone::PlayOff;
+    return Zone::None;
+}
+
+TableColours TableColours::fromRow(const dbf::Row& g)
+{
+    return {colorFromNumber(g.num(u"kleurkop"_s)),   colorFromNumber(g.num(u"kleuracht"_s)),
+            colorFromNumber(g.num(u"kleurperio"_s)), colorFromNumber(g.num(u"kampioen"_s)),
+            colorFromNumber(g.num(u"promotie"_s)),   colorFromNumber(g.num(u"nacomp"_s)),
+            colorFromNumber(g.num(u"degradatie"_s))};
+}
+
+TableColours TableColours::newRow()
+{
+    const tabledefs::ProgramColours& c = tabledefs::kNewRowColours;
+    return {colorFromNumber(c.kleurkop), colorFromNumber(c.kleuracht),  colorFromNumber(c.kleurperio),
+            colorFromNumber(c.kampioen), colorFromNumber(c.promotie),   colorFromNumber(c.nacomp),
+            colorFromNumber(c.degradatie)};
+}
+
+QColor TableColours::zone(Zone z) const
+{
+    switch (z) {
+    case Zone::Champion: return champion;
+    case Zone::Promotion: return promotion;
+    case Zone::PlayOff: return playOff;
+    case Zone::Relegation: return relegation;
+    case Zone::None: break;
+    }
+    return Qt::white;
 }

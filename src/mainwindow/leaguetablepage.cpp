@@ -1,8 +1,10 @@
 #include "leaguetablepage.h"
 
+#include "common/globalsettings.h"
 #include "common/services.h"
 #include "common/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "mainwindow/fictiefdialog.h"
 #include "platform/dbf/dbf.h"
 
@@ -38,11 +40,6 @@ constexpr int kTeamColumnWidth = 170;
 constexpr int kFigureColumnWidth = 36;
 constexpr int kRowHeight = 17;
 constexpr int kMaxTeams = 24;
-
-QColor colourOf(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
 
 int indexOf(LeagueTableKind kind) { return int(kind); }
 
@@ -433,13 +430,10 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
         return;
     }
 
-    int places[4] = {0, 0, 0, 0};  // champion, promotion, play-off, relegation
+    ZonePlaces places;
     int soortcomp = 1, punten = 1;
     if (goToLeagueRow(init, league)) {
-        places[0] = init.integer(QStringLiteral("kampioen"));
-        places[1] = init.integer(QStringLiteral("promotie"));
-        places[2] = init.integer(QStringLiteral("nacomp"));
-        places[3] = init.integer(QStringLiteral("degradatie"));
+        places = ZonePlaces::fromRow(init.current());
         soortcomp = init.integer(QStringLiteral("soortcomp"));
         punten = init.integer(QStringLiteral("punten"));
     }
@@ -472,17 +466,7 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     m_db.nAantalTeams = m_db.sfile().recCount();
 
     // Colours of the program-wide row.
-    QColor header(162, 187, 97), pointsBack(204, 204, 204), periodColour(192, 0, 0);
-    QColor zone[4] = {QColor(201, 106, 83), QColor(225, 173, 161), QColor(168, 198, 218), QColor(97, 151, 187)};
-    if (goToGlobalRow(init)) {
-        header = colourOf(init.integer(QStringLiteral("kleurkop")));
-        pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
-        periodColour = colourOf(init.integer(QStringLiteral("kleurperio")));
-        zone[0] = colourOf(init.integer(QStringLiteral("kampioen")));
-        zone[1] = colourOf(init.integer(QStringLiteral("promotie")));
-        zone[2] = colourOf(init.integer(QStringLiteral("nacomp")));
-        zone[3] = colourOf(init.integer(QStringLiteral("degradatie")));
-    }
+    const TableColours colours = goToGlobalRow(init) ? TableColours::fromRow(init.current()) : TableColours::newRow();
 
     // The cursor's rows in its standings order.
     std::vector<LeagueTableModel::Line> lines;
@@ -518,33 +502,21 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
             l.diff = r.num(fSaldo);
             l.myteam = int(r.num(fMy));
             l.periodWinner = total && fPwin >= 0 ? int(r.num(fPwin)) : 0;
-            // Zone colour of position q: the first rule that holds.
-            ++q;
-            const int k = places[0], p = places[1], d = places[2], rr = places[3];
-            if (q <= k)
-                l.zone = zone[0];
-            else if (q > n - rr)
-                l.zone = zone[3];
-            else if (q <= k + p)
-                l.zone = zone[1];
-            else if (q > n - rr - d)
-                l.zone = zone[2];
-            else
-                l.zone = Qt::white;
+            l.zone = colours.zone(zoneOf(++q, n, places));
             lines.push_back(l);
         }
     }
     const int rows = int(lines.size());
-    s.model->reset(std::move(lines), half, pointsBack, periodColour);
+    s.model->reset(std::move(lines), half, colours.points, colours.periodWinner);
 
     // Lay out the grid to show every row and no more.
     QHeaderView* h = s.grid->horizontalHeader();
     h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
                                     "border: 1px solid #808080; padding: 1px; }")
-                         .arg(header.name()));
+                         .arg(colours.header.name()));
     s.grid->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; "
                                                            "color: black; border: 1px solid #808080; }")
-                                                .arg(header.name()));
+                                                .arg(colours.header.name()));
     s.grid->setColumnWidth(0, kTeamColumnWidth);
     for (int c = 1; c < 9; ++c)
         s.grid->setColumnWidth(c, kFigureColumnWidth);
@@ -576,10 +548,9 @@ void LeagueTablePage::activate()
 
 void LeagueTablePage::colourTabCaptions()
 {
-    QColor active(192, 0, 0);
     dbf::Table& init = m_db.initfile();
-    if (goToGlobalRow(init))
-        active = colourOf(init.integer(QStringLiteral("kleurperio")));
+    const QColor active = goToGlobalRow(init) ? colorFromNumber(init.num(QStringLiteral("kleurperio")))
+                                              : colorFromNumber(tabledefs::kNewRowColours.kleurperio);
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->tabBar()->setTabTextColor(i, i == m_tabs->currentIndex() ? active : QColor(Qt::black));
 }
