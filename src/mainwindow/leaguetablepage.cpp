@@ -6,6 +6,7 @@
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "mainwindow/fictiefdialog.h"
+#include "mainwindow/leaguetablemodel.h"
 #include "platform/dbf/dbf.h"
 
 #if __has_include("common/kalenderdialog.h")
@@ -43,13 +44,6 @@ constexpr int kMaxTeams = 24;
 
 int indexOf(LeagueTableKind kind) { return int(kind); }
 
-QString figureText(double v, bool half)
-{
-    if (!half)
-        return QString::number(qRound(v));
-    return QString::number(v, 'f', 1).replace(u'.', u',');
-}
-
 // A small calendar picture for the date picker's button.
 QIcon calendarIcon()
 {
@@ -80,101 +74,6 @@ QIcon confirmIcon()
 }
 
 }  // namespace
-
-// The rows of a league-table cursor as the grid shows them.
-class LeagueTableModel : public QAbstractTableModel {
-public:
-    struct Line {
-        QString team;
-        int played = 0, won = 0, drawn = 0, lost = 0;
-        double points = 0, goalsFor = 0, goalsAgainst = 0, diff = 0;
-        int myteam = 0;
-        int periodWinner = 0;
-        QColor zone = Qt::white;
-    };
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void reset(std::vector<Line> lines, bool half, QColor pointsBack, QColor periodColour)
-    {
-        beginResetModel();
-        m_lines = std::move(lines);
-        m_half = half;
-        m_pointsBack = pointsBack;
-        m_periodColour = periodColour;
-        endResetModel();
-    }
-    void setHeaders(const QStringList& headers)
-    {
-        m_headers = headers;
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    }
-    const std::vector<Line>& lines() const { return m_lines; }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 9; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= int(m_lines.size()))
-            return {};
-        const Line& l = m_lines[size_t(index.row())];
-        const int c = index.column();
-        switch (role) {
-        case Qt::DisplayRole:
-            switch (c) {
-            case 0: return l.team;
-            case 1: return l.played;
-            case 2: return l.won;
-            case 3: return l.drawn;
-            case 4: return l.lost;
-            case 5: return figureText(l.points, m_half);
-            case 6: return figureText(l.goalsFor, m_half);
-            case 7: return figureText(l.goalsAgainst, m_half);
-            case 8: return figureText(l.diff, m_half);
-            }
-            return {};
-        case Qt::TextAlignmentRole:
-            return c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-            return c == 5 ? m_pointsBack : l.zone;
-        case Qt::ForegroundRole:
-            return c == 0 && l.periodWinner == 1 ? m_periodColour : QColor(Qt::black);
-        case Qt::FontRole:
-            if (l.myteam == 1) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
-            return {};
-        }
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (role == Qt::DisplayRole) {
-            if (o == Qt::Horizontal)
-                return section < m_headers.size() ? m_headers[section] : QString();
-            return QString::number(section + 1);  // the position numbers beside the rows
-        }
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignCenter);
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-private:
-    std::vector<Line> m_lines;
-    bool m_half = false;
-    QColor m_pointsBack = Qt::white;
-    QColor m_periodColour = Qt::red;
-    QStringList m_headers;
-};
 
 struct LeagueTablePage::SubPage {
     LeagueTableKind kind = LeagueTableKind::Total;
@@ -473,38 +372,9 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     bool half = false;
     const QString name = cursorName(kind);
     if (m_db.isOpen(name)) {
-        dbf::Table& cur = m_db.table(name);
-        half = cur.fields()[cur.fieldIndex(QStringLiteral("curpun"))].decimals > 0;
-        const int fTeam = cur.fieldIndex(QStringLiteral("curteam"));
-        const int fAant = cur.fieldIndex(QStringLiteral("curaant"));
-        const int fWin = cur.fieldIndex(QStringLiteral("curwin"));
-        const int fGel = cur.fieldIndex(QStringLiteral("curgel"));
-        const int fVer = cur.fieldIndex(QStringLiteral("curver"));
-        const int fPun = cur.fieldIndex(QStringLiteral("curpun"));
-        const int fVoo = cur.fieldIndex(QStringLiteral("curvoo"));
-        const int fTeg = cur.fieldIndex(QStringLiteral("curteg"));
-        const int fSaldo = cur.fieldIndex(QStringLiteral("cursaldo"));
-        const int fMy = cur.fieldIndex(QStringLiteral("myteam"));
-        const int fPwin = cur.fieldIndex(QStringLiteral("curpwin"));
-        const int n = cur.count();
-        int q = 0;
-        for (int rec : cur.records()) {
-            const dbf::Row r = cur.row(rec);
-            LeagueTableModel::Line l;
-            l.team = r.str(fTeam);
-            l.played = int(r.num(fAant));
-            l.won = int(r.num(fWin));
-            l.drawn = int(r.num(fGel));
-            l.lost = int(r.num(fVer));
-            l.points = r.num(fPun);
-            l.goalsFor = r.num(fVoo);
-            l.goalsAgainst = r.num(fTeg);
-            l.diff = r.num(fSaldo);
-            l.myteam = int(r.num(fMy));
-            l.periodWinner = total && fPwin >= 0 ? int(r.num(fPwin)) : 0;
-            l.zone = colours.zone(zoneOf(++q, n, places));
-            lines.push_back(l);
-        }
+        const dbf::Table& cur = m_db.table(name);
+        half = LeagueTableModel::halfPoints(cur);
+        lines = LeagueTableModel::linesOf(cur, total, places, colours);
     }
     const int rows = int(lines.size());
     s.model->reset(std::move(lines), half, colours.points, colours.periodWinner);
