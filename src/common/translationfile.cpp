@@ -1,15 +1,19 @@
 #include "translationfile.h"
 
+#include "base/translate.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
+#include "data/fixedtext.h"
 #include "data/tabledefs.h"
 #include "platform/cp1252.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+
+#include <vector>
 
 namespace {
 const QString kTalen = tabledefs::talen().openName;
@@ -52,10 +56,16 @@ TranslationImport importTranslationFile(Database& db, const QString& path)
     const QByteArray all = f.readAll();
     f.close();
 
-    enum class Answer { NotAsked, Overwrite, Keep } answer = Answer::NotAsked;
-    dbf::Table& talen = db.table(kTalen);
+    // The lines of 200 characters, as key and own text; the whole file is checked before any
+    // row is written.
+    struct Entry {
+        QString key, own;
+    };
+    std::vector<Entry> entries;
     qsizetype pos = 0;
+    int lineNo = 0;
     while (pos < all.size()) {
+        ++lineNo;
         qsizetype end = all.indexOf('\n', pos);
         if (end < 0)
             end = all.size();
@@ -70,7 +80,20 @@ TranslationImport importTranslationFile(Database& db, const QString& path)
         QString key = text.left(kWidth);
         while (key.endsWith(QLatin1Char(' ')))
             key.chop(1);
-        const QString own = text.mid(kWidth);
+        if (fixedtext::hasControlCharacter(key)) {
+            r.count = -1;
+            show(db,
+                 translate(db, QStringLiteral("File invalid")) + QLatin1Char('\n')
+                     + translate(db, QStringLiteral("Line %1: the key holds a control character.")).arg(lineNo),
+                 translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
+            return r;
+        }
+        entries.push_back({key, text.mid(kWidth)});
+    }
+
+    enum class Answer { NotAsked, Overwrite, Keep } answer = Answer::NotAsked;
+    dbf::Table& talen = db.table(kTalen);
+    for (const auto& [key, own] : entries) {
 
         if (talen.seek(kTag, key)) {
             if (answer == Answer::NotAsked) {
@@ -123,6 +146,6 @@ bool exportTranslationFile(Database& db, const QString& path, bool emptyOnly)
 QString proposedTranslationFile(Database& db)
 {
     const QString name = translate(db, QStringLiteral("language")) + QStringLiteral(".c_6");
-    const QString folder = globalSettings(db).str(QStringLiteral("bespad")).trimmed();
+    const QString folder = db.programRow().str(QStringLiteral("bespad")).trimmed();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

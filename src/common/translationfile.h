@@ -14,7 +14,8 @@ struct TranslationImport {
 // Reads a translation file into `talen`. Lines that are not exactly 200 characters long are
 // passed over. The first key that exists already asks "Overwrite all lines?" through the
 // Prompter; after Yes every existing key takes the file's text, after No every one keeps its own.
-// Shows the count message at the end. Returns the count (and -1 when the file can't be read).
+// Shows the count message at the end. Returns the count (and -1 when the file can't be read,
+// or when a key holds a control character: then the line is named and nothing is stored).
 TranslationImport importTranslationFile(Database& db, const QString& path);
 
 // The message that reports an import.

@@ -174,4 +174,12 @@ QString joinPath(const QString& folder, const QString& fileName)
     return f + fileName;
 }
 
+bool hasControlCharacter(QStringView s)
+{
+    for (QChar c : s)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
 }  // namespace fixedtext

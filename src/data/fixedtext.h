@@ -62,6 +62,10 @@ inline int ival(QStringView s) { return int(val(s)); }
 // starts no further line. A line longer than `wrap` characters is wrapped there.
 QStringList textLines(const QString& text, int wrap = 8192);
 
+// Whether a text holds a control character (NUL, the other C0 codes, DEL or a C1 code), which
+// no name in an exchange file may hold.
+bool hasControlCharacter(QStringView s);
+
 // Joins a folder and a file name; a folder may be written with "\" and may end with a separator.
 QString joinPath(const QString& folder, const QString& fileName);
 

@@ -1,7 +1,8 @@
 #include "leaguefile.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/scoretext.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"
@@ -381,9 +382,7 @@ bool hasCurrentLeague(Database& db)
 // Puts `initfile` on the league's settings row, as the screens expect after an export.
 void toSettingsRow(Database& db, int id)
 {
-    dbf::Table& init = db.initfile();
-    if (init.hasTag(QStringLiteral("initidx")))
-        init.seek(QStringLiteral("initidx"), dbf::numKey(id, 8));
+    db.goLeagueRow(id);
 }
 
 // --- Reading --------------------------------------------------------------------------------
@@ -534,24 +533,6 @@ QString kindLetter(const QString& text)
     return old.value(t, rtrim(text));
 }
 
-bool validScore(const QString& text, int uitslagen)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty())
-        return true;
-    if (uitslagen == 2) {
-        // Half points: "0" to "9" in half steps ("4,5"; "4" for "4,0").
-        if (s.size() == 1)
-            return s[0].isDigit();
-        return s.size() == 3 && s[0].isDigit() && s[1] == QLatin1Char(',')
-               && (s[2] == QLatin1Char('5') || s[2] == QLatin1Char('0'));
-    }
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return s.toInt() <= 200;
-}
-
 // Reads the lines after the first into f and checks them. Returns the refusal, if any.
 std::optional<QString> readBody(Database& db, const QStringList& lines, bool clone, LeagueFile& f)
 {
@@ -580,10 +561,33 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             return outOfRange(i, team2, false);
         return std::nullopt;
     };
+    // A match, event or line-up line must hold its key (team1 and team2, columns 6 to 9); a cut
+    // line would otherwise read as the key of another match.
+    constexpr int kKeyEnd = 9;
+    auto tooShort = [&](qsizetype i, int needed) {
+        return tr(db, "File invalid (line too short)") + QLatin1Char('\n')
+               + tr(db, "Line %1 holds %2 characters; it needs at least %3.")
+                     .arg(lineNo(i))
+                     .arg(lines[i].size())
+                     .arg(needed);
+    };
+    auto badName = [&](qsizetype i) {
+        return tr(db, "File invalid (name)") + QLatin1Char('\n')
+               + tr(db, "Line %1: a name holds a control character.").arg(lineNo(i));
+    };
+    // Team lines of the current version carry every result column; older versions may be shorter.
+    const int teamLineLength = f.tag == QLatin1String("com310") ? 144 + 24 * n : 0;
+    // Keys of extra matches (team2 0) met in match, event and line-up lines: the file must hold
+    // each one's extra-match line.
+    QList<QPair<qsizetype, int>> extraKeys;
+
     auto badScore = [&](qsizetype i, const QString& s) {
         return tr(db, "File invalid (score)") + QLatin1Char('\n')
                + tr(db, "Line %1: \"%2\" is not a valid score.").arg(lineNo(i), s.trimmed());
     };
+
+    if (fixedtext::hasControlCharacter(f.name))
+        return badName(0);
 
     QSet<quint32> matchKeys;
     QSet<int> extraNumbers;
@@ -597,9 +601,13 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             continue;
         switch (kind.unicode()) {
         case '1': {
+            if (!clone && l.size() < teamLineLength)
+                return tooShort(i, teamLineLength);
             FileTeam t;
             t.line = int(i);
             t.rawName = col(l, 2, 30);
+            if (fixedtext::hasControlCharacter(t.rawName))
+                return badName(i);
             t.team = rtrim(t.rawName).replace(QLatin1Char('"'), QLatin1Char('\''));
             t.sortteam = rtrim(col(l, 32, 3));
             const int w = lopend ? 2 : 3;
@@ -622,18 +630,22 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             if (!clone)
                 for (const QStringList* set : {&t.first, &t.second, &t.firstHalf, &t.secondHalf})
                     for (const QString& s : *set)
-                        if (!validScore(s, mode))
+                        if (!scoretext::isValid(s, mode))
                             return badScore(i, s);
             f.teams.append(t);
             break;
         }
         case '2': {
+            if (l.size() < kKeyEnd)
+                return tooShort(i, kKeyEnd);
             FileMatch m;
             m.line = int(i);
             m.team1 = ival(col(l, 6, 2));
             m.team2 = ival(col(l, 8, 2));
             if (auto e = checkKey(i, m.team1, m.team2))
                 return e;
+            if (m.team2 == 0)
+                extraKeys.append({i, m.team1});
             const quint32 key = quint32(m.team1) << 8 | quint32(m.team2);
             if (matchKeys.contains(key))
                 return tr(db, "File invalid (match)") + QLatin1Char('\n')
@@ -661,12 +673,16 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             break;
         }
         case '3': {
+            if (l.size() < kKeyEnd)
+                return tooShort(i, kKeyEnd);
             FileEvent e;
             e.line = int(i);
             e.team1 = ival(col(l, 6, 2));
             e.team2 = ival(col(l, 8, 2));
             if (auto err = checkKey(i, e.team1, e.team2))
                 return err;
+            if (e.team2 == 0)
+                extraKeys.append({i, e.team1});
             e.minuut = ival(col(l, 10, 3));
             e.soort = kindLetter(col(l, 13, 20));
             e.speler = rtrim(col(l, 33, 30));
@@ -683,6 +699,8 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             u.team2 = ival(col(l, 8, 2));
             if (auto err = checkKey(i, u.team1, u.team2))
                 return err;
+            if (u.team2 == 0)
+                extraKeys.append({i, u.team1});
             u.thuisuit = ival(col(l, 10, 1));
             u.speler = rtrim(col(l, 11, 30));
             u.vanmin = ival(col(l, 41, 3));
@@ -695,6 +713,8 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
         case '5': {
             FileManual m;
             m.team = rtrim(col(l, 2, 30));
+            if (fixedtext::hasControlCharacter(m.team))
+                return badName(i);
             m.wedstrijd = ival(col(l, 32, 2));
             m.winst = ival(col(l, 34, 2));
             m.gelijk = ival(col(l, 36, 2));
@@ -710,6 +730,8 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             x.line = int(i);
             x.team1 = rtrim(col(l, 2, 30));
             x.team2 = rtrim(col(l, 32, 30));
+            if (fixedtext::hasControlCharacter(x.team1) || fixedtext::hasControlCharacter(x.team2))
+                return badName(i);
             x.uitslag1 = rtrim(col(l, 62, 3));
             x.uitslag2 = rtrim(col(l, 65, 3));
             x.datum = readDate(l, 68);
@@ -726,7 +748,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
                              .arg(x.teller);
             extraNumbers.insert(x.teller);
             for (const QString* s : {&x.uitslag1, &x.uitslag2, &x.rust1, &x.rust2})
-                if (!validScore(*s, mode))
+                if (!scoretext::isValid(*s, mode))
                     return badScore(i, *s);
             x.vrijveld = readTextBlock(lines, i + 1, QLatin1Char('6'));
             f.extras.append(x);
@@ -739,6 +761,11 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             break;  // text-block lines and unknown kinds
         }
     }
+    if (!clone)
+        for (const auto& [i, number] : extraKeys)
+            if (!extraNumbers.contains(number))
+                return tr(db, "File invalid (match)") + QLatin1Char('\n')
+                       + tr(db, "Line %1: the file holds no extra match number %2.").arg(lineNo(i)).arg(number);
     if (f.teams.size() != n)
         return tr(db, "File invalid (number of teams)") + QLatin1Char('\n')
                + tr(db, "The file holds %1 team lines for %2 teams.").arg(f.teams.size()).arg(n);
@@ -1069,6 +1096,103 @@ void openLeagueTable(Database& db, int id)
     db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(db, QString::number(id)), tabledefs::kSlotLeague);
 }
 
+// What an import has written, to take it back when a later step fails: the rows appended to the
+// tables it fills (they get the deleted mark), a settings row it changed, the raised `idnr`, the
+// new team table and the temporary one. The league that was current before is made current again.
+class ImportUndo {
+public:
+    explicit ImportUndo(Database& db) : m_db(db) {}
+
+    void begin()
+    {
+        for (const QString& t : tables())
+            m_counts.append(m_db.isOpen(t) ? m_db.table(t).recCount() : -1);
+        m_db.goProgramRow();
+        m_idnr = m_db.initfile().value(QStringLiteral("idnr"));
+        m_listRec = m_db.isOpen(QStringLiteral("competities")) ? m_db.competities().recNo() : 0;
+        m_sfile = m_db.isOpen(QStringLiteral("sfile")) ? m_db.sfile().path() : QString();
+        m_nAantalTeams = m_db.nAantalTeams;
+    }
+    // The settings row of the new id, when one was there already, as it was.
+    void settingsRow(int rec)
+    {
+        const dbf::Table& init = m_db.initfile();
+        m_settingsRec = rec;
+        m_settings.clear();
+        for (int f = 0; f < init.fields().size(); ++f)
+            m_settings.append({f, init.row(rec).value(f)});
+    }
+    void teamTable(const QString& path) { m_teamTable = path; }
+    void rebuilt() { m_rebuilt = true; }
+
+    // Every step is tried, whatever an earlier one met.
+    void takeBack(const QString& logFile)
+    {
+        auto attempt = [](auto&& f) {
+            try {
+                f();
+            } catch (const std::exception&) {
+            }
+        };
+        const QStringList names = tables();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (m_counts[i] < 0 || !m_db.isOpen(names[i]))
+                continue;
+            dbf::Table& t = m_db.table(names[i]);
+            for (int rec = t.recCount(); rec > m_counts[i]; --rec)
+                attempt([&] { t.deleteRecord(rec); });
+        }
+        if (m_settingsRec > 0)
+            attempt([&] { m_db.initfile().setValues(m_settingsRec, m_settings); });
+        attempt([&] {
+            m_db.goProgramRow();
+            m_db.initfile().replace(QStringLiteral("idnr"), m_idnr);
+        });
+        if (!m_teamTable.isEmpty()) {
+            if (m_db.isOpen(QStringLiteral("sfile")) && m_db.sfile().path() == m_teamTable)
+                m_db.closeTable(QStringLiteral("sfile"));
+            QFile::remove(m_teamTable);
+            QFile::remove(m_teamTable.chopped(4) + QStringLiteral(".fpt"));
+        }
+        const QString tmp = m_db.tablePath(QStringLiteral("fTmp"));
+        QFile::remove(tmp);
+        QFile::remove(tmp.chopped(4) + QStringLiteral(".bak"));
+        if (!logFile.isEmpty())
+            QFile::remove(logFile);
+
+        attempt([&] {
+            if (m_db.isOpen(QStringLiteral("competities")) && m_listRec >= 1 && m_listRec <= m_db.competities().recCount())
+                m_db.competities().go(m_listRec);
+        });
+        attempt([&] {
+            if (!m_sfile.isEmpty())
+                m_db.openTable(tabledefs::kLeagueOpenName, m_sfile, tabledefs::kSlotLeague);
+        });
+        m_db.nAantalTeams = m_nAantalTeams;
+        if (m_rebuilt && m_db.rebuild)
+            attempt([&] { m_db.rebuild(); });
+    }
+
+private:
+    static QStringList tables()
+    {
+        return {QStringLiteral("competities"), QStringLiteral("initfile"), QStringLiteral("details"),
+                QStringLiteral("dreg"),        QStringLiteral("detailsspe"), QStringLiteral("handmatig"),
+                QStringLiteral("extra")};
+    }
+
+    Database& m_db;
+    QList<int> m_counts;
+    QVariant m_idnr;
+    int m_listRec = 0;
+    QString m_sfile;
+    int m_nAantalTeams = 0;
+    int m_settingsRec = 0;
+    QList<QPair<int, QVariant>> m_settings;
+    QString m_teamTable;
+    bool m_rebuilt = false;
+};
+
 }  // namespace
 
 QString leagueFileName(const QString& cNaam)
@@ -1254,42 +1378,69 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
     }
 
     // From here on the data change: the new id first, then the team table, then the rows that
-    // point at it, and the list row last.
-    const int id = newLeagueId(db);
-    QString newName = f.name;
-    if (nameTaken) {
-        newName.clear();
-        for (int k = 1; k <= 999 && newName.isEmpty(); ++k) {
-            const QString candidate = withSuffix(name.trimmed(), QStringLiteral(" (%1)").arg(k), 55);
-            if (!trimmedNames.contains(candidate))
-                newName = candidate;
-        }
-        if (newName.isEmpty()) {
-            refuse(db, tr(db, "Unable to add league"));
-            return false;
-        }
-    }
-
-    db.closeTable(QStringLiteral("sfile"));
-    const QString tablePath = db.tablePath(QString::number(id));
-    writeTeamTable(db, f, clone, tablePath);
-    writeSettingsRow(db, f, id, clone);
+    // point at it, and the list row last. Whatever fails on the way (a full disk), everything the
+    // import wrote is taken back before the failure is reported.
+    ImportUndo undo(db);
+    int listRec = 0;
     VariableKinds kinds(db, f);
-    writeMatchRows(db, f, id, clone, kinds);
+    try {
+        undo.begin();
+        const int id = newLeagueId(db);
+        QString newName = f.name;
+        if (nameTaken) {
+            newName.clear();
+            for (int k = 1; k <= 999 && newName.isEmpty(); ++k) {
+                const QString candidate = withSuffix(name.trimmed(), QStringLiteral(" (%1)").arg(k), 55);
+                if (!trimmedNames.contains(candidate))
+                    newName = candidate;
+            }
+            if (newName.isEmpty()) {
+                undo.takeBack(QString());
+                refuse(db, tr(db, "Unable to add league"));
+                return false;
+            }
+        }
 
-    dbf::Table& list = db.competities();
-    const int listRec = list.append({{QStringLiteral("cNaam"), newName}, {QStringLiteral("nId"), id}});
-    db.nAantalTeams = f.n;
+        db.closeTable(QStringLiteral("sfile"));
+        const QString tablePath = db.tablePath(QString::number(id));
+        undo.teamTable(tablePath);
+        writeTeamTable(db, f, clone, tablePath);
+        if (const int rec = settingsRecord(db.initfile(), id))
+            undo.settingsRow(rec);
+        writeSettingsRow(db, f, id, clone);
+        writeMatchRows(db, f, id, clone, kinds);
 
-    // The new league is current; the main window shows it, then the events get their scores.
-    list.go(listRec);
-    openLeagueTable(db, id);
-    if (db.rebuild)
-        db.rebuild();
-    herstelregels(db);
-    db.competities().go(listRec);
-    openLeagueTable(db, id);
-    db.nAantalTeams = f.n;
+        dbf::Table& list = db.competities();
+        listRec = list.append({{QStringLiteral("cNaam"), newName}, {QStringLiteral("nId"), id}});
+        db.nAantalTeams = f.n;
+
+        // The new league is current; the main window shows it, then the events get their scores.
+        list.go(listRec);
+        openLeagueTable(db, id);
+        if (db.rebuild) {
+            undo.rebuilt();
+            db.rebuild();
+        }
+        herstelregels(db);
+        db.competities().go(listRec);
+        openLeagueTable(db, id);
+        db.nAantalTeams = f.n;
+    } catch (const std::exception& e) {
+        kinds.closeLog();
+        const QString why = QString::fromUtf8(e.what());
+        undo.takeBack(kinds.logBegun() ? kinds.logPath() : QString());
+        // On a full disk even a translation's new key cannot be stored: the key itself is shown.
+        auto safeTr = [&](const char* key) {
+            try {
+                return tr(db, key);
+            } catch (const std::exception&) {
+                return QString::fromUtf8(key);
+            }
+        };
+        tell(db, safeTr("The league could not be imported; nothing of it was kept.") + QLatin1Char('\n') + why,
+             safeTr("Error"), Prompter::Icon::Stop);
+        return false;
+    }
 
     if (clone)
         tell(db, tr(db, "Clone successfull!"), tr(db, "Clone league"), Prompter::Icon::Information);

@@ -1,12 +1,13 @@
 #include "leaguecommands.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/schedule.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
+#include "platform/transferlimit.h"
 #include "platform/zipfile.h"
 
 #include <QDir>
@@ -16,8 +17,6 @@
 #include <exception>
 
 namespace {
-
-constexpr qint64 kMaxLeagueFileSize = 64ll * 1024 * 1024;
 
 QString tr(Database& db, const char* key)
 {
@@ -64,7 +63,7 @@ void deleteLeagueRows(Database& db, const tabledefs::TableDef& def, int id)
 
 QString globalFtpdir(Database& db)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return {};
     db.initfile().go(rec);
@@ -100,7 +99,7 @@ void newLeague(Database& db, const NewLeagueSteps& steps)
             if (!list.eof() && list.recNo() > 0) {
                 const int id = list.integer(QStringLiteral("nId"));
                 dbf::Table& init = db.initfile();
-                if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id)) &&
+                if (db.goLeagueRow(id) &&
                     init.integer(QStringLiteral("schema")) == 1)
                     schemastart(db);
             }
@@ -227,7 +226,7 @@ bool importExportfileByFtp(Database& db)
     for (const QString& path : got.files) {
         if (QFileInfo(path).fileName().compare(zipName, Qt::CaseInsensitive) != 0)
             continue;
-        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxLeagueFileSize) == zipfile::UnpackResult::Ok;
+        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxTransferBytes) == zipfile::UnpackResult::Ok;
         if (unpacked)
             break;
     }

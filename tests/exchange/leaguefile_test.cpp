@@ -145,7 +145,7 @@ TEST(LeagueFileWriter, SaveDialogProposesTheExportFolderAndCancelWritesNothing)
 {
     ExchangeDb t;
     buildGoldenLeague(t.db);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("bespad", t.tmp.filePath("exports"));
 
     t.chooser.saveAnswer.clear();
@@ -191,7 +191,7 @@ TEST(LeagueFileRoundTrip, ImportGivesTheSameLeague)
     const int id = buildGoldenLeague(source.db);
 
     ExchangeDb t;
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("idnr", 6);
     t.db.table("srtdet").setValues(7, {{t.db.table("srtdet").fieldIndex("srtoms"), "Assist"}});
     int rebuilds = 0;
@@ -238,7 +238,7 @@ TEST(LeagueFileRoundTrip, ImportGivesTheSameLeague)
     EXPECT_EQ(t.db.sfile().path(), t.db.tablePath("7"));
     EXPECT_EQ(t.db.nAantalTeams, 3);
     EXPECT_FALSE(QFile::exists(t.db.tablePath("fTmp")));
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_EQ(t.db.initfile().integer("idnr"), 7);
     // The kind G of the file has the user's own name: no question, only the log's offer at the end.
     ASSERT_EQ(t.prompter.messages.size(), 2);
@@ -460,7 +460,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"half points not in half steps",
                 fileOf({firstLine(2, "Chess", "com310", "310211111 0 2819"), teamLine("A", 2, {{"T3", "4,3"}}), teamLine("B", 2)}),
                 "File invalid (score)"},
-        Refusal{"extra match score", goldenWith("  2  120/07/2023", " -2  120/07/2023"), "File invalid (score)"}),
+        Refusal{"extra match score", goldenWith("  2  120/07/2023", " -2  120/07/2023"), "File invalid (score)"},
+        // A line cut inside its key would read as another match (team2 blank: extra match 1).
+        Refusal{"match line cut to 7 columns", fileOf(smallLeague() << matchLine(1, 2).left(7) << "^2$2"),
+                "File invalid (line too short)\nLine 7 holds 7 characters; it needs at least 9."},
+        Refusal{"event line cut inside its key", fileOf(smallLeague() << eventLine(1, 2, 5, "A", "X", 1).left(8)),
+                "File invalid (line too short)\nLine 7 holds 8"},
+        Refusal{"match of an extra match the file does not hold",
+                fileOf(smallLeague() << matchLine(1, 2) << "^2$2" << matchLine(1, 0) << "^2$2"),
+                "File invalid (match)\nLine 9: the file holds no extra match number 1."},
+        Refusal{"event of an extra match the file does not hold", goldenWith("3   7 7 0", "3   7 5 0"),
+                "File invalid (match)\nLine 32: the file holds no extra match number 5."},
+        Refusal{"team line without its last half-time result",
+                fileOf({firstLine(3), teamLine("Ajax", 3), teamLine("PSV", 3), teamLine("AZ", 3).left(144 + 72 - 1)}),
+                "File invalid (line too short)\nLine 4 holds 215 characters; it needs at least 216."},
+        Refusal{"league name with a NUL", fileOf(smallLeague(firstLine(3, QString("Small") + QChar(0) + "League"))),
+                "File invalid (name)\nLine 1: a name holds a control character."},
+        Refusal{"second half of the league name with DEL",
+                fileOf(smallLeague(firstLine(3, QString(30, 'L') + "Second" + QChar(0x7F)))), "File invalid (name)\nLine 1:"},
+        Refusal{"team name with a control character",
+                fileOf({firstLine(3), teamLine("Ajax", 3), teamLine(QString("PS") + QChar(1) + "V", 3), teamLine("AZ", 3)}),
+                "File invalid (name)\nLine 3: a name holds a control character."},
+        Refusal{"extra match team with a NUL", goldenWith("6Ajax", QByteArray("6Aj\0x", 5)), "File invalid (name)\nLine 41:"}),
     [](const ::testing::TestParamInfo<Refusal>& info) {
         std::string s = info.param.what;
         for (char& c : s)
@@ -686,7 +707,7 @@ TEST(LeagueFileExportAll, WritesEveryLeagueOfTheOpenListIntoOneFolder)
     testdb::openLeague(t.db, b);
     const QString out = t.tmp.filePath("all");
     QDir().mkpath(out);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("bespad", "exports");
 
     t.chooser.folderAnswer = out;

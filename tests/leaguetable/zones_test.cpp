@@ -4,7 +4,7 @@
 
 #include "common/globalsettings.h"
 #include "data/tabledefs.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <gtest/gtest.h>
 
@@ -66,17 +66,21 @@ TEST(Zones, PlacesAndColoursFromTheSettingsRows)
     L.setGlobal("kleurkop", tabledefs::rgb(1, 2, 3));
     L.setGlobal("kleuracht", tabledefs::rgb(4, 5, 6));
     L.setGlobal("kleurperio", tabledefs::rgb(7, 8, 9));
+    L.setGlobal("graphback1", tabledefs::rgb(11, 12, 13));
+    L.setGlobal("graphback2", tabledefs::rgb(14, 15, 16));
 
     dbf::Table& init = L.initfile();
-    ASSERT_TRUE(goToLeagueRow(init, L.leagueId()));
+    ASSERT_TRUE(L.db.goLeagueRow(L.leagueId()));
     const ZonePlaces p = ZonePlaces::fromRow(init.current());
     EXPECT_EQ(p.kampioen, 1);
     EXPECT_EQ(p.promotie, 2);
     EXPECT_EQ(p.nacomp, 3);
     EXPECT_EQ(p.degradatie, 4);
 
-    ASSERT_TRUE(goToGlobalRow(init));
-    const TableColours c = TableColours::fromRow(init.current());
+    // Read while initfile stands on the league's row: the colours still come from the
+    // program-wide row, and initfile is left there.
+    const TableColours c = TableColours::ofProgram(L.db);
+    EXPECT_EQ(init.integer("competitie"), 0);
     EXPECT_EQ(c.zone(Zone::Champion), QColor(10, 20, 30));
     EXPECT_EQ(c.zone(Zone::Promotion), QColor(40, 50, 60));
     EXPECT_EQ(c.zone(Zone::PlayOff), QColor(70, 80, 90));
@@ -85,6 +89,8 @@ TEST(Zones, PlacesAndColoursFromTheSettingsRows)
     EXPECT_EQ(c.header, QColor(1, 2, 3));
     EXPECT_EQ(c.points, QColor(4, 5, 6));
     EXPECT_EQ(c.periodWinner, QColor(7, 8, 9));
+    EXPECT_EQ(c.back1, QColor(11, 12, 13));
+    EXPECT_EQ(c.back2, QColor(14, 15, 16));
 }
 
 // A screen without a program-wide row draws with the colours that a new row starts with; the
@@ -93,14 +99,26 @@ TEST(Zones, NewRowColoursAreThoseOfANewSettingsTable)
 {
     LeagueDb L;
     dbf::Table& init = L.initfile();
-    ASSERT_TRUE(goToGlobalRow(init));
+    ASSERT_TRUE(L.db.goProgramRow());
     const TableColours fresh = TableColours::fromRow(init.current());
     const TableColours fallback = TableColours::newRow();
     EXPECT_EQ(fallback.header, fresh.header);
     EXPECT_EQ(fallback.points, fresh.points);
     EXPECT_EQ(fallback.periodWinner, fresh.periodWinner);
+    EXPECT_EQ(fallback.back1, fresh.back1);
+    EXPECT_EQ(fallback.back2, fresh.back2);
     for (Zone z : {Zone::Champion, Zone::Promotion, Zone::PlayOff, Zone::Relegation})
         EXPECT_EQ(fallback.zone(z), fresh.zone(z)) << int(z);
+
+    // With the program-wide row gone, a screen draws with the new row's colours, not with
+    // whatever row initfile stands on.
+    L.setGlobal("kampioen", tabledefs::rgb(10, 20, 30));
+    ASSERT_TRUE(L.db.goProgramRow());
+    init.deleteRecord(init.recNo());
+    ASSERT_FALSE(L.db.goProgramRow());
+    const TableColours missing = TableColours::ofProgram(L.db);
+    EXPECT_EQ(missing.zone(Zone::Champion), fallback.zone(Zone::Champion));
+    EXPECT_EQ(missing.header, fallback.header);
     EXPECT_EQ(fresh.zone(Zone::Champion), QColor(201, 106, 83));
     EXPECT_EQ(fresh.periodWinner, QColor(192, 0, 0));
     EXPECT_NE(tabledefs::kResetColours.kampioen, tabledefs::kNewRowColours.kampioen);

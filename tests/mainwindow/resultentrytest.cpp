@@ -1,7 +1,8 @@
 // Storing and clearing a scheduled match's result in a league's team table, and the matrix cell
 // that follows it, over a real data folder.
-#include "mainwindow/resultentry.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/resultentry.h"
+#include "mainwindow/results/resultsmatrix.h"
+#include "fakes.h"
 #include "testdb.h"
 
 #include "data/tabledefs.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    QDate today() const override { return {2024, 3, 10}; }
-    QDateTime now() const override { return QDateTime(today(), QTime(12, 0)); }
-};
 
 class ResultEntryTest : public ::testing::Test {
 protected:
