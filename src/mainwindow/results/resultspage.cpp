@@ -3,15 +3,15 @@
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
-#include "common/logo.h"
 #include "base/services.h"
+#include "common/logo.h"
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/results/clubinfo.h"
 #include "mainwindow/results/clubpanelwidget.h"
 #include "mainwindow/results/extramatches.h"
 #include "mainwindow/results/extramatchwidget.h"
-#include "mainwindow/mainwindow.h"
 #include "mainwindow/results/resultentry.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
@@ -278,9 +278,7 @@ void ResultsPage::maakgrid()
 {
     m_db.goLeagueRow(m_matrix.leagueId);
     m_manualNotice->hide();
-    m_db.goProgramRow();
-    if (!m_db.initfile().eof())
-        m_colours = matrix::Colours::fromRow(m_db.initfile().current());
+    m_colours = matrix::Colours::ofProgram(m_db);
 
     if (!m_matrix.hasLeague) {
         m_model->setTable(nullptr, {});
