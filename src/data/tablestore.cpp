@@ -537,7 +537,7 @@ void applyProgramSettings(Database& db, bool readOnly)
 
 using namespace tablestore;
 
-bool tabellen(Database& db)
+bool tabellen(Database& db, const std::function<void(Database&)>& beforeTables)
 {
     if (!chooseDataFolder(db))
         return false;
@@ -548,6 +548,8 @@ bool tabellen(Database& db)
         showError(db, translate(db, QStringLiteral("The data folder is read-only:")) + QLatin1Char('\n')
                           + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
                           + translate(db, QStringLiteral("Nothing can be stored in it.")));
+    else if (beforeTables)
+        beforeTables(db);
 
     // Opens one table as at start; a failure is reported and start-up goes on.
     auto open = [&](const TableDef& def, StartSteps steps = {}) {
