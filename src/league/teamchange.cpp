@@ -408,8 +408,8 @@ void reportFailure(Database& db, const QString& detail)
                          error(db), Prompter::Icon::Stop);
 }
 
-// The league's team table: written beside the table, the journal written, then renamed into
-// place. Returns false (nothing changed, the copy removed) when it could not be done.
+// The league's team table: the journal written, the new table written beside the table, then
+// renamed into place. Returns false (nothing changed, the copy removed) when it could not be done.
 struct NewTeam {
     QString name;
     QString shortName;
@@ -439,6 +439,9 @@ bool replaceTeamTable(Database& db, Journal& j, int oldCount, const NewTeam& tea
                                         }),
                          schema.end());
         }
+        // The journal comes first, so that a copy left by an interruption is removed.
+        if (!j.write())
+            throw dbf::Error(j.path, u"The journal cannot be written."_s);
         QFile::remove(copy);
         {
             auto t = dbf::Table::create(copy, schema, dbf::OpenMode::Exclusive);
@@ -477,16 +480,13 @@ bool replaceTeamTable(Database& db, Journal& j, int oldCount, const NewTeam& tea
             }
         }
         old.reset();
-        if (!j.write())
-            throw dbf::Error(j.path, u"The journal cannot be written."_s);
         std::error_code ec;
         std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(table).toStdString(), ec);
-        if (ec) {
-            j.remove();
+        if (ec)
             throw dbf::Error(table, QString::fromStdString(ec.message()));
-        }
     } catch (const dbf::Error& e) {
         QFile::remove(copy);
+        j.remove();
         *detail = e.message() + u'\n' + QDir::toNativeSeparators(e.file());
         db.openTable(tabledefs::kLeagueOpenName, table, tabledefs::kSlotLeague);
         return false;
