@@ -355,9 +355,8 @@ void finishOnFiles(Database& db, Journal& j)
     }
 }
 
-// The same stages in the running program: the shared tables are changed through a view of
-// their own without index tags (so that no tag is kept up to date row by row) while the shared
-// table is closed, and are then opened again as at start.
+// The same stages in the running program, on the shared tables. Only the league's rows are
+// visited, found beforehand through the match-key order and then taken in record order.
 void finishLive(Database& db, Journal& j)
 {
     for (int stage = Details; stage <= Media; ++stage) {
@@ -365,25 +364,8 @@ void finishLive(Database& db, Journal& j)
         if (!db.isOpen(def.openName))
             continue;
         dbf::Table& shared = db.table(def.openName);
-        const QString path = shared.path();
-        const QString matchTag = def.order;
-        std::vector<int> recs = leagueRecords(shared, matchTag, j.league);
-        const int at = shared.recNo();
-        auto view = dbf::Table::open(path);
-        db.closeTable(def.openName);
-        std::exception_ptr failure;
-        try {
-            renumberRows(*view, recs, j, stage, 0);
-            j.progress(stage + 1, 0, {});
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        dbf::Table& again = tablestore::openAtStart(db, def, {.compact = false});
-        if (at >= 1 && at <= again.recCount())
-            again.go(at);
-        view.reset();
-        if (failure)
-            std::rethrow_exception(failure);
+        renumberRows(shared, leagueRecords(shared, def.order, j.league), j, stage, 0);
+        j.progress(stage + 1, 0, {});
     }
     if (db.isOpen(tabledefs::handmatig().openName))
         changeManualTable(db.table(tabledefs::handmatig().openName), j);
@@ -675,21 +657,8 @@ Outcome deleteTeam(Database& db, int k)
     if (!runChange(db, j, n, {}))
         return Outcome::Failed;
 
-    // The match rows of the deleted team are compacted away.
-    try {
-        const tabledefs::TableDef& def = tabledefs::details();
-        db.closeTable(def.openName);
-        {
-            auto x = dbf::Table::open(tablestore::tableFile(db, def.file), dbf::OpenMode::Exclusive);
-            if (x->hasDeleted())
-                x->pack();
-        }
-        tablestore::openAtStart(db, def, {.compact = false});
-    } catch (const dbf::Error&) {
-        // Rows marked deleted are hidden; the start-up compacts them.
-        if (!db.isOpen(tabledefs::details().openName))
-            tablestore::openAtStart(db, tabledefs::details(), {.compact = false});
-    }
+    // The deleted team's match rows are marked deleted, so no read sees them; the start-up
+    // compacts every match table (rewriting details here would take longer than the change).
     return Outcome::Done;
 }
 

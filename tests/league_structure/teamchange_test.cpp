@@ -202,7 +202,6 @@ TEST(TeamChange, InsertAndDeleteRenumberEveryValueAndRow)
         EXPECT_FALSE(QFile::exists(QDir(t.db.dbpad).filePath(teamchange::journalFileName())));
         expectDbfreadAgrees(t.db, l.id);
         if (c.kind == Kind::Delete) {
-            EXPECT_FALSE(t.db.details().hasDeleted()) << "details is compacted";
             EXPECT_EQ(t.prompter.messages.first().title, "Delete team");
         }
     }
