@@ -201,6 +201,19 @@ TEST(TeamChange, InsertAndDeleteRenumberEveryValueAndRow)
         EXPECT_EQ(t.db.initfile().integer("mijnteam"), c.map.value(4)) << "own team follows AZ";
         EXPECT_FALSE(QFile::exists(QDir(t.db.dbpad).filePath(teamchange::journalFileName())));
         expectDbfreadAgrees(t.db, l.id);
+        // The match-key orders of the shared tables stay sorted and find every row by its key.
+        for (const QString& table : kMatchTables) {
+            dbf::Table& m = t.db.table(table);
+            const QString tag = m.order();
+            QString last;
+            for (int rec : m.records()) {
+                const QString key = m.keyOf(tag, rec);
+                EXPECT_LE(last, key) << table.toStdString();
+                last = key;
+            }
+            for (const fixture::MatchRow& r : fixture::rows(t.db, table, l.id))
+                EXPECT_TRUE(m.seek(tabledefs::matchKey(l.id, r.team1, r.team2))) << r.tag.toStdString();
+        }
         if (c.kind == Kind::Delete) {
             EXPECT_EQ(t.prompter.messages.first().title, "Delete team");
         }
