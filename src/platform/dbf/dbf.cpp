@@ -1001,15 +1001,7 @@ bool Table::hasDeleted() const { return d->st().ndeleted > 0; }
 
 void Table::pack()
 {
-    return guarded([&] { return fileOf(*d); }, [&]() -> void {
-        Store& s = d->st();
-        const Schema schema = s.schema;
-        const int nf = int(schema.size());
-        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
-            for (int i = 0; i < nf; ++i)
-                Impl::copyField(s, t, buf, i, r, i);
-        });
-    });
+    return guarded([&] { return fileOf(*d); }, [&]() -> void { d->st().pack(); });
 }
 
 void Table::zap()

@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -567,14 +568,21 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         throw Error(requested, QStringLiteral("The table file does not exist."));
     const QString key = QFileInfo(actual).canonicalFilePath();
 
-    QMutexLocker guard(&registry().mutex);
-    auto it = registry().stores.find(key);
-    if (it != registry().stores.end()) {
-        if (auto existing = it->second.lock()) {
-            if (mode == OpenMode::Exclusive || existing->exclusive)
-                throw Error(actual, QStringLiteral("The table is already open; it cannot be opened exclusively."));
+    // A table open in this process is shared. The registry is not held while a file is read,
+    // so that tables are read side by side in threads of their own.
+    auto openHere = [&]() -> std::shared_ptr<Store> {
+        auto it = registry().stores.find(key);
+        if (it == registry().stores.end())
+            return nullptr;
+        std::shared_ptr<Store> existing = it->second.lock();
+        if (existing && (mode == OpenMode::Exclusive || existing->exclusive))
+            throw Error(actual, QStringLiteral("The table is already open; it cannot be opened exclusively."));
+        return existing;
+    };
+    {
+        QMutexLocker guard(&registry().mutex);
+        if (std::shared_ptr<Store> existing = openHere())
             return existing;
-        }
     }
 
     std::shared_ptr<Store> s(new Store);
@@ -637,9 +645,16 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         s->loadMemo();
     }
 
-    s->registryKey = key;
-    registry().stores[key] = s;
-    return s;
+    std::shared_ptr<Store> existing;
+    {
+        QMutexLocker guard(&registry().mutex);
+        existing = openHere();  // opened by another thread meanwhile: that one is shared
+        if (!existing) {
+            s->registryKey = key;
+            registry().stores[key] = s;
+        }
+    }
+    return existing ? existing : s;
 }
 
 void Store::parseHeader(const QByteArray& head, qint64 fileSize)
@@ -1456,37 +1471,56 @@ void Store::zap()
 // ------------------------------------------------------------------------------------------
 // Whole-file rewrites
 
-static int writeNewFile(const QString& file, const QByteArray& a, const QByteArray& b, const char* tail, int tailLen)
+// The bytes of a new file, in order: pieces of memory written one after the other.
+using Pieces = std::vector<iovec>;
+
+static void addPiece(Pieces& pieces, const char* p, qint64 n)
+{
+    if (n > 0)
+        pieces.push_back({const_cast<char*>(p), size_t(n)});
+}
+
+static int writeNewFile(const QString& file, const Pieces& pieces)
 {
     const QByteArray native = QFile::encodeName(file);
     const int f = ::open(native.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (f < 0)
         throw Error(file, QStringLiteral("The file cannot be created: %1").arg(sysError(errno)));
-    auto put = [&](const char* p, qint64 n) {
-        while (n > 0) {
-            const ssize_t w = ::write(f, p, size_t(n));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                const int err = errno;
-                ::close(f);
-                QFile::remove(file);
-                throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
-            }
-            p += w;
-            n -= w;
-        }
-    };
-    put(a.constData(), a.size());
-    put(b.constData(), b.size());
-    if (tailLen > 0)
-        put(tail, tailLen);
-    if (::fdatasync(f) != 0) {
-        const int err = errno;
+    auto failed = [&](int err) {
         ::close(f);
         QFile::remove(file);
         throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
+    };
+    // Many pieces at a time (the system takes up to 1024); a short write goes on where it stopped.
+    constexpr size_t kPiecesPerWrite = 1024;
+    std::vector<iovec> batch;
+    for (size_t at = 0; at < pieces.size();) {
+        const size_t n = std::min<size_t>(pieces.size() - at, kPiecesPerWrite);
+        batch.assign(pieces.begin() + qsizetype(at), pieces.begin() + qsizetype(at + n));
+        iovec* v = batch.data();
+        size_t left = n;
+        while (left > 0) {
+            const ssize_t w = ::writev(f, v, int(left));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                failed(errno);
+            }
+            size_t done = size_t(w);
+            while (left > 0 && done >= v->iov_len) {
+                done -= v->iov_len;
+                ++v;
+                --left;
+            }
+            if (left > 0) {
+                v->iov_base = static_cast<char*>(v->iov_base) + done;
+                v->iov_len -= done;
+            }
+        }
+        at += n;
     }
+    if (::fdatasync(f) != 0)
+        failed(errno);
     return f;
 }
 
@@ -1521,7 +1555,7 @@ static void refuseIfOpen(const QString& file)
         throw Error(file, QStringLiteral("The table is in use by another program; it cannot be replaced."));
 }
 
-void Store::writeAll(const QString& dbfPath, OpenMode mode)
+void Store::writeAll(const QString& dbfPath, OpenMode mode, const std::vector<std::pair<int, int>>* runs)
 {
     const QString memoFile = hasMemoFields() ? memoNameFor(dbfPath, memoKind) : QString();
     quint32 oldStamp = 0;
@@ -1541,13 +1575,24 @@ void Store::writeAll(const QString& dbfPath, OpenMode mode)
     int newMemoFd = -1;
     if (!memoFile.isEmpty()) {
         memo.replace(0, kMemoHeaderSize, memoHeader());
-        newMemoFd = writeNewFile(tmpName(memoFile), memo, QByteArray(), nullptr, 0);
+        Pieces pieces;
+        addPiece(pieces, memo.constData(), memo.size());
+        newMemoFd = writeNewFile(tmpName(memoFile), pieces);
     }
     int newFd = -1;
     try {
         const QByteArray head = buildHeader();
         headerLen = int(head.size());
-        newFd = writeNewFile(tmpName(dbfPath), head, data, "\x1A", 1);
+        Pieces pieces;
+        addPiece(pieces, head.constData(), head.size());
+        if (runs) {
+            for (const auto& [first, count] : *runs)
+                addPiece(pieces, rec(first), qint64(count) * recLen);
+        } else {
+            addPiece(pieces, data.constData(), data.size());
+        }
+        addPiece(pieces, "\x1A", 1);
+        newFd = writeNewFile(tmpName(dbfPath), pieces);
         lock(newFd, mode, dbfPath);
         if (::rename(QFile::encodeName(tmpName(dbfPath)).constData(), QFile::encodeName(dbfPath).constData()) != 0)
             throw Error(dbfPath, QStringLiteral("The new table file cannot be put in place: %1").arg(sysError(errno)));
@@ -1671,6 +1716,75 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
             QFile::remove(oldMemo);
     }
     adopt(*t);
+    notifyRebuilt();
+}
+
+void Store::pack()
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    std::vector<int> kept;
+    std::vector<std::pair<int, int>> runs;  // first record and count of each stretch of kept records
+    kept.reserve(size_t(nrec - ndeleted));
+    for (int r = 1; r <= nrec; ++r) {
+        if (*rec(r) == '*')
+            continue;
+        kept.push_back(r);
+        if (!runs.empty() && runs.back().first + runs.back().second == r)
+            ++runs.back().second;
+        else
+            runs.emplace_back(r, 1);
+    }
+    if (hasMemoFields() || fd < 0) {
+        // The memo texts move to a new memo file: every kept record gets its new pointers.
+        std::vector<int> memoFields;
+        for (int i = 0; i < int(layout.size()); ++i)
+            if (layout[size_t(i)].type == 'M' || layout[size_t(i)].type == 'G')
+                memoFields.push_back(i);
+        rewrite(schema, kept, [this, &memoFields](Store& t, char* buf, int r) {
+            std::memcpy(buf, rec(r), size_t(recLen));
+            for (int i : memoFields)
+                t.putMemoBytes(buf, i, memoBytes(r, i));
+        });
+        return;
+    }
+    // No memo: the new file is written from the records where they lie; the records are closed
+    // up in memory only once it is in place.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+        fail(QStringLiteral("The table is in use by another program."));
+    }
+    const int oldCount = nrec, oldVersion = version, oldHeaderLen = headerLen;
+    const quint8 oldFlags = flags;
+    const quint32 oldStamp = stamp;
+    const QDate oldDate = lastUpdate;
+    version = versionFor(version, memoKind, false);
+    flags = versionIsVisual(version) ? quint8(flags & ~0x03) : quint8(0);
+    nrec = int(kept.size());
+    const int oldFd = fd;
+    try {
+        writeAll(path, exclusive ? OpenMode::Exclusive : OpenMode::Shared, &runs);
+    } catch (...) {
+        nrec = oldCount;
+        version = oldVersion;
+        flags = oldFlags;
+        headerLen = oldHeaderLen;
+        stamp = oldStamp;
+        lastUpdate = oldDate;
+        ::flock(oldFd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+        throw;
+    }
+    char* base = data.data();
+    qsizetype to = 0;
+    for (const auto& [first, count] : runs) {
+        const qsizetype n = qsizetype(count) * recLen;
+        const qsizetype from = qsizetype(first - 1) * recLen;
+        if (from != to)
+            std::memmove(base + to, base + from, size_t(n));
+        to += n;
+    }
+    data.truncate(to);
+    ndeleted = 0;
     notifyRebuilt();
 }
 

@@ -113,6 +113,10 @@ public:
     // encode() into the new memo file.
     void rewrite(const Schema& newSchema, const std::vector<int>& records,
                  const std::function<void(Store& target, char* rec, int oldRecNo)>& fill);
+    // Removes the deleted records and the memo blocks no kept record uses, through a new file
+    // renamed into place. A table without memo fields is written straight from its records and
+    // then closed up in memory: no second copy of its records is made.
+    void pack();
     // Writes the given records to a new table file at path (our own form).
     void copyTo(const QString& path, const std::vector<int>& records) const;
 
@@ -141,7 +145,9 @@ private:
     void lock(int f, OpenMode mode, const QString& file);
     static void recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp);
     static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
-    void writeAll(const QString& dbfPath, OpenMode mode);
+    // Writes the table to a new file renamed into place: every record, or only the records of
+    // `runs` (first record number, count), in order.
+    void writeAll(const QString& dbfPath, OpenMode mode, const std::vector<std::pair<int, int>>* runs = nullptr);
     void adopt(Store& other);
 };
 
