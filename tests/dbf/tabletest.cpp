@@ -460,25 +460,29 @@ TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
     EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
 }
 
-// Tables are read in threads side by side: opens of one file at the same time share one
-// table, and of the exclusive opens of another file at the same time exactly one succeeds.
-TEST_F(TableTest, OpensInThreadsAtOnceShareOneTable)
+// Tables are opened in threads side by side, each table in one thread: every thread reads and
+// writes its own table, and of the exclusive opens of one file at the same time exactly one
+// succeeds.
+TEST_F(TableTest, TablesOpenInThreadsSideBySide)
 {
-    for (const char* name : {"a.dbf", "b.dbf"}) {
-        auto t = Table::create(file(name), {FieldDef::N("nr", 6), FieldDef::M("m")});
+    constexpr int kThreads = 6;
+    auto name = [](int k) { return QString("t%1.dbf").arg(k); };
+    for (int k = 0; k <= kThreads; ++k) {
+        auto t = Table::create(file(name(k)), {FieldDef::N("nr", 6), FieldDef::M("m")});
         for (int i = 1; i <= 2000; ++i)
-            t->append({{"nr", i}, {"m", QString("tekst %1").arg(i)}});
+            t->append({{"nr", i * (k + 1)}, {"m", QString("tekst %1 van %2").arg(i).arg(k)}});
     }
     for (int round = 0; round < 5; ++round) {
-        constexpr int kThreads = 6;
-        std::vector<std::unique_ptr<Table>> shared(kThreads), exclusive(kThreads);
+        std::vector<std::unique_ptr<Table>> own(kThreads), exclusive(kThreads);
         std::atomic<int> refused{0};
         std::vector<std::thread> threads;
         for (int k = 0; k < kThreads; ++k)
             threads.emplace_back([&, k] {
-                shared[size_t(k)] = Table::open(file("a.dbf"));
+                own[size_t(k)] = Table::open(file(name(k)));
+                own[size_t(k)]->go(1500);
+                own[size_t(k)]->replace("nr", -round);
                 try {
-                    exclusive[size_t(k)] = Table::open(file("b.dbf"), OpenMode::Exclusive);
+                    exclusive[size_t(k)] = Table::open(file(name(kThreads)), OpenMode::Exclusive);
                 } catch (const Error&) {
                     ++refused;
                 }
@@ -487,12 +491,13 @@ TEST_F(TableTest, OpensInThreadsAtOnceShareOneTable)
             th.join();
         EXPECT_EQ(refused, kThreads - 1);
         EXPECT_EQ(std::count_if(exclusive.begin(), exclusive.end(), [](const auto& t) { return t != nullptr; }), 1);
-        shared[0]->go(1500);
-        shared[0]->replace("nr", -round);
-        for (const auto& t : shared) {
-            EXPECT_EQ(t->recCount(), 2000);
+        for (int k = 0; k < kThreads; ++k) {
+            own[size_t(k)].reset();
+            auto t = Table::open(file(name(k)));
+            ASSERT_EQ(t->recCount(), 2000);
             EXPECT_EQ(t->row(1500).integer("nr"), -round);
-            EXPECT_EQ(t->row(2000).str("m"), QString("tekst 2000"));
+            EXPECT_EQ(t->row(2000).integer("nr"), 2000 * (k + 1));
+            EXPECT_EQ(t->row(2000).str("m"), QString("tekst 2000 van %1").arg(k));
         }
     }
 }

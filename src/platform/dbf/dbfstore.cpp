@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <time.h>
@@ -128,8 +129,17 @@ inline int trimmedLength(const char* p, int n)
     while (n >= 8) {
         quint64 w;
         std::memcpy(&w, p + n - 8, 8);
-        if (w != 0x2020202020202020ULL)
-            break;
+        if (w != 0x2020202020202020ULL) {
+            // The last byte that is neither blank nor NUL (both are 0 once 0x20 is cleared); the
+            // first byte lowest.
+            const quint64 y = w & 0xDFDFDFDFDFDFDFDFULL;
+            const quint64 kept = ((y & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | y;
+            const quint64 marks = kept & 0x8080808080808080ULL;  // 0x80 in each byte that counts
+            if (marks != 0)
+                return n - __builtin_clzll(marks) / 8;
+            n -= 8;
+            continue;
+        }
         n -= 8;
     }
     while (n > 0 && isBlank(p[n - 1]))
@@ -217,6 +227,40 @@ double parseNumber(const char* p, int n)
     bool ok = false;
     const double v = copy.toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+// The eight bytes before `end` as a whole number: digits with leading blanks, at most eight
+// bytes of them (the `n` bytes of a field; the bytes in front of it count as blanks). False
+// when they hold anything else (a sign, a point, a blank between digits, a NUL): then the
+// general reading decides. Eight bytes at a time, without a loop.
+inline bool wholeNumber(const char* end, int n, double* out)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    quint64 w;
+    std::memcpy(&w, end - 8, 8);  // the first byte lowest: the field's bytes are the high ones
+    if (n < 8) {
+        const quint64 front = (quint64(1) << (8 * (8 - n))) - 1;
+        w = (w & ~front) | (0x2020202020202020ULL & front);
+    }
+    // A byte of zero in x gives 0x80 in that byte, exactly (no carry into the next byte).
+    auto zeroBytes = [](quint64 x) {
+        return ~(((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | x | 0x7F7F7F7F7F7F7F7FULL);
+    };
+    const quint64 digitTest = ((w & 0xF0F0F0F0F0F0F0F0ULL) ^ (0x30 * kOnes)) |
+                              (((w & 0x0F0F0F0F0F0F0F0FULL) + 0x06 * kOnes) & 0xF0F0F0F0F0F0F0F0ULL);
+    const quint64 digit = zeroBytes(digitTest);
+    const quint64 blank = zeroBytes(w ^ (0x20 * kOnes));
+    if ((digit | blank) != 0x80 * kOnes)
+        return false;
+    const quint64 blanks = (blank >> 7) * 0xFF;  // 0xFF in each blank byte
+    if ((blanks & (blanks + 1)) != 0)
+        return false;  // a blank after a digit
+    quint64 x = w & 0x0F0F0F0F0F0F0F0FULL;  // a blank's low half is 0
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+    *out = double(x);
+    return true;
 }
 
 QDate julianToDate(qint64 jd) { return jd > 0 ? QDate::fromJulianDay(jd) : QDate(); }
@@ -506,9 +550,22 @@ static qint64 readAt(int f, char* buf, qint64 size, qint64 at, const QString& fi
     return done;
 }
 
-static QByteArray readAll(int f, qint64 size, const QString& file)
+// A buffer for a large file's bytes: the system is asked to back it with large pages, so that
+// reading into fresh memory takes a few page faults instead of one for every 4 KB.
+static QByteArray bufferFor(qint64 size)
 {
     QByteArray buf(size, Qt::Uninitialized);
+    constexpr quintptr kLarge = quintptr(2) << 20;
+    const quintptr from = (quintptr(buf.data()) + kLarge - 1) & ~(kLarge - 1);
+    const quintptr to = (quintptr(buf.data()) + quintptr(size)) & ~(kLarge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_HUGEPAGE);
+    return buf;
+}
+
+static QByteArray readAll(int f, qint64 size, const QString& file)
+{
+    QByteArray buf = bufferFor(size);
     buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
@@ -599,7 +656,7 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
     s->parseHeader(head, fileSize);
     const qint64 recBytes = qint64(s->nrec) * s->recLen;
-    s->data = QByteArray(recBytes, Qt::Uninitialized);
+    s->data = bufferFor(recBytes);
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
     if (s->nrec > 0 && *s->rec(s->nrec) == '\x1A') {
@@ -923,6 +980,59 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
     }
 }
 
+namespace {
+
+// The texts of narrow text fields read lately, by the field's bytes: names, kinds and times
+// repeat from row to row, and a copy of a text read before costs no allocation and no decoding.
+// One per thread, so that tables are read in several threads at once (a text is shared between
+// threads safely).
+class ShortTexts {
+public:
+    static constexpr int kMaxWidth = 32;
+
+    // The field's `width` bytes at p (at most kMaxWidth) are its key; its text is the first n.
+    // `front`: the eight bytes before p + width lie in the record.
+    QString get(const codepage::CodePage& cp, const char* p, int width, int n, bool front)
+    {
+        quint64 w[4] = {0, 0, 0, 0};
+        if (width >= 8) {
+            // Whole words, the last one overlapping the one before it.
+            for (int k = 0; 8 * k < width; ++k)
+                std::memcpy(&w[k], p + std::min(8 * k, width - 8), 8);
+        } else if (front) {
+            std::memcpy(&w[0], p + width - 8, 8);
+            w[0] >>= 8 * (8 - width);
+        } else {
+            for (int i = 0; i < width; ++i)
+                w[0] |= quint64(uchar(p[i])) << (8 * i);
+        }
+        const quint64 h = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[1] * 0xC2B2AE3D27D4EB4FULL) ^
+                          (w[2] * 0x165667B19E3779F9ULL) ^ (w[3] * 0x27D4EB2F165667C5ULL) ^ quint64(width);
+        Slot& s = m_slots[(h ^ (h >> 29)) & (kSlots - 1)];
+        if (s.cp == &cp && s.width == width && s.w[0] == w[0] && s.w[1] == w[1] && s.w[2] == w[2] && s.w[3] == w[3])
+            return s.text;
+        s.text = cp.isWindows1252() ? cp1252::decode(p, n) : cp.decode(p, n);
+        s.cp = &cp;
+        s.width = width;
+        std::memcpy(s.w, w, sizeof w);
+        return s.text;
+    }
+
+private:
+    static constexpr size_t kSlots = 512;
+    struct Slot {
+        quint64 w[4] = {0, 0, 0, 0};
+        int width = -1;
+        const codepage::CodePage* cp = nullptr;
+        QString text;
+    };
+    Slot m_slots[kSlots];
+};
+
+thread_local ShortTexts t_shortTexts;
+
+}  // namespace
+
 QString Store::text(int recNo, int field) const
 {
     if (unsigned(recNo - 1) >= unsigned(nrec))
@@ -930,14 +1040,18 @@ QString Store::text(int recNo, int field) const
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
-    case 'C':
-        return cpage->decode(p, trimmedLength(p, l.width));
+    case 'C': {
+        const int n = trimmedLength(p, l.width);
+        if (n > 0 && l.width <= ShortTexts::kMaxWidth)
+            return t_shortTexts.get(*cpage, p, l.width, n, l.offset + l.width >= 8);
+        return decodeText(p, n);
+    }
     case 'M':
     case 'G': {
         const char* t;
         qsizetype n;
         memoSpan(recNo, field, &t, &n);
-        return cpage->decode(t, n);
+        return decodeText(t, n);
     }
     case 'B':
         if (l.width != 8) {
@@ -977,8 +1091,14 @@ double Store::number(int recNo, int field) const
         return 0.0;
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
-    if (l.type == 'N')
+    if (l.type == 'N') {
+        // Most numbers are whole and narrow: read eight bytes at once. The eight bytes up to the
+        // field's end lie in its record when the field ends at byte 8 or later.
+        double v;
+        if (l.width <= 8 && l.offset + l.width >= 8 && wholeNumber(p + l.width, l.width, &v))
+            return v;
         return parseNumber(p, l.width);
+    }
     switch (l.type) {
     case 'N':
     case 'F':

@@ -4,6 +4,7 @@
 // the same file in this process shares one Store; each Table keeps its own pointer, order,
 // filter and tags.
 
+#include "platform/cp1252.h"
 #include "platform/dbf/codepage.h"
 #include "platform/dbf/dbf.h"
 
@@ -64,6 +65,10 @@ public:
     // Text in the table's code page. Windows-1252 writes '?' for a character it cannot hold;
     // another code page refuses it (no table holds two code pages).
     void encodeText(const QString& s, char* out, qsizetype n) const;
+    QString decodeText(const char* p, qsizetype n) const
+    {
+        return cpage->isWindows1252() ? cp1252::decode(p, n) : cpage->decode(p, n);
+    }
     QByteArray encodeText(const QString& s) const;
     QDate lastUpdate;
     Schema schema;
