@@ -82,6 +82,37 @@ TEST(FieldBytes, NumbersReadAsDbaseReadsThem)
     EXPECT_EQ(t->row(wideRow + 1).num("wide"), 1234567);
 }
 
+TEST(FieldBytes, NarrowNumbersReadAsDbaseReadsThem)
+{
+    struct Case {
+        QByteArray one, two;  // one byte, two bytes
+        double valueOne, valueTwo;
+    };
+    const std::vector<Case> cases = {
+        {"7", "42", 7, 42},  {" ", " 5", 0, 5},   {"-", "-5", 0, -5}, {"*", "**", 0, 0},
+        {"0", "07", 0, 7},   {"x", "5 ", 0, 5},   {QByteArray(1, '\0'), QByteArray("\0" "3", 2), 0, 3},
+        {"9", "  ", 9, 0},   {".", "+8", 0, 8},   {"3", "1x", 3, 0},
+    };
+    QTemporaryDir dir;
+    RawTable raw(dir.filePath("k.dbf"), {FieldDef::N("een", 1), FieldDef::N("twee", 2), FieldDef::N("en", 1),
+                                        FieldDef::N("verder", 6), FieldDef::N("nog", 2)},
+                 int(cases.size()));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        raw.put(int(i) + 1, 1, cases[i].one);
+        raw.put(int(i) + 1, 2, cases[i].two);
+        raw.put(int(i) + 1, 4, cases[i].one);
+        raw.put(int(i) + 1, 11, cases[i].two);
+    }
+    auto t = raw.open();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].two.toStdString());
+        EXPECT_EQ(t->row(int(i) + 1).num("een"), cases[i].valueOne);
+        EXPECT_EQ(t->row(int(i) + 1).num("en"), cases[i].valueOne);
+        EXPECT_EQ(t->row(int(i) + 1).num("twee"), cases[i].valueTwo);
+        EXPECT_EQ(t->row(int(i) + 1).num("nog"), cases[i].valueTwo);
+    }
+}
+
 TEST(FieldBytes, TextsLoseTrailingBlanksAndNulsOnly)
 {
     struct Case {

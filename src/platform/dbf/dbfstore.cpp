@@ -1094,6 +1094,16 @@ double Store::number(int recNo, int field) const
     if (l.type == 'N') {
         // Most numbers are whole and narrow: read eight bytes at once. The eight bytes up to the
         // field's end lie in its record when the field ends at byte 8 or later.
+        const unsigned last = unsigned(uchar(p[l.width - 1])) - unsigned('0');
+        if (l.width == 1 && last <= 9)
+            return double(last);
+        if (l.width == 2 && last <= 9) {
+            const unsigned first = unsigned(uchar(p[0])) - unsigned('0');
+            if (first <= 9)
+                return double(first * 10 + last);
+            if (p[0] == ' ')
+                return double(last);
+        }
         double v;
         if (l.width <= 8 && l.offset + l.width >= 8 && wholeNumber(p + l.width, l.width, &v))
             return v;
