@@ -95,6 +95,60 @@ TEST_F(TableTest, ValuesAreCutPaddedAndOverflowToAsterisks)
     EXPECT_EQ(t->num("n"), 12);  // a refused value changes nothing
 }
 
+// A write refused for one of its values writes none of them: the memo texts beside the refused
+// value reach the memo file no more than the record reaches the table.
+TEST_F(TableTest, ARefusedWriteChangesNeitherFile)
+{
+    struct Case {
+        const char* what;
+        quint8 codePage;  // written into the header: 0x03 ours, 0xC9 Windows-1251 of another program
+        QList<QPair<QString, QVariant>> values;
+    };
+    const std::vector<Case> cases = {
+        {"a memo text, then a number that is none", 0x03, {{"verslag", QString("nieuw")}, {"nr", QString("twaalf")}}},
+        {"a number that is none, then a memo text", 0x03, {{"nr", QString("twaalf")}, {"verslag", QString("nieuw")}}},
+        {"two memo texts, the second outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"opmerking", QString("Café")}}},
+        {"a memo text, then a text outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"naam", QString("Café")}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = file(QString("refused%1.dbf").arg(++n));
+        {
+            auto t = Table::create(path, {FieldDef::N("nr", 3), FieldDef::C("naam", 10), FieldDef::M("verslag"),
+                                          FieldDef::M("opmerking")});
+            t->append({{"nr", 1}, {"naam", QString("een")}, {"verslag", QString("oud")}});
+        }
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(29);
+            f.write(reinterpret_cast<const char*>(&c.codePage), 1);
+        }
+        const QString memo = path.left(path.size() - 3) + "fpt";
+        auto bytes = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray dbfBefore = bytes(path), memoBefore = bytes(memo);
+        ASSERT_FALSE(memoBefore.isEmpty());
+        auto t = Table::open(path);
+        t->go(1);
+        EXPECT_THROW(t->replace(c.values), Error);
+        EXPECT_THROW(t->append(c.values), Error);
+        EXPECT_THROW(t->setValues(1, {{t->fieldIndex(c.values[0].first), c.values[0].second},
+                                      {t->fieldIndex(c.values[1].first), c.values[1].second}}),
+                     Error);
+        EXPECT_EQ(t->recCount(), 1);
+        EXPECT_EQ(t->row(1).str("verslag"), "oud");
+        t.reset();
+        EXPECT_EQ(bytes(path), dbfBefore);
+        EXPECT_EQ(bytes(memo), memoBefore);
+    }
+}
+
 TEST_F(TableTest, OpensWhateverTheCaseOfTheNames)
 {
     {

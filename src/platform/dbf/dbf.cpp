@@ -706,6 +706,34 @@ struct Table::Impl : detail::StoreView {
         S.notifyChanged(r);
     }
 
+    // Encodes values 0..n-1 (field fieldOf(i), value valueOf(i)) into a record's bytes. A memo
+    // text is written to the memo file as it is encoded, so the memo fields come last, their
+    // texts checked against the code page first: a value that is refused writes no memo block.
+    template <typename FieldOf, typename ValueOf>
+    static void encodeValues(Store& s, char* buf, qsizetype n, FieldOf&& fieldOf, ValueOf&& valueOf)
+    {
+        auto isMemo = [&](qsizetype i) {
+            const char type = s.layout[size_t(fieldOf(i))].type;
+            return type == 'M' || type == 'G';
+        };
+        bool memo = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (isMemo(i))
+                memo = true;
+            else
+                s.encode(buf, fieldOf(i), valueOf(i));
+        }
+        if (!memo)
+            return;
+        if (!s.cpage->isWindows1252())
+            for (qsizetype i = 0; i < n; ++i)
+                if (isMemo(i) && valueOf(i).isValid() && !valueOf(i).isNull())
+                    (void)s.encodeText(valueOf(i).toString());  // throws for a character it cannot hold
+        for (qsizetype i = 0; i < n; ++i)
+            if (isMemo(i))
+                s.encode(buf, fieldOf(i), valueOf(i));
+    }
+
     void setValues(int r, const QList<QPair<int, QVariant>>& values)
     {
         Store& S = st();
@@ -713,8 +741,8 @@ struct Table::Impl : detail::StoreView {
             if (f < 0 || f >= S.schema.size())
                 S.fail(QStringLiteral("There is no field number %1.").arg(f));
         change(r, [&](Store& s, char* buf) {
-            for (const auto& [f, v] : values)
-                s.encode(buf, f, v);
+            encodeValues(s, buf, values.size(), [&](qsizetype i) { return values[i].first; },
+                         [&](qsizetype i) -> const QVariant& { return values[i].second; });
         });
     }
 
@@ -994,8 +1022,8 @@ void Table::replace(const QList<QPair<QString, QVariant>>& values)
         const int r = d->writableRecord();
         const Impl::FieldNumbers idx = d->byIndex(values);
         d->change(r, [&](Store& s, char* buf) {
-            for (qsizetype i = 0; i < values.size(); ++i)
-                s.encode(buf, idx[i], values[i].second);
+            Impl::encodeValues(s, buf, values.size(), [&](qsizetype i) { return idx[i]; },
+                               [&](qsizetype i) -> const QVariant& { return values[i].second; });
         });
     });
 }
@@ -1009,7 +1037,10 @@ void Table::setValue(int r, int field, const QVariant& v)
         d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
     });
 }
-void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
+void Table::setValues(int r, const QList<QPair<int, QVariant>>& values)
+{
+    guarded([&] { return fileOf(*d); }, [&] { d->setValues(r, values); });
+}
 
 int Table::appendBlank() { return append({}); }
 
@@ -1020,8 +1051,8 @@ int Table::append(const QList<QPair<QString, QVariant>>& values)
         const Impl::FieldNumbers idx = d->byIndex(values);
         Impl::RecordBuffer buf(s.recLen);
         std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
-        for (qsizetype i = 0; i < values.size(); ++i)
-            s.encode(buf.data(), idx[i], values[i].second);
+        Impl::encodeValues(s, buf.data(), values.size(), [&](qsizetype i) { return idx[i]; },
+                           [&](qsizetype i) -> const QVariant& { return values[i].second; });
         // The pointer goes to the new record: a top still due need not be found first.
         const bool due = d->pendingTop;
         d->pendingTop = false;
