@@ -1,7 +1,7 @@
 #include "takeover.h"
 
-#include "common/errorhandler.h"
-#include "common/ftptransfer.h"
+#include "base/errorhandler.h"
+#include "data/ftpaccount.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"

@@ -3,7 +3,7 @@
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
-#include "common/logo.h"
+#include "data/logo.h"
 #include "base/services.h"
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
