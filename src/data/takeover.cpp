@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 using dbf::FieldDef;
 using dbf::FieldType;
 
@@ -301,7 +303,7 @@ bool leagueRowExists(Database& db, int id)
 void appendToList(Database& db, bool archived, const QString& name, int id)
 {
     const tabledefs::TableDef& def = archived ? tabledefs::archief() : tabledefs::competities();
-    const tabledefs::Values row{{"cNaam", name}, {"nId", id}};
+    const tabledefs::Values row{{u"cNaam"_s, name}, {u"nId"_s, id}};
     if (db.isOpen(tabledefs::kLeagueListOpenName) && db.bArchief == archived) {
         db.competities().append(row);
         return;
@@ -323,8 +325,8 @@ int highestId(const dbf::Table& list)
 
 const QStringList& mergedTables()
 {
-    static const QStringList names = {"arbiters", "initfile", "spelers", "clubs",
-                                      "landen",   "posities", "bijzonder", "aliassen"};
+    static const QStringList names = {u"arbiters"_s, u"initfile"_s, u"spelers"_s, u"clubs"_s,
+                                      u"landen"_s,   u"posities"_s, u"bijzonder"_s, u"aliassen"_s};
     return names;
 }
 
@@ -460,9 +462,9 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
             QStringList memos;
         };
         const Source sources[] = {
-            {"details", "details", {"tekst"}}, {"detailsreg", "dreg", {}}, {"initfile", "initfile", {}},
-            {"detailsspe", "detailsspe", {}},  {"media", "media", {}},     {"handmatig", "handmatig", {}},
-            {"extra", "extra", {}},
+            {u"details"_s, u"details"_s, {u"tekst"_s}}, {u"detailsreg"_s, u"dreg"_s, {}}, {u"initfile"_s, u"initfile"_s, {}},
+            {u"detailsspe"_s, u"detailsspe"_s, {}},  {u"media"_s, u"media"_s, {}},     {u"handmatig"_s, u"handmatig"_s, {}},
+            {u"extra"_s, u"extra"_s, {}},
         };
         std::map<QString, OldTable> olds;
         auto oldTable = [&](const QString& file) -> OldTable& {
