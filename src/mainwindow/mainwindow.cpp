@@ -2,7 +2,7 @@
 
 #include "mainwindow/leaguetable/leaguetablepage.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
@@ -13,7 +13,7 @@
 #include "data/database.h"
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/updatecheck.h"
 #include "data/tablestore.h"
 #include "mainwindow/results/clubinfo.h"
@@ -751,10 +751,7 @@ NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
 
 void MainWindow::colourTabs(QTabWidget* tabs)
 {
-    m_db.goProgramRow();
-    const QColor active = m_db.initfile().eof()
-                              ? QColor(192, 0, 0)
-                              : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
+    const QColor active = TableColours::ofProgram(m_db).periodWinner;
     QTabBar* bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? active : QColor(Qt::black));
