@@ -1856,19 +1856,12 @@ void Store::pack()
 {
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
-    std::vector<int> kept;
-    std::vector<std::pair<int, int>> runs;  // first record and count of each stretch of kept records
-    kept.reserve(size_t(nrec - ndeleted));
-    for (int r = 1; r <= nrec; ++r) {
-        if (*rec(r) == '*')
-            continue;
-        kept.push_back(r);
-        if (!runs.empty() && runs.back().first + runs.back().second == r)
-            ++runs.back().second;
-        else
-            runs.emplace_back(r, 1);
-    }
     if (hasMemoFields() || fd < 0) {
+        std::vector<int> kept;
+        kept.reserve(size_t(nrec - ndeleted));
+        for (int r = 1; r <= nrec; ++r)
+            if (*rec(r) != '*')
+                kept.push_back(r);
         // The memo texts move to a new memo file: every kept record gets its new pointers.
         std::vector<int> memoFields;
         for (int i = 0; i < int(layout.size()); ++i)
@@ -1883,6 +1876,17 @@ void Store::pack()
     }
     // No memo: the new file is written from the records where they lie; the records are closed
     // up in memory only once it is in place.
+    std::vector<std::pair<int, int>> runs;  // first record and count of each stretch of kept records
+    int keptCount = 0;
+    for (int r = 1; r <= nrec; ++r) {
+        if (*rec(r) == '*')
+            continue;
+        ++keptCount;
+        if (!runs.empty() && runs.back().first + runs.back().second == r)
+            ++runs.back().second;
+        else
+            runs.emplace_back(r, 1);
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
         fail(QStringLiteral("The table is in use by another program."));
@@ -1893,7 +1897,7 @@ void Store::pack()
     const QDate oldDate = lastUpdate;
     version = versionFor(version, memoKind, false);
     flags = versionIsVisual(version) ? quint8(flags & ~0x03) : quint8(0);
-    nrec = int(kept.size());
+    nrec = keptCount;
     const int oldFd = fd;
     try {
         writeAll(path, exclusive ? OpenMode::Exclusive : OpenMode::Shared, &runs);
