@@ -177,3 +177,30 @@ TEST(FieldBytes, TheSameBytesReadInTheirTablesCodePage)
 }
 
 }  // namespace
+
+namespace {
+
+// Dates of every kind of year (leap or not, by 4, 100 and 400) and impossible days.
+TEST(FieldBytes, DatesReadAsTheCalendarHasThem)
+{
+    auto t = Table::createTemporary({FieldDef::C("datum", 8)});
+    t->appendBlank();
+    auto read = [&](const QString& text) {
+        t->setValue(1, 0, text);
+        return t->row(1).date(0);
+    };
+    const std::vector<std::pair<const char*, QDate>> cases = {
+        {"20240229", QDate(2024, 2, 29)}, {"20230229", QDate()},  {"19000229", QDate()},
+        {"20000229", QDate(2000, 2, 29)}, {"20231301", QDate()},  {"20230001", QDate()},
+        {"20230100", QDate()},            {"00001231", QDate()},  {"20230431", QDate()},
+        {"20230230", QDate()},            {"00010101", QDate(1, 1, 1)}, {"99991231", QDate(9999, 12, 31)},
+        {"1999123 ", QDate()},            {"        ", QDate()},
+    };
+    for (const auto& [text, date] : cases)
+        EXPECT_EQ(read(text), date) << text;
+    for (QDate d(1, 1, 1); d.year() <= 9999; d = d.addDays(7)) {
+        ASSERT_EQ(read(d.toString("yyyyMMdd")), d);
+    }
+}
+
+}  // namespace

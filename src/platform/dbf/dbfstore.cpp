@@ -990,9 +990,9 @@ class ShortTexts {
 public:
     static constexpr int kMaxWidth = 32;
 
-    // The field's `width` bytes at p (at most kMaxWidth) are its key; its text is the first n.
-    // `front`: the eight bytes before p + width lie in the record.
-    QString get(const codepage::CodePage& cp, const char* p, int width, int n, bool front)
+    // The field's `width` bytes at p (at most kMaxWidth) are its key; its text is the bytes
+    // without the trailing blanks. `front`: the eight bytes before p + width lie in the record.
+    QString get(const codepage::CodePage& cp, const char* p, int width, bool front)
     {
         quint64 w[4] = {0, 0, 0, 0};
         if (width >= 8) {
@@ -1011,6 +1011,7 @@ public:
         Slot& s = m_slots[(h ^ (h >> 29)) & (kSlots - 1)];
         if (s.cp == &cp && s.width == width && s.w[0] == w[0] && s.w[1] == w[1] && s.w[2] == w[2] && s.w[3] == w[3])
             return s.text;
+        const int n = trimmedLength(p, width);
         s.text = cp.isWindows1252() ? cp1252::decode(p, n) : cp.decode(p, n);
         s.cp = &cp;
         s.width = width;
@@ -1040,12 +1041,10 @@ QString Store::text(int recNo, int field) const
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
-    case 'C': {
-        const int n = trimmedLength(p, l.width);
-        if (n > 0 && l.width <= ShortTexts::kMaxWidth)
-            return t_shortTexts.get(*cpage, p, l.width, n, l.offset + l.width >= 8);
-        return decodeText(p, n);
-    }
+    case 'C':
+        if (l.width <= ShortTexts::kMaxWidth)
+            return t_shortTexts.get(*cpage, p, l.width, l.offset + l.width >= 8);
+        return decodeText(p, trimmedLength(p, l.width));
     case 'M':
     case 'G': {
         const char* t;
@@ -1137,6 +1136,24 @@ double Store::number(int recNo, int field) const
     }
 }
 
+// The date of a year, month and day as QDate(y, m, d) gives it (invalid when there is no such
+// day), its Julian day counted here: years 1 to 9999 of the Gregorian calendar.
+static QDate dateOf(int y, int m, int d)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return {};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap))
+        return {};
+    // Days from 1 March of year 0 (so that a leap day ends its year), then the Julian day.
+    const int a = m <= 2 ? 1 : 0;
+    const qint64 yy = y - a;
+    const qint64 mm = m + 12 * a - 3;
+    const qint64 jd = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 + 1721119;
+    return QDate::fromJulianDay(jd);
+}
+
 QDate Store::date(int recNo, int field) const
 {
     if (recNo < 1 || recNo > nrec)
@@ -1144,7 +1161,7 @@ QDate Store::date(int recNo, int field) const
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     if ((l.type == 'D' || l.type == 'C') && l.width >= 8 && isDigits(p, 8))
-        return QDate(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
+        return dateOf(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
     if (l.type == 'T' && l.width == 8)
         return julianToDate(qint32(le32(p)));
     return {};
