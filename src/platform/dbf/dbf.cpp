@@ -763,6 +763,14 @@ QDate Row::date(int field) const
     return s.date(m_rec, checkedField(s, field));
 }
 QDate Row::date(const QString& name) const { return date(m_t->d->field(name)); }
+QByteArrayView Row::raw(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    const Layout& l = s.layout[size_t(checkedField(s, field))];
+    if (m_rec < 1 || m_rec > s.nrec)
+        return {};
+    return QByteArrayView(s.rec(m_rec) + l.offset, l.width);
+}
 
 // ------------------------------------------------------------------------------------------
 // Table
@@ -1048,6 +1056,27 @@ bool Table::seek(const QString& key)
     }
     d->atEof = true;
     return false;
+}
+
+std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
+{
+    const int i = d->tagIndex(tag);
+    if (i < 0)
+        d->st().fail(QStringLiteral("There is no tag named %1.").arg(tag));
+    const TagData& t = d->ready(i);
+    const QByteArray p = cp1252::encode(prefix);
+    std::vector<int> out;
+    if (p.size() > t.keyLen)
+        return out;
+    const size_t n = size_t(p.size());
+    auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+        return std::memcmp(t.key(e), p.constData(), n) < 0;
+    });
+    const Store& s = d->st();
+    for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
+        if (*s.rec(*it) != '*')
+            out.push_back(*it);
+    return out;
 }
 
 bool Table::seek(const QString& tag, const QString& key)
