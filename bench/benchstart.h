@@ -1,7 +1,7 @@
 #pragma once
 // Running the program's start-up of the table store over a given data folder, outside the
 // program: a start folder whose database.ini names the data folder, a silent prompter.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/registry.h"

@@ -4,7 +4,7 @@
 #include "benchstart.h"
 #include "generator.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/leaguelists.h"
@@ -48,7 +48,7 @@ struct Folder {
     }
     void setIdnr(int id)
     {
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         db.initfile().replace("idnr", id);
     }
     void current(int id)

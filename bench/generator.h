@@ -5,6 +5,7 @@
 // start-up benchmark; later benchmarks reuse it.
 //
 // About 300 leagues, 110,000 matches, 1,000,000 events and 2,000,000 line-up rows.
+#include "base/scoretext.h"
 #include "buildinfo.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"
@@ -291,11 +292,11 @@ inline Stats generate(const QString& folder, const QString& fixtures, const Opti
             const bool second = meeting == 1;
             const auto [fh, fa] = scoreFields(j, second);
             const auto [hh, ha] = scoreFields(j, second, true);
-            QList<QPair<int, QVariant>> res = {{team->fieldIndex(fh), QString::number(m.ft[0])},
-                                               {team->fieldIndex(fa), QString::number(m.ft[1])}};
+            QList<QPair<int, QVariant>> res = {{team->fieldIndex(fh), scoretext::format(m.ft[0], scoretext::kWholeGoals)},
+                                               {team->fieldIndex(fa), scoretext::format(m.ft[1], scoretext::kWholeGoals)}};
             if (m.ht[0] >= 0) {
-                res.append({team->fieldIndex(hh), QString::number(m.ht[0])});
-                res.append({team->fieldIndex(ha), QString::number(m.ht[1])});
+                res.append({team->fieldIndex(hh), scoretext::format(m.ht[0], scoretext::kWholeGoals)});
+                res.append({team->fieldIndex(ha), scoretext::format(m.ht[1], scoretext::kWholeGoals)});
             }
             team->setValues(i, res);
             const int team2 = second ? j + 25 : j;

@@ -7,9 +7,9 @@
 #include "benchstart.h"
 #include "generator.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/leaguefile.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 #include "mainwindow/mainwindow.h"
 
 #include <benchmark/benchmark.h>

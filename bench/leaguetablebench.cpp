@@ -5,13 +5,13 @@
 #include "benchmain.h"
 #include "../tests/leaguetable/season.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
-#include "mainwindow/leaguetable.h"
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 #include "platform/registry.h"
 
 #include <QApplication>
@@ -64,7 +64,7 @@ struct DataFolder {
     int addSeason(const leaguefixture::Season& s, bool periods)
     {
         dbf::Table& init = db.initfile();
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         const int id = init.integer("idnr") + 1;
         init.replace("idnr", id);
         auto t = dbf::Table::create(db.tablePath(QString::number(id)), tabledefs::teamTableSchema(int(s.teams.size())));

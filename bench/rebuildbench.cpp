@@ -5,12 +5,12 @@
 #include "benchmain.h"
 #include "../tests/mainwindow/seasonfixture.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultsmatrix.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultsmatrix.h"
+#include "mainwindow/results/resultspage.h"
 #include "platform/registry.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "benchstart.h"
 #include "generator.h"
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/tablestore.h"

@@ -1,5 +1,6 @@
 #include "applicationwindow.h"
 
+#include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
 #include "data/database.h"
 #include "platform/os.h"
@@ -16,14 +17,13 @@ ApplicationWindow::ApplicationWindow(Database& db)
       m_db(db)
 {
     setObjectName(QStringLiteral("applicationwindow"));
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     setWindowTitle(startCaption());
     setFixedSize(kWidth, kHeight);
     const QString bg = os::programImage(QStringLiteral("background15.jpg"));
     if (!bg.isEmpty())
         m_background.load(bg);
     centre();
-    setUpdatesEnabled(true);
 }
 
 void ApplicationWindow::setMainWindow(QWidget* mainWindow)

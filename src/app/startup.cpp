@@ -8,7 +8,7 @@
 #include "common/errorhandler.h"
 #include "common/qtservices.h"
 #include "common/qtservicesdialog.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "platform/os.h"
 #include "platform/singleinstance.h"

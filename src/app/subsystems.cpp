@@ -1,6 +1,7 @@
 #include "subsystems.h"
 
 #include "common/ftptransfer.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/takeoverdialog.h"
 #include "common/updatecheck.h"
 #include "common/progresswindow.h"
@@ -12,6 +13,7 @@
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
 #include <QWidget>
@@ -30,22 +32,25 @@ struct WindowServices : QObject {
     FtpServices ftp;
 };
 
+// The pages and builders that the subsystems put into the main window: each subsystem sets its
+// slots here (its page files stay its own; the main window only calls them). Slots left empty
+// show an empty page.
+PageHooks windowPages(Database& db)
+{
+    PageHooks hooks;
+    Q_UNUSED(db);
+    return hooks;
+}
+
 void wireLeagueCommands(MainWindow& w, Database& db)
 {
     using C = MainWindow::Command;
     w.setCommand(C::NewLeague, [&w, &db] {
-        NewLeagueSteps steps;
-        steps.openDialog = [&w, &db] { nieuw(db, &w); };
-        steps.bindCombo = [&w] { w.bindLeagueCombo(); };
-        steps.setRedraw = [&w](bool on) { w.setUpdatesEnabled(on); };
-        steps.runBuilders = [&w] { w.rebuild(false); };
-        steps.refresh = [&w] { w.update(); };
-        newLeague(db, steps);
+        newLeague(db, w.newLeagueSteps([&w, &db] { nieuw(db, &w); }));
     });
     w.setCommand(C::DeleteLeague, [&w, &db] {
-        w.setUpdatesEnabled(false);
+        const PaintSuspension suspend(&w);
         deleteCurrentLeague(db);
-        w.setUpdatesEnabled(true);
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
@@ -72,7 +77,7 @@ void wireLeagueCommands(MainWindow& w, Database& db)
 void openingChecks(MainWindow& w, Database& db)
 {
     offerTakeover(db, &w);
-    checkupdate(db);
+    startUpdateCheck(db, &w);
     storeLastUpdateCheck(db);
     versionNotice(db);
 }
@@ -86,7 +91,7 @@ bool openTableStore(Database& db)
 
 QWidget* createMainWindow(Database& db, const QString& parambestand)
 {
-    auto* w = new MainWindow(db, parambestand);
+    auto* w = new MainWindow(db, parambestand, windowPages(db));
     auto* services = new WindowServices(w);
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });

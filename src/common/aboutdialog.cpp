@@ -1,7 +1,8 @@
 #include "aboutdialog.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/datetext.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "common/updatecheck.h"
 #include "common/webframe.h"
 #include "data/database.h"
@@ -45,8 +46,7 @@ AboutDialog::AboutDialog(Database& db, QWidget* parent)
     m_version = new QLabel(tr("Version"), this);
     m_versionText = new QLabel(os::programVersion(), this);
     m_date = new QLabel(tr("Date"), this);
-    const QString format = db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
-    m_dateText = new QLabel(os::programDate().toString(format), this);
+    m_dateText = new QLabel(datetext::longText(db, os::programDate()), this);
     m_author = new QLabel(tr("Author"), this);
     auto* authorText = new QLabel(author(), this);
     for (QLabel* l : {m_version, m_date, m_author})

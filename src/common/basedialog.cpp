@@ -16,7 +16,7 @@ void setSettingsBackground(Database& db, QWidget* w, const QString& field)
     if (!db.isOpen(QStringLiteral("initfile")))
         return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, colorFromNumber(globalSettings(db).num(field)));
+    p.setColor(QPalette::Window, colorFromNumber(db.programRow().num(field)));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }

@@ -1,8 +1,9 @@
 #include "databasecheckdialog.h"
 
+#include "base/translate.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>
@@ -183,7 +184,7 @@ DatabaseCheckDialog::DatabaseCheckDialog(Database& db, QWidget* parent)
     m_grid->setColumnWidth(0, 240);
     m_grid->setColumnWidth(1, 150);
     m_grid->setColumnWidth(2, 220);
-    const QColor head = colorFromNumber(globalSettings(db).num(QStringLiteral("kleurkop")));
+    const QColor head = colorFromNumber(db.programRow().num(QStringLiteral("kleurkop")));
     m_grid->horizontalHeader()->setStyleSheet(
         QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %2; padding: 2px; }")
             .arg(head.name(), head.darker(130).name()));

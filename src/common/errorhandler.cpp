@@ -1,7 +1,7 @@
 #include "errorhandler.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QEvent>
@@ -76,19 +76,6 @@ QStringList foutLines(const ErrorReport& report, int leagueId)
     };
 }
 
-int currentLeagueId(const Database& db)
-{
-    try {
-        if (!db.isOpen(QStringLiteral("competities")))
-            return 0;
-        const dbf::Table& t = db.competities();
-        if (t.count() == 0 || t.eof() || t.bof() || t.recNo() < 1)
-            return 0;
-        return t.integer(QStringLiteral("nId"));
-    } catch (...) {
-        return 0;
-    }
-}
 
 // translate, or the key itself when the translations cannot be read: the handler must show
 // its message even then.
@@ -111,7 +98,7 @@ void fout(Database& db, const ErrorReport& report)
             text = textOf(db, QStringLiteral("Windows OLE error.")) + QLatin1Char('\n')
                    + textOf(db, QStringLiteral("Add the file once more."));
         else
-            text = foutLines(report, currentLeagueId(db)).join(QLatin1Char('\n'));
+            text = foutLines(report, db.currentLeagueId()).join(QLatin1Char('\n'));
         if (!db.prompter) {
             qCritical().noquote() << text;
             return;

@@ -65,10 +65,6 @@ ErrorReport describeError(const std::exception& error, const ErrorContext& where
 // The six lines of the error message, the last naming the current league's id.
 QStringList foutLines(const ErrorReport& report, int leagueId);
 
-// The id `nId` of the current league: the row under the pointer of `competities`; 0 when the
-// list is empty or not open.
-int currentLeagueId(const Database& db);
-
 // Shows the failure: a linked object's failure as the short two-line message, a missing index
 // not at all, anything else as the six lines. Never throws.
 void fout(Database& db, const ErrorReport& report);

@@ -1,8 +1,8 @@
 #include "ftptransfer.h"
 
 #include "common/transferprogress.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "platform/secretstore.h"
 
@@ -81,11 +81,16 @@ QString bareName(const QString& path)
     return path.mid(cut + 1);
 }
 
-// A remote name that may become a local file name as it stands.
+// A remote name that may become a local file name as it stands, and go back to the server in
+// a command: no folder part and no control character.
 bool isBareRemoteName(const QString& name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            return false;
+    return true;
 }
 
 bool matchesOut(const QString& name)
@@ -115,18 +120,10 @@ QString ftpPassMarker()
     return QStringLiteral("\x01protected");
 }
 
-int ftpGlobalSettingsRow(Database& db)
-{
-    dbf::Table& t = db.initfile();
-    for (int rec : t.records())
-        if (t.row(rec).integer(QStringLiteral("competitie")) == 0)
-            return rec;
-    return 0;
-}
 
 QString ftpPassword(Database& db)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return {};
     const QString stored = db.initfile().row(rec).str(QStringLiteral("ftppass"));
@@ -140,7 +137,7 @@ QString ftpPassword(Database& db)
 
 bool storeFtpPassword(Database& db, const QString& password)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return false;
     dbf::Table& t = db.initfile();
@@ -163,14 +160,14 @@ bool storeFtpPassword(Database& db, const QString& password)
 bool ftpRequireTls(Database& db)
 {
     dbf::Table& t = db.initfile();
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     return rec != 0 && t.hasField(QStringLiteral("ftptls")) && t.row(rec).integer(QStringLiteral("ftptls")) == 1;
 }
 
 bool setFtpRequireTls(Database& db, bool on)
 {
     dbf::Table& t = db.initfile();
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0 || !t.hasField(QStringLiteral("ftptls")))
         return false;
     t.setValues(rec, {{t.fieldIndex(QStringLiteral("ftptls")), on ? 1 : 0}});
@@ -180,7 +177,7 @@ bool setFtpRequireTls(Database& db, bool on)
 FtpAccount ftpAccount(Database& db)
 {
     FtpAccount a;
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return a;
     const dbf::Row row = db.initfile().row(rec);
@@ -216,7 +213,7 @@ std::unique_ptr<FtpClient> openSession(Database& db, TransferProgress& progress)
 FtpResult ftpuphtml(Database& db)
 {
     FtpResult result;
-    if (const int rec = ftpGlobalSettingsRow(db))
+    if (const int rec = db.programRecNo())
         db.initfile().go(rec);
 
     if (db.aBestanden.size() == 1 && db.aBestanden.first() == QLatin1String("qwerty")) {
@@ -298,7 +295,8 @@ FtpResult ftpdownftp(Database& db)
     const QString pattern = db.listpat.trimmed().isEmpty() ? QStringLiteral("*.out") : db.listpat.trimmed();
     QStringList listed;
     client->list(pattern, &listed);
-    // Only plain file names: a name must not lead the file out of the ftp folder.
+    // Only plain file names: a name must not lead the file out of the ftp folder. Other names
+    // are passed over, so one odd name on the server does not stop the download.
     QStringList names;
     for (const QString& name : listed)
         if (isBareRemoteName(name))
@@ -350,7 +348,7 @@ FtpResult ftpdownftp(Database& db)
 
 bool ftpConnectionTest(Database& db)
 {
-    if (const int rec = ftpGlobalSettingsRow(db))
+    if (const int rec = db.programRecNo())
         db.initfile().go(rec);
     auto client = makeClient(db);
     client->setAccount(ftpAccount(db));

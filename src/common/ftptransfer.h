@@ -59,5 +59,3 @@ bool storeFtpPassword(Database& db, const QString& password);
 bool ftpRequireTls(Database& db);
 bool setFtpRequireTls(Database& db, bool on);
 
-// The record number of the program-wide row of `initfile` (0 when there is none).
-int ftpGlobalSettingsRow(Database& db);

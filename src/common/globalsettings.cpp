@@ -3,11 +3,6 @@
 #include "data/database.h"
 #include "data/tablestore.h"
 
-dbf::Table& globalSettings(Database& db)
-{
-    tablestore::goProgramRow(db);
-    return db.initfile();
-}
 
 QColor colorFromNumber(double n)
 {

@@ -6,9 +6,6 @@
 class Database;
 namespace dbf { class Table; }
 
-// Puts `initfile` on its program-wide row (the first row in the order `initidx`) and returns it.
-dbf::Table& globalSettings(Database& db);
-
 // A colour stored as R + 256*G + 65536*B, and back.
 QColor colorFromNumber(double n);
 qint64 numberFromColor(const QColor& c);

@@ -1,7 +1,8 @@
 #include "kalenderdialog.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/datetext.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QCloseEvent>
@@ -24,7 +25,7 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
     : BaseDialog(db, parent)
 {
     setWindowTitle(translate(db, QStringLiteral("Calendar")));
-    m_selected = date.isValid() ? date : (db.clock ? db.clock->today() : QDate::currentDate());
+    m_selected = date.isValid() ? date : db.today();
 
     auto* top = new QHBoxLayout;
     m_previous = new QToolButton(this);
@@ -60,7 +61,7 @@ KalenderDialog::KalenderDialog(Database& db, const QDate& date, QWidget* parent)
         grid->addWidget(b, 1 + (n - 1) / 7, (n - 1) % 7);
     }
 
-    m_label = new QLabel(m_selected.toString(db.dateFormat), this);
+    m_label = new QLabel(datetext::longText(db, m_selected), this);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setMargin(3);
     setSettingsBackground(db, m_label, QStringLiteral("graphback1"));
@@ -149,7 +150,7 @@ void KalenderDialog::choose(int button)
     if (d.year() >= calendar::kFirstYear && d.year() <= calendar::kLastYear)
         showMonth(d.month(), d.year());
     m_selected = d;
-    m_label->setText(d.toString(m_db.dateFormat));
+    m_label->setText(datetext::longText(m_db, d));
     m_result = m_label->text();
     accept();
 }

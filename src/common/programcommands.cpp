@@ -2,7 +2,7 @@
 
 #include "buildinfo.h"
 #include "common/errorhandler.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,7 @@ void pShutdown()
 
 QString secretText(const Database& db)
 {
-    const int nId = currentLeagueId(db);
+    const int nId = db.currentLeagueId();
     int counts[8] = {};
     if (nId != 0 && db.isOpen(QStringLiteral("dreg"))) {
         // Every event of the league, whatever filter a screen has set on `dreg`; reading rows

@@ -2,7 +2,7 @@
 // The Qt implementations of the outside services that need no widgets. The message boxes and
 // file choosers are in qtservicesdialog.h, the passing notice in noticewindow.h.
 
-#include "common/services.h"
+#include "base/services.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt implementations of the message boxes, questions and file choosers.
 
-#include "common/services.h"
+#include "base/services.h"
 
 class QWidget;
 

@@ -1,8 +1,9 @@
 #include "selectcompsdialog.h"
 
+#include "base/translate.h"
 #include "common/freeselection.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #include "takeoverdialog.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "common/updatecheck.h"
 #include "data/database.h"
 

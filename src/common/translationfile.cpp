@@ -1,8 +1,9 @@
 #include "translationfile.h"
 
+#include "base/translate.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/fixedtext.h"
 #include "data/tabledefs.h"
@@ -145,6 +146,6 @@ bool exportTranslationFile(Database& db, const QString& path, bool emptyOnly)
 QString proposedTranslationFile(Database& db)
 {
     const QString name = translate(db, QStringLiteral("language")) + QStringLiteral(".c_6");
-    const QString folder = globalSettings(db).str(QStringLiteral("bespad")).trimmed();
+    const QString folder = db.programRow().str(QStringLiteral("bespad")).trimmed();
     return folder.isEmpty() ? name : QDir(folder).filePath(name);
 }

@@ -1,7 +1,7 @@
 #include "translationsdialog.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "common/translationfile.h"
 #include "common/globalsettings.h"
 #include "data/database.h"
@@ -144,7 +144,7 @@ void TranslationsDialog::importFile()
 {
     if (!m_db.chooser)
         return;
-    const QString folder = globalSettings(m_db).str(QStringLiteral("bespad")).trimmed();
+    const QString folder = m_db.programRow().str(QStringLiteral("bespad")).trimmed();
     const QString path = m_db.chooser->openFile(translate(m_db, QStringLiteral("Import")), folder, QStringLiteral("*.c_6"));
     if (path.isEmpty())
         return;

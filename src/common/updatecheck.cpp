@@ -1,10 +1,11 @@
 #include "updatecheck.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
-#include "common/services.h"
+#include "base/services.h"
 #include "common/split.h"
-#include "common/translate.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/httpclient.h"
@@ -13,10 +14,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QSaveFile>
 #include <QUrl>
 #include <QXmlStreamReader>
 
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -58,11 +62,6 @@ QString sameTrailing(QString s)
     while (s.endsWith(QLatin1Char(' ')))
         s.chop(1);
     return s;
-}
-
-QDate today(Database& db)
-{
-    return db.clock ? db.clock->today() : QDate::currentDate();
 }
 
 }  // namespace
@@ -150,8 +149,7 @@ QString makerUrl()
 QString versionListAddress(Database& db, const QString& site)
 {
     const QDateTime now = db.clock ? db.clock->now() : QDateTime::currentDateTime();
-    const QString format = db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
-    const QString stamp = now.date().toString(format) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss"));
+    const QString stamp = datetext::longText(db, now.date()) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss"));
     return site + QStringLiteral("/downloads/versions.xml?") + QString::fromLatin1(QUrl::toPercentEncoding(stamp));
 }
 
@@ -214,16 +212,22 @@ bool isNewerVersion(const QString& online, const QString& own)
     return tablestore::versionNumber(online) > tablestore::versionNumber(own);
 }
 
-void checkupdate(Database& db, HttpClient* http, const QString& site, const QString& ownVersion)
+namespace {
+
+QString siteOr(const QString& site)
+{
+    return site.isEmpty() ? makerUrl() : site;
+}
+
+HttpReply fetchVersionList(HttpClient& http, const QString& address)
+{
+    return http.get(address, {{"User-Agent", kUpdateUserAgent}});
+}
+
+// What the answer of the version list leads to: the offer of a newer version, or nothing.
+void answerUpdateCheck(Database& db, const HttpReply& reply, const QString& site, const QString& ownVersion)
 {
     try {
-        std::unique_ptr<HttpClient> own;
-        if (!http) {
-            own = makeHttpClient();
-            http = own.get();
-        }
-        const QString address = versionListAddress(db, site.isEmpty() ? makerUrl() : site);
-        const HttpReply reply = http->get(address, {{"User-Agent", kUpdateUserAgent}});
         if (!reply.ok)
             return;
         const std::optional<QString> online = onlineVersion(reply.body);
@@ -236,21 +240,87 @@ void checkupdate(Database& db, HttpClient* http, const QString& site, const QStr
                              QStringLiteral("is available!") + QLatin1Char('\n') +
                              tr(db, "Would you like to update Tabulon now?");
         if (db.prompter && db.prompter->ask(text, tr(db, "Update info")) && db.shell)
-            db.shell->open(updateDownloadAddress(site.isEmpty() ? makerUrl() : site));
+            db.shell->open(updateDownloadAddress(siteOr(site)));
     } catch (...) {
         // The update check reports nothing, whatever went wrong.
     }
 }
 
+// The receiver of a check that runs in the background, for as long as it lives.
+struct UpdateCheckReceiver {
+    std::mutex mutex;
+    QObject* object = nullptr;
+};
+
+}  // namespace
+
+void checkupdate(Database& db, HttpClient* http, const QString& site, const QString& ownVersion)
+{
+    HttpReply reply;
+    try {
+        std::unique_ptr<HttpClient> own;
+        if (!http) {
+            own = makeHttpClient();
+            http = own.get();
+        }
+        reply = fetchVersionList(*http, versionListAddress(db, siteOr(site)));
+    } catch (...) {
+        return;  // the update check reports nothing, whatever went wrong
+    }
+    answerUpdateCheck(db, reply, site, ownVersion);
+}
+
+void startUpdateCheck(Database& db, QObject* receiver, std::unique_ptr<HttpClient> http, const QString& site,
+                      const QString& ownVersion, std::function<void()> handled)
+{
+    if (!receiver)
+        return;
+    // The address is made here: the settings are read in their own thread only.
+    const QString address = versionListAddress(db, siteOr(site));
+    auto target = std::make_shared<UpdateCheckReceiver>();
+    target->object = receiver;
+    QObject::connect(receiver, &QObject::destroyed, [target] {
+        const std::lock_guard<std::mutex> lock(target->mutex);
+        target->object = nullptr;
+    });
+    // Detached: a server that keeps the program waiting must not hold up its end either. The
+    // thread touches nothing but its own copies until it hands the answer over.
+    try {
+        std::thread([target, http = std::move(http), address, &db, site, ownVersion, handled]() mutable {
+            HttpReply reply;
+            try {
+                if (!http)
+                    http = makeHttpClient();
+                reply = fetchVersionList(*http, address);
+            } catch (...) {
+                reply = {};
+            }
+            const std::lock_guard<std::mutex> lock(target->mutex);
+            if (!target->object)
+                return;
+            QMetaObject::invokeMethod(
+                target->object,
+                [&db, reply = std::move(reply), site, ownVersion, handled] {
+                    answerUpdateCheck(db, reply, site, ownVersion);
+                    if (handled)
+                        handled();
+                },
+                Qt::QueuedConnection);
+        }).detach();
+    } catch (...) {
+        // No thread, no check; the update check reports nothing.
+    }
+}
+
 void storeLastUpdateCheck(Database& db)
 {
-    globalSettings(db).replace(QStringLiteral("lastupdchk"), today(db));
+    db.programRow().replace(QStringLiteral("lastupdchk"), db.today());
 }
 
 bool versionNotice(Database& db, const QString& ownVersion)
 {
     const QString mine = ownVersion.isEmpty() ? os::programVersion() : ownVersion;
-    dbf::Table& t = globalSettings(db);
+    dbf::Table& t = db.programRow();
     if (sameTrailing(t.str(QStringLiteral("versie"))) == sameTrailing(mine))
         return false;
     t.replace(QStringLiteral("versie"), mine);

@@ -5,17 +5,20 @@
 //
 // The main window's opening calls, in this order:
 //   offerTakeover(db, window)        (takeoverdialog.h: olderEditionOffer with the dialog)
-//   checkupdate(db)
+//   startUpdateCheck(db, window)     (returns at once; the offer comes when the answer does)
 //   storeLastUpdateCheck(db)
 //   versionNotice(db)
+#include "platform/httpclient.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class Database;
-class HttpClient;
+class QObject;
 
 // --- Older edition -----------------------------------------------------------------------
 
@@ -71,6 +74,16 @@ bool isNewerVersion(const QString& online, const QString& own);
 // own client; empty `site` or `ownVersion`: the build's.
 void checkupdate(Database& db, HttpClient* http = nullptr, const QString& site = {},
                  const QString& ownVersion = {});
+
+// The same check without waiting for the answer: the version list is fetched on a thread of
+// its own and the answer is handled as checkupdate handles it, in the thread of `receiver`, once
+// it arrives (the program goes on meanwhile; a slow or silent server delays nothing). When
+// `receiver` is gone by then, the answer is dropped. `http` is used on that thread only (null:
+// the program's own client); `handled` (may be empty) runs after the answer was handled,
+// whatever it was.
+void startUpdateCheck(Database& db, QObject* receiver, std::unique_ptr<HttpClient> http = nullptr,
+                      const QString& site = {}, const QString& ownVersion = {},
+                      std::function<void()> handled = {});
 
 // Stores today's date in `lastupdchk` of the program-wide row.
 void storeLastUpdateCheck(Database& db);

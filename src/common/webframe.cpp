@@ -1,9 +1,9 @@
 #include "webframe.h"
 
+#include "base/translate.h"
 #include "buildinfo.h"
 #include "common/globalsettings.h"
 #include "common/htmlentities.h"
-#include "common/translate.h"
 #include "data/database.h"
 
 #include <QIODevice>
@@ -95,7 +95,7 @@ QString makerHost()
 void printheader(Database& db, const PageFiles& files, int afdruk, const QString& js)
 {
     Q_UNUSED(afdruk);
-    dbf::Table& init = globalSettings(db);
+    dbf::Table& init = db.programRow();
     const int mode = styleMode(init);
     QIODevice* page = files.gnExpFile;
 
@@ -116,7 +116,7 @@ void printheader(Database& db, const PageFiles& files, int afdruk, const QString
         name = name.mid(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))) + 1).toLower();
         writeLine(page, QStringLiteral("<script type='text/javascript' src='") + name + QStringLiteral("'></script>"));
         writeDetails(db, files.gnExpFile2);
-        globalSettings(db);
+        db.programRow();
     }
     if (mode != 3)
         writeLine(page, QStringLiteral("</head><body>"));
@@ -126,7 +126,7 @@ void printheader(Database& db, const PageFiles& files, int afdruk, const QString
 void printfooter(Database& db, const PageFiles& files, int afdruk)
 {
     Q_UNUSED(afdruk);
-    dbf::Table& init = globalSettings(db);
+    dbf::Table& init = db.programRow();
     writeLine(files.gnExpFile, trimBlanks(init.str(QStringLiteral("eindtag"))));
     if (styleMode(init) != 3)
         writeLine(files.gnExpFile, QStringLiteral("</body></html>"));

@@ -1,6 +1,11 @@
 #include "database.h"
 
+#include "base/services.h"
+#include "data/tabledefs.h"
+
 #include <QDir>
+
+using namespace Qt::StringLiterals;
 
 Database::Database() = default;
 Database::~Database() { closeAll(); }
@@ -70,4 +75,53 @@ QStringList Database::openNames() const
 QString Database::tablePath(const QString& fileName) const
 {
     return QDir(dbpad).filePath(fileName + QStringLiteral(".dbf"));
+}
+
+namespace {
+
+bool seekSettingsRow(dbf::Table& initfile, int competitie)
+{
+    return initfile.seek(u"initidx"_s, tabledefs::initKey(competitie));
+}
+
+}  // namespace
+
+bool Database::goProgramRow() const
+{
+    return seekSettingsRow(initfile(), 0);
+}
+
+dbf::Table& Database::programRow() const
+{
+    if (!goProgramRow())
+        throw dbf::Error(tablePath(u"initfile"_s), u"the program-wide settings row is missing"_s);
+    return initfile();
+}
+
+int Database::programRecNo() const
+{
+    return goProgramRow() ? initfile().recNo() : 0;
+}
+
+bool Database::goLeagueRow(int leagueId) const
+{
+    // Id 0 is the program-wide row, never a league's.
+    if (leagueId <= 0)
+        return false;
+    return seekSettingsRow(initfile(), leagueId);
+}
+
+int Database::currentLeagueId() const
+{
+    if (!isOpen(tabledefs::kLeagueListOpenName))
+        return 0;
+    const dbf::Table& list = competities();
+    if (list.count() == 0 || list.eof() || list.bof() || list.recNo() < 1)
+        return 0;
+    return list.integer(u"nId"_s);
+}
+
+QDate Database::today() const
+{
+    return clock ? clock->today() : QDate::currentDate();
 }

@@ -5,6 +5,7 @@
 
 #include "platform/dbf/dbf.h"
 
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,27 @@ public:
 
     // Path of a table file in the data folder: dbpad + "/" + name + ".dbf".
     QString tablePath(const QString& fileName) const;
+
+    // --- Settings rows of `initfile` --------------------------------------------------------
+    // Each is an exact seek on `competitie` in the order `initidx`: no other row ever stands in
+    // for a missing one. The start-up adds the program-wide row when it is missing.
+    // `initfile` on the program-wide row (competitie 0). False when there is none: the table
+    // then stands at its end, on no row.
+    bool goProgramRow() const;
+    // The same, returning `initfile`; throws dbf::Error when the row is missing, so nothing is
+    // read from or written into another row.
+    dbf::Table& programRow() const;
+    // The record number of the program-wide row (`initfile` then stands on it); 0 when missing.
+    int programRecNo() const;
+    // `initfile` on the settings row of league `leagueId`. False when it has none, and for an id
+    // of 0 or below (the program-wide row is never a league's).
+    bool goLeagueRow(int leagueId) const;
+    // The id `nId` of the current row of `competities`; 0 when the list is not open, is empty or
+    // stands on no row.
+    int currentLeagueId() const;
+
+    // The program's "today", from the clock service (the system date when there is none).
+    QDate today() const;
 
     // --- Global variables ----------------------------------------------------------------
     QString startDir;            // folder of the program (seed files, pictures)

@@ -1,8 +1,10 @@
 #include "databasecheck.h"
 
+#include "base/datetext.h"
+#include "base/scoretext.h"
+#include "base/translate.h"
 #include "common/globalsettings.h"
 #include "common/logo.h"
-#include "common/translate.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 
@@ -87,18 +89,7 @@ void finish(Database& db, dbf::Table& c)
     c.setOrder(QString::fromLatin1(kCursorName));
     c.goTop();
     if (db.isOpen(QStringLiteral("initfile")))
-        globalSettings(db);
-}
-
-QString dateText(Database& db, const QDate& d)
-{
-    const QString format = db.dateFormat.isEmpty() ? QStringLiteral("dd/MM/yyyy") : db.dateFormat;
-    return d.isValid() ? d.toString(format) : QString();
-}
-
-double scoreNumber(const QString& s)
-{
-    return QString(s).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        db.programRow();
 }
 
 QSet<QString> lowerNames(const dbf::Table& t)
@@ -276,7 +267,7 @@ void checkLeague(Database& db, const Options& options)
     const int id = list.integer(QStringLiteral("nId"));
     int halfdubbel = 0;
     dbf::Table& init = db.initfile();
-    if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id)))
+    if (db.goLeagueRow(id))
         halfdubbel = init.integer(QStringLiteral("halfdubbel"));
     const int n = std::min(db.nAantalTeams > 0 ? db.nAantalTeams : sf.recCount(), sf.recCount());
 
@@ -306,7 +297,7 @@ void checkLeague(Database& db, const Options& options)
         if (!played(t1, t2))
             continue;
         const QString label = matchLabel(db, t1, t2, halfdubbel);
-        const QString date = dateText(db, r.date(QStringLiteral("datum")));
+        const QString date = datetext::longText(db, r.date(QStringLiteral("datum")));
         if (options[HalftimeFilled] && (cell(t1, 2 * t2 - 1, true).isEmpty() || cell(t1, 2 * t2, true).isEmpty()))
             add(c, label, date, tr("Halftime not filled"));
         if (options[DateFilled] && !r.date(QStringLiteral("datum")).isValid())
@@ -365,8 +356,8 @@ void checkLeague(Database& db, const Options& options)
             if (!options[GoalsMatchResult])
                 continue;
             const QPair<int, int> g = goals.value(pairKey(i, a));
-            const double home = scoreNumber(cell(i, 2 * a - 1, false));
-            const double away = scoreNumber(cell(i, 2 * a, false));
+            const double home = scoretext::value(cell(i, 2 * a - 1, false));
+            const double away = scoretext::value(cell(i, 2 * a, false));
             if (double(g.first) != home && (myteam(i) || !options[MyTeamsOnly]))
                 add(c, label, QString::number(g.first) + QStringLiteral(" / ") + whole(home), tr("Goals do not match result"));
             if (double(g.second) != away && (myteam(o) || !options[MyTeamsOnly]))

@@ -1,6 +1,6 @@
 #include "eventrepair.h"
 
-#include "common/translate.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/progress.h"
 #include "data/tabledefs.h"

@@ -1,7 +1,8 @@
 #include "leaguefile.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/scoretext.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/fixedtext.h"
@@ -388,9 +389,7 @@ bool hasCurrentLeague(Database& db)
 // Puts `initfile` on the league's settings row, as the screens expect after an export.
 void toSettingsRow(Database& db, int id)
 {
-    dbf::Table& init = db.initfile();
-    if (init.hasTag(QStringLiteral("initidx")))
-        init.seek(QStringLiteral("initidx"), dbf::numKey(id, 8));
+    db.goLeagueRow(id);
 }
 
 // --- Reading --------------------------------------------------------------------------------
@@ -541,24 +540,6 @@ QString kindLetter(const QString& text)
     return old.value(t, rtrim(text));
 }
 
-bool validScore(const QString& text, int uitslagen)
-{
-    const QString s = text.trimmed();
-    if (s.isEmpty())
-        return true;
-    if (uitslagen == 2) {
-        // Half points: "0" to "9" in half steps ("4,5"; "4" for "4,0").
-        if (s.size() == 1)
-            return s[0].isDigit();
-        return s.size() == 3 && s[0].isDigit() && s[1] == QLatin1Char(',')
-               && (s[2] == QLatin1Char('5') || s[2] == QLatin1Char('0'));
-    }
-    for (QChar c : s)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    return s.toInt() <= 200;
-}
-
 // Reads the lines after the first into f and checks them. Returns the refusal, if any.
 std::optional<QString> readBody(Database& db, const QStringList& lines, bool clone, LeagueFile& f)
 {
@@ -656,7 +637,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             if (!clone)
                 for (const QStringList* set : {&t.first, &t.second, &t.firstHalf, &t.secondHalf})
                     for (const QString& s : *set)
-                        if (!validScore(s, mode))
+                        if (!scoretext::isValid(s, mode))
                             return badScore(i, s);
             f.teams.append(t);
             break;
@@ -774,7 +755,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
                              .arg(x.teller);
             extraNumbers.insert(x.teller);
             for (const QString* s : {&x.uitslag1, &x.uitslag2, &x.rust1, &x.rust2})
-                if (!validScore(*s, mode))
+                if (!scoretext::isValid(*s, mode))
                     return badScore(i, *s);
             x.vrijveld = readTextBlock(lines, i + 1, QLatin1Char('6'));
             f.extras.append(x);
@@ -1133,7 +1114,7 @@ public:
     {
         for (const QString& t : tables())
             m_counts.append(m_db.isOpen(t) ? m_db.table(t).recCount() : -1);
-        tablestore::goProgramRow(m_db);
+        m_db.goProgramRow();
         m_idnr = m_db.initfile().value(QStringLiteral("idnr"));
         m_listRec = m_db.isOpen(QStringLiteral("competities")) ? m_db.competities().recNo() : 0;
         m_sfile = m_db.isOpen(QStringLiteral("sfile")) ? m_db.sfile().path() : QString();
@@ -1171,7 +1152,7 @@ public:
         if (m_settingsRec > 0)
             attempt([&] { m_db.initfile().setValues(m_settingsRec, m_settings); });
         attempt([&] {
-            tablestore::goProgramRow(m_db);
+            m_db.goProgramRow();
             m_db.initfile().replace(QStringLiteral("idnr"), m_idnr);
         });
         if (!m_teamTable.isEmpty()) {

@@ -1,7 +1,7 @@
 #include "leaguelists.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 
 #include <QDir>
@@ -11,7 +11,7 @@ using namespace tabledefs;
 
 int newLeagueId(Database& db)
 {
-    tablestore::goProgramRow(db);
+    db.goProgramRow();
     int id = db.initfile().integer(QStringLiteral("idnr")) + 1;
     while (tablestore::tableExists(db, QString::number(id)))
         ++id;
@@ -51,7 +51,7 @@ void dropRowsWithoutTable(Database& db, dbf::Table& list)
 
 bool hasSettingsRow(Database& db, int id)
 {
-    return db.initfile().seek(QStringLiteral("initidx"), initKey(id));
+    return db.goLeagueRow(id);
 }
 
 // Numbers the team slots 1..n in record order when any of them is 0.
@@ -146,7 +146,7 @@ QString backgroundPicture(Database& db)
 {
     const bool archive = db.bArchief;
     QString own;
-    if (db.isOpen(QStringLiteral("initfile")) && tablestore::goProgramRow(db))
+    if (db.isOpen(QStringLiteral("initfile")) && db.goProgramRow())
         own = db.initfile().str(archive ? QStringLiteral("mybackgrn2") : QStringLiteral("mybackgrn1")).trimmed();
     if (!own.isEmpty()) {
         own.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -1,7 +1,7 @@
 #include "personfile.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/fixedtext.h"

@@ -93,7 +93,7 @@ void schemastart(Database& db)
     int L = n % 2 == 0 ? n : n + 1;
     dbf::Table& init = db.initfile();
     int nr = 0;
-    if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id))) {
+    if (db.goLeagueRow(id)) {
         nr = init.integer(QStringLiteral("schemanr"));
         if (nr < n) {
             init.replace(QStringLiteral("schemanr"), L);
@@ -143,5 +143,5 @@ void schemastart(Database& db)
             }
         }
     }
-    init.seek(QStringLiteral("initidx"), tabledefs::initKey(id));
+    db.goLeagueRow(id);
 }

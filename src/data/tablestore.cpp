@@ -1,8 +1,10 @@
 #include "tablestore.h"
 
+#include "base/datetext.h"
+#include "base/translate.h"
 #include "buildinfo.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/leaguelists.h"
@@ -372,19 +374,10 @@ int loadTranslations(dbf::Table& talen, const QString& path)
     return added;
 }
 
-bool goProgramRow(Database& db)
-{
-    dbf::Table& t = db.initfile();
-    if (t.order().compare(QLatin1String("initidx"), Qt::CaseInsensitive) != 0)
-        t.setOrder(QStringLiteral("initidx"));
-    t.goTop();
-    return !t.eof();
-}
-
 ProgramValues readProgramValues(Database& db)
 {
     ProgramValues v;
-    if (!db.isOpen(QStringLiteral("initfile")) || !goProgramRow(db))
+    if (!db.isOpen(QStringLiteral("initfile")) || !db.goProgramRow())
         return v;
     const dbf::Table& t = db.initfile();
     v.puntwin = t.integer(QStringLiteral("puntwin"));
@@ -417,16 +410,11 @@ void appendProgramRow(Database& db, dbf::Table& t)
 // Language, date format and the layout rule from the program-wide row.
 void applyProgramSettings(Database& db)
 {
-    if (!goProgramRow(db))
+    if (!db.goProgramRow())
         return;
     dbf::Table& t = db.initfile();
     db.mijntaal = t.integer(QStringLiteral("mylang"));
-    switch (t.integer(QStringLiteral("datumvorm"))) {
-    case 1: db.dateFormat = QStringLiteral("dd/MM/yyyy"); break;
-    case 2: db.dateFormat = QStringLiteral("yyyy/MM/dd"); break;
-    case 3: db.dateFormat = QStringLiteral("MM/dd/yyyy"); break;
-    default: break;
-    }
+    datetext::applyProgramFormat(db, t.integer(QStringLiteral("datumvorm")));  // any other number keeps the order
     if (versionNumber(t.str(QStringLiteral("versie"))) < 4004000 && t.integer(QStringLiteral("buttontext")) != 0)
         t.replace(QStringLiteral("buttontext"), 0);
 }
@@ -455,14 +443,14 @@ bool tabellen(Database& db)
     open(tabledefs::arbiters());
     open(tabledefs::dreg());
 
+    open(tabledefs::initfile(), {.needsWork = initfileNeedsUpgrade, .work = upgradeInitfile});
     step(db, [&] {
-        openAtStart(db, tabledefs::initfile(),
-                    {.needsWork = initfileNeedsUpgrade,
-                     .work = upgradeInitfile,
-                     .afterOpen = [&](dbf::Table& t) {
-                         if (t.recCount() == 0)
-                             appendProgramRow(db, t);
-                     }});
+        if (!db.isOpen(tabledefs::initfile().openName))
+            return;
+        // A table without its program-wide row (new, or the row lost) gets it with its
+        // defaults; every reader then finds it by its key.
+        if (!db.goProgramRow())
+            appendProgramRow(db, db.initfile());
         applyProgramSettings(db);
     });
 

@@ -77,9 +77,6 @@ void upgradeClubs(dbf::Table& t);
 // Windows-1252) to an empty `talen`. Throws dbf::Error naming the file when it cannot be read.
 int loadTranslations(dbf::Table& talen, const QString& path);
 
-// The program-wide row of initfile: the table on its first row in the order initidx.
-// False when the table has no rows.
-bool goProgramRow(Database& db);
 ProgramValues readProgramValues(Database& db);
 
 }  // namespace tablestore

@@ -1,7 +1,7 @@
 #include "newleague.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguelists.h"
 #include "data/tabledefs.h"

@@ -1,7 +1,7 @@
 #include "newleaguedialog.h"
 
+#include "base/translate.h"
 #include "common/basedialog.h"
-#include "common/translate.h"
 #include "data/database.h"
 
 #include <QCheckBox>

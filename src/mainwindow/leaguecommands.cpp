@@ -1,12 +1,13 @@
 #include "leaguecommands.h"
 
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "data/database.h"
 #include "data/leaguefile.h"
 #include "data/schedule.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
+#include "platform/transferlimit.h"
 #include "platform/zipfile.h"
 
 #include <QDir>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr qint64 kMaxLeagueFileSize = 64ll * 1024 * 1024;
 
 QString tr(Database& db, const char* key)
 {
@@ -104,7 +103,7 @@ void compactSideBySide(const std::vector<dbf::Table*>& tables)
 
 QString globalFtpdir(Database& db)
 {
-    const int rec = ftpGlobalSettingsRow(db);
+    const int rec = db.programRecNo();
     if (rec == 0)
         return {};
     db.initfile().go(rec);
@@ -140,7 +139,7 @@ void newLeague(Database& db, const NewLeagueSteps& steps)
             if (!list.eof() && list.recNo() > 0) {
                 const int id = list.integer(QStringLiteral("nId"));
                 dbf::Table& init = db.initfile();
-                if (init.seek(QStringLiteral("initidx"), tabledefs::initKey(id)) &&
+                if (db.goLeagueRow(id) &&
                     init.integer(QStringLiteral("schema")) == 1)
                     schemastart(db);
             }
@@ -263,7 +262,7 @@ bool importExportfileByFtp(Database& db)
     for (const QString& path : got.files) {
         if (QFileInfo(path).fileName().compare(zipName, Qt::CaseInsensitive) != 0)
             continue;
-        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxLeagueFileSize) == zipfile::UnpackResult::Ok;
+        unpacked = zipfile::unpackEntry(path, leagueName, leaguePath, kMaxTransferBytes) == zipfile::UnpackResult::Ok;
         if (unpacked)
             break;
     }

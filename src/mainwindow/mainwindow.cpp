@@ -1,12 +1,13 @@
 #include "mainwindow.h"
 
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 
 #include "common/globalsettings.h"
 #include "common/onderhouddialog.h"
+#include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
-#include "common/services.h"
-#include "common/translate.h"
+#include "base/services.h"
+#include "base/translate.h"
 #include "common/translationsdialog.h"
 #include "data/leaguelists.h"
 #include "data/database.h"
@@ -15,14 +16,15 @@
 #include "common/errorhandler.h"
 #include "common/updatecheck.h"
 #include "data/tablestore.h"
-#include "mainwindow/clubinfo.h"
-#include "mainwindow/ftpsettingspage.h"
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/programsettingspage.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/results/clubinfo.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 #include "mainwindow/makerpages.h"
-#include "mainwindow/resultsmatrix.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultsmatrix.h"
+#include "mainwindow/results/resultspage.h"
+#include "mainwindow/toolpictures.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
 
@@ -52,6 +54,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 struct ToolDef {
@@ -78,77 +83,6 @@ const ToolDef kTools[] = {
     {MainWindow::Command::SelectLanguage, "Select language", "taal.png", false, false, QStyle::SP_MessageBoxInformation},
 };
 
-enum class When { Never, EmptyList, TooManyTeams, TooFewTeams, NoPlayers, NoReferees, NoManagers, NoClubs };
-
-struct EntryDef {
-    const char* caption;  // null: separator
-    MainWindow::Command command;
-    const char* key;      // QKeySequence text
-    const char* shownAs;  // key text shown beside the entry; null for none
-    When disabled;
-    bool dots;
-};
-
-using C = MainWindow::Command;
-
-const EntryDef kSeparator = {nullptr, C::About, nullptr, nullptr, When::Never, false};
-
-const EntryDef kLeagueMenu[] = {
-    {"New", C::NewLeague, "Ctrl+N", "^N", When::Never, true},
-    {"Delete", C::DeleteLeague, "Ctrl+D", "^D", When::EmptyList, true},
-    kSeparator,
-    {"HTML", C::Html, "Ctrl+H", "^H", When::EmptyList, true},
-    {"FTP", C::Ftp, nullptr, nullptr, When::EmptyList, true},
-    kSeparator,
-    {"Export league", C::ExportLeague, "F6", "F6", When::EmptyList, true},
-    {"Export all leagues", C::ExportAllLeagues, nullptr, nullptr, When::EmptyList, true},
-    {"Import league", C::ImportLeague, "F7", "F7", When::Never, true},
-    {"Clone league", C::CloneLeague, "Ctrl+K", "^K", When::EmptyList, true},
-    kSeparator,
-    {"Edit teamnames", C::EditTeamnames, "Ctrl+T", "^T", When::EmptyList, true},
-    {"Add team", C::AddTeam, "Alt+1", nullptr, When::TooManyTeams, true},
-    {"Delete team", C::DeleteTeam, "Alt+2", nullptr, When::TooFewTeams, true},
-    kSeparator,
-    {"Close", C::Close, "Alt+F4", nullptr, When::Never, false},
-};
-
-const EntryDef kScheduleMenu[] = {
-    {"Apply", C::ApplySchedule, "Ctrl+W", "^W", When::EmptyList, true},
-    {"Input results", C::InputResults, "Ctrl+U", "^U", When::EmptyList, true},
-    {"Match schedules", C::MatchSchedules, nullptr, nullptr, When::Never, true},
-};
-
-// "Edit teamnames" keeps Ctrl+T; "Export managers" has Ctrl+M.
-const EntryDef kOtherMenu[] = {
-    {"Search", C::SearchMatches, "Ctrl+F", "^F", When::Never, true},
-    {"Order leagues", C::OrderLeagues, "F11", "F11", When::EmptyList, true},
-    {"Edit dates", C::EditDates, "Ctrl+S", "^S", When::EmptyList, true},
-    {"Check database", C::CheckDatabase, "Ctrl+B", "^B", When::Never, true},
-    {"Team alias", C::TeamAlias, "Ctrl+L", "^L", When::Never, true},
-    {"Translations", C::Translations, "F3", "F3", When::Never, true},
-    kSeparator,
-    {"Export players", C::ExportPlayers, "F8", "F8", When::NoPlayers, true},
-    {"Export referees", C::ExportReferees, "F9", "F9", When::NoReferees, true},
-    {"Export managers", C::ExportManagers, "Ctrl+M", "^M", When::NoManagers, true},
-    {"Export clubinfo", C::ExportClubinfo, "Ctrl+I", "^I", When::NoClubs, true},
-};
-
-const EntryDef kHelpMenu[] = {
-    {"Online Help", C::OnlineHelp, "F1", "F1", When::Never, true},
-    {"Website", C::Website, nullptr, nullptr, When::Never, true},
-    {"Check for Updates", C::CheckForUpdates, nullptr, nullptr, When::Never, true},
-    {"About", C::About, nullptr, nullptr, When::Never, true},
-};
-
-// The menu bar's pads with their own keys beside the access letter of their caption.
-struct PadDef {
-    const char* caption;
-    const char* key;
-};
-const PadDef kPads[] = {
-    {"League", nullptr}, {"Archive", "Alt+A"}, {"Match schedule", "Alt+W"}, {"Other", "Alt+O"}, {"Help", "Alt+H"},
-};
-
 // One of the program's own pictures.
 QPixmap programPicture(const QString& name)
 {
@@ -169,12 +103,12 @@ QPixmap ownPicture(const Database& db, const QString& stored)
 
 }  // namespace
 
-MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
-    : QMainWindow(parent), parambestand(param), m_db(db)
+MainWindow::MainWindow(Database& db, const QString& param, PageHooks hooks, QWidget* parent)
+    : QMainWindow(parent), parambestand(param), m_db(db), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("comp"));
-    setUpdatesEnabled(false);
     setMinimumWidth(710);
+    std::optional<PaintSuspension> suspend(std::in_place, this);
 
     auto* central = new QWidget(this);
     auto* column = new QVBoxLayout(central);
@@ -191,13 +125,13 @@ MainWindow::MainWindow(Database& db, const QString& param, QWidget* parent)
     talen();
     setEventKindButtons();
     // The stored colours on the Other sub-page.
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     m_programSettings->showColours();
     tekstknoppen();
     setPictures();
     setWindowTitle(matrix::caption(QString(), m_db.bArchief, translate(m_db, QStringLiteral("Archive"))));
     setLeagueCommandsEnabled(false);
-    setUpdatesEnabled(true);
+    suspend.reset();
 
     // The window's own commands and the shared dialogs that exist already.
     onderhoud = [this](int mode, const QString& value) { return ::onderhoud(m_db, mode, value, this); };
@@ -252,7 +186,7 @@ void MainWindow::buildToolbar(QWidget* top)
         auto* b = new QToolButton(top->parentWidget());
         b->setObjectName(QString::fromLatin1(t.tip));
         const QPixmap pic = programPicture(QString::fromLatin1(t.picture));
-        b->setIcon(pic.isNull() ? style()->standardIcon(t.fallback) : QIcon(pic));
+        b->setIcon(toolpictures::icon(pic.isNull() ? style()->standardIcon(t.fallback).pixmap(28) : pic));
         b->setAutoRaise(true);
         const Command c = t.command;
         connect(b, &QToolButton::clicked, this, [this, c] { runCommand(c); });
@@ -282,12 +216,6 @@ void MainWindow::buildPages()
     m_results = new ResultsPage(m_db, *this, m_pages);
     m_pages->addTab(m_results, QString());
 
-    auto makeSubFrame = [this](int count) {
-        auto* tabs = new QTabWidget(m_pages);
-        for (int i = 0; i < count; ++i)
-            tabs->addTab(new QWidget(tabs), QString());
-        return tabs;
-    };
     // League Table: "Total", "Home", "Away".
     m_leagueTablePage = new LeagueTablePage(m_db, m_pages);
     m_leagueTablePages = m_leagueTablePage->tabs();
@@ -302,15 +230,16 @@ void MainWindow::buildPages()
     m_statsManualNotice->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));
     m_statsManualNotice->hide();
     statsColumn->addWidget(m_statsManualNotice);
-    m_statisticsPages = makeSubFrame(4);
-    m_statisticsPages->setParent(stats);
+    m_statisticsPages = new QTabWidget(stats);
+    for (size_t i = 0; i < m_statisticsHooked.size(); ++i)
+        m_statisticsPages->addTab(makeHookedPage(m_hooks.statistics[i], m_statisticsPages, m_statisticsHooked[i]),
+                                  QString());
     statsColumn->addWidget(m_statisticsPages, 1);
     m_pages->addTab(stats, QString());
 
     buildSettingsPages();
     m_pages->addTab(m_settingsPages, QString());
-    m_history = new QWidget(m_pages);
-    m_pages->addTab(m_history, QString());
+    m_pages->addTab(makeHookedPage(m_hooks.history, m_pages, m_historyHooked), QString());
 
     m_pages->setCurrentIndex(Results);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
@@ -318,8 +247,12 @@ void MainWindow::buildPages()
         m_shownPage = index;
         activatePage(index);
     });
-    for (QTabWidget* sub : {m_leagueTablePages, m_statisticsPages})
-        connect(sub, &QTabWidget::currentChanged, this, [this, sub] { colourTabs(sub); });
+    connect(m_leagueTablePages, &QTabWidget::currentChanged, this, [this] { colourTabs(m_leagueTablePages); });
+    connect(m_statisticsPages, &QTabWidget::currentChanged, this, [this](int index) {
+        colourTabs(m_statisticsPages);
+        if (!m_building && index >= 0)
+            run(m_statisticsHooked[size_t(index)].activate);
+    });
     connect(m_settingsPages, &QTabWidget::currentChanged, this, [this](int index) {
         if (!m_building)
             activateSettingsSubPage(index);
@@ -328,9 +261,9 @@ void MainWindow::buildPages()
 
 void MainWindow::buildSettingsPages()
 {
-    // "Persons" belongs to the persons register and stays empty until it is there.
+    // "Persons" belongs to the persons register and stays empty until it registers its page.
     m_settingsPages = new QTabWidget(m_pages);
-    m_settingsPages->addTab(new QWidget(m_settingsPages), QString());
+    m_settingsPages->addTab(makeHookedPage(m_hooks.persons, m_settingsPages, m_personsHooked), QString());
     m_leagueSettings = new LeagueSettingsPage(m_db, m_settingsPages);
     m_settingsPages->addTab(m_leagueSettings, QString());
     m_programSettings = new ProgramSettingsPage(m_db, m_settingsPages);
@@ -359,12 +292,14 @@ void MainWindow::buildSettingsPages()
 void MainWindow::activateSettingsSubPage(int index)
 {
     colourTabs(m_settingsPages);
-    matrix::goGlobalRow(m_db);
-    if (index == 1 && m_settingsPages->isTabEnabled(1)) {
+    m_db.goProgramRow();
+    if (index == 0) {
+        run(m_personsHooked.activate);
+    } else if (index == 1 && m_settingsPages->isTabEnabled(1)) {
         m_leagueSettings->refill();
     } else if (index == 2) {
         m_programSettings->refill();
-        matrix::goGlobalRow(m_db);
+        m_db.goProgramRow();
         m_ftpSettings->load();
     }
 }
@@ -394,6 +329,10 @@ void MainWindow::talen()
     for (int i = 0; i < 3; ++i)
         m_settingsPages->setTabText(i, tr(settings[i]));
     m_statsManualNotice->setText(tr("Manual league table"));
+    for (const HookedPage& p : m_statisticsHooked)
+        run(p.retranslate);
+    run(m_historyHooked.retranslate);
+    run(m_personsHooked.retranslate);
     m_results->talen();
     m_leagueSettings->setTexts();
     m_programSettings->setTexts();
@@ -414,66 +353,47 @@ void MainWindow::maakmenu()
     qDeleteAll(m_padKeys);
     m_padKeys.clear();
     m_entries.clear();
-    auto tr = [this](const char* key) { return translate(m_db, QLatin1String(key)); };
+    auto tr = [this](const QString& key) { return translate(m_db, key); };
 
-    auto addEntries = [&](QMenu* menu, const EntryDef* begin, const EntryDef* end) {
-        for (const EntryDef* e = begin; e != end; ++e) {
-            if (!e->caption) {
-                menu->addSeparator();
+    // The Archive entries are worded for the list that is open.
+    m_menuArchive = m_db.bArchief;
+    const QList<menus::Pad> pads = menus::menuBar(m_db.bArchief);
+    QList<QKeySequence> accessKeys;
+    for (const menus::Pad& p : pads) {
+        // The first letter of the caption is the pad's access letter.
+        const QString caption = QStringLiteral("&") + tr(p.caption).replace(u'&', QStringLiteral("&&"));
+        QMenu* pad = bar->addMenu(caption);
+        m_pads.append(pad);
+        accessKeys.append(QKeySequence::mnemonic(caption));
+        for (const menus::Entry& e : p.entries) {
+            if (e.isSeparator()) {
+                pad->addSeparator();
                 continue;
             }
-            QString text = tr(e->caption);
-            if (e->dots)
+            QString text = tr(e.caption);
+            if (e.dots)
                 text += QStringLiteral(" ...");
             // The text after the tab is the key text shown; an entry without one shows none,
             // whatever its key.
-            text += QLatin1Char('\t');
-            if (e->shownAs)
-                text += QLatin1String(e->shownAs);
-            QAction* a = menu->addAction(text);
-            if (e->key)
-                a->setShortcut(QKeySequence(QLatin1String(e->key)));
-            const Command c = e->command;
+            text += QLatin1Char('\t') + e.shownAs;
+            QAction* a = pad->addAction(text);
+            if (!e.key.isEmpty())
+                a->setShortcut(QKeySequence(e.key, QKeySequence::PortableText));
+            const Command c = e.command;
             // A key works only while its entry would be enabled.
             connect(a, &QAction::triggered, this, [this, c] {
                 if (entryAllowed(c))
                     runCommand(c);
             });
-            m_entries.append({a, c, int(e->disabled)});
+            m_entries.append({a, c, e.disabledWhile});
         }
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
-    };
-
-    // The Archive entries are worded for the list that is open.
-    m_menuArchive = m_db.bArchief;
-    const QPair<QString, QString> archiveTexts = leaguelists::archiveMenuTexts(m_db.bArchief);
-    const QByteArray switchText = archiveTexts.first.toLatin1();
-    const QByteArray moveText = archiveTexts.second.toLatin1();
-    const EntryDef archiveEntries[] = {
-        {switchText.constData(), C::Archive, "F2", "F2", When::Never, false},
-        {moveText.constData(), C::LeagueToArchive, "F4", "F4", When::EmptyList, false},
-    };
-    const std::pair<const EntryDef*, const EntryDef*> entries[] = {
-        {std::begin(kLeagueMenu), std::end(kLeagueMenu)},
-        {std::begin(archiveEntries), std::end(archiveEntries)},
-        {std::begin(kScheduleMenu), std::end(kScheduleMenu)},
-        {std::begin(kOtherMenu), std::end(kOtherMenu)},
-        {std::begin(kHelpMenu), std::end(kHelpMenu)},
-    };
-    QList<QKeySequence> accessKeys;
-    for (int i = 0; i < 5; ++i) {
-        // The first letter of the caption is the pad's access letter.
-        const QString caption = QStringLiteral("&") + tr(kPads[i].caption).replace(u'&', QStringLiteral("&&"));
-        QMenu* pad = bar->addMenu(caption);
-        m_pads.append(pad);
-        accessKeys.append(QKeySequence::mnemonic(caption));
-        addEntries(pad, entries[i].first, entries[i].second);
+        connect(pad, &QMenu::aboutToShow, this, &MainWindow::updateMenuStates);
     }
     // A pad's own key, unless it is the access letter of a pad already.
-    for (int i = 0; i < 5; ++i) {
-        if (!kPads[i].key)
+    for (int i = 0; i < pads.size(); ++i) {
+        if (pads[i].key.isEmpty())
             continue;
-        const QKeySequence key(QLatin1String(kPads[i].key));
+        const QKeySequence key(pads[i].key, QKeySequence::PortableText);
         if (accessKeys.contains(key))
             continue;
         auto* shortcut = new QShortcut(key, this);
@@ -488,33 +408,9 @@ bool MainWindow::entryAllowed(Command c) const
 {
     if (!hasCommand(c))
         return false;
-    for (const MenuEntry& e : m_entries) {
-        if (e.command != c)
-            continue;
-        const bool empty = !m_db.isOpen(QStringLiteral("competities")) || m_db.competities().count() == 0;
-        // Rows marked deleted count until the table is compacted.
-        auto tableEmpty = [this](const char* name) {
-            return !m_db.isOpen(QLatin1String(name)) || m_db.table(QLatin1String(name)).recCount() == 0;
-        };
-        switch (When(e.disabledWhen)) {
-        case When::Never:
-            return true;
-        case When::EmptyList:
-            return !empty;
-        case When::TooManyTeams:
-            return !empty && m_db.nAantalTeams <= 23;
-        case When::TooFewTeams:
-            return !empty && m_db.nAantalTeams >= 3;
-        case When::NoPlayers:
-            return !tableEmpty("spelers");
-        case When::NoReferees:
-            return !tableEmpty("arbiters");
-        case When::NoManagers:
-            return !tableEmpty("trainers");
-        case When::NoClubs:
-            return !tableEmpty("clubs");
-        }
-    }
+    for (const MenuEntry& e : m_entries)
+        if (e.command == c)
+            return !menus::disabled(m_db, e.disabledWhile);
     return true;
 }
 
@@ -534,7 +430,7 @@ QAction* MainWindow::menuEntry(Command c) const
 
 void MainWindow::tekstknoppen()
 {
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     const bool compact = !m_db.initfile().eof() && m_db.initfile().integer(QStringLiteral("buttontext")) != 0;
     const int height = compact ? 556 : 646;
     const int button = compact ? 24 : 36;
@@ -614,25 +510,23 @@ void MainWindow::tekstknoppen()
 
 void MainWindow::switchLanguage()
 {
-    tablestore::goProgramRow(m_db);
+    m_db.goProgramRow();
     m_db.mijntaal = m_db.mijntaal == 1 ? 0 : 1;
     if (!m_db.initfile().eof())
         m_db.initfile().replace(QStringLiteral("mylang"), m_db.mijntaal);
-    const bool updates = updatesEnabled();
-    setUpdatesEnabled(false);
+    const PaintSuspension suspend(this);
     maakmenu();
     talen();
     setEventKindButtons();
     tekstknoppen();
     refillLeagueTableFilters();
-    setUpdatesEnabled(updates);
 }
 
 void MainWindow::refillLeagueTableFilters()
 {
     // The fixed items in the new language and the league's periods; no item is chosen until
     // the sub-page is shown again, and a table computed meanwhile counts all matches.
-    const int league = currentLeagueId(m_db);
+    const int league = m_db.currentLeagueId();
     const std::vector<int> periods = league ? leaguePeriods(m_db, league) : std::vector<int>{};
     const QString periodWord = translate(m_db, QStringLiteral("Period"));
     for (LeagueTableKind kind : {LeagueTableKind::Total, LeagueTableKind::Home, LeagueTableKind::Away}) {
@@ -798,14 +692,14 @@ void MainWindow::rebuildLeagueTables()
 
 void MainWindow::rebuildPlayerRankings()
 {
-    // maakcursor5, maakgrid5: the player rankings of the Statistics page are built here.
+    if (m_hooks.playerRankings)
+        m_hooks.playerRankings(*this);
 }
 
 void MainWindow::rebuild(bool reactivate)
 {
-    const bool updates = updatesEnabled();
+    const PaintSuspension suspend(this);
     const bool building = m_building;
-    setUpdatesEnabled(false);
     m_building = true;
     maakcursor();
     maakgrid();
@@ -819,14 +713,45 @@ void MainWindow::rebuild(bool reactivate)
     if (reactivate)
         activateShownPage();
     m_building = building;
-    setUpdatesEnabled(updates);
+}
+
+QWidget* MainWindow::makeHookedPage(const PageMaker& make, QWidget* parent, HookedPage& page)
+{
+    if (make)
+        page = make(*this, parent);
+    if (!page.widget)
+        page.widget = new QWidget(parent);
+    return page.widget;
+}
+
+void MainWindow::run(const std::function<void()>& handler)
+{
+    if (handler)
+        handler();
+}
+
+NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
+{
+    NewLeagueSteps steps;
+    steps.openDialog = std::move(openDialog);
+    steps.bindCombo = [this] { bindLeagueCombo(); };
+    auto suspend = std::make_shared<std::optional<PaintSuspension>>();
+    steps.setRedraw = [this, suspend](bool on) {
+        if (on)
+            suspend->reset();
+        else
+            suspend->emplace(this);
+    };
+    steps.runBuilders = [this] { rebuild(false); };
+    steps.refresh = [this] { update(); };
+    return steps;
 }
 
 // --- Activation -------------------------------------------------------------------------------
 
 void MainWindow::colourTabs(QTabWidget* tabs)
 {
-    matrix::goGlobalRow(m_db);
+    m_db.goProgramRow();
     const QColor active = m_db.initfile().eof()
                               ? QColor(192, 0, 0)
                               : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
@@ -860,7 +785,7 @@ void MainWindow::activatePageNow(int page)
         m_results->activate();
         break;
     case LeagueTable:
-        matrix::goLeagueRow(m_db, leagueId);
+        m_db.goLeagueRow(leagueId);
         m_leagueTablePages->setVisible(!empty);
         if (!empty) {
             m_leagueTablePage->activate();
@@ -869,17 +794,18 @@ void MainWindow::activatePageNow(int page)
         break;
     case Statistics: {
         m_statsManualNotice->hide();
-        const bool found = matrix::goLeagueRow(m_db, leagueId);
+        const bool found = m_db.goLeagueRow(leagueId);
         m_statisticsPages->setVisible(!empty);
         if (empty)
             break;
         m_statsManualNotice->setVisible(found && m_db.initfile().integer(QStringLiteral("soortcomp")) == 2);
         colourTabs(m_statisticsPages);
+        if (m_statisticsPages->currentIndex() >= 0)
+            run(m_statisticsHooked[size_t(m_statisticsPages->currentIndex())].activate);
         break;
     }
     case Settings: {
-        const bool updates = updatesEnabled();
-        setUpdatesEnabled(false);
+        const PaintSuspension suspend(this);
         const dbf::Table* sfile = (!empty && m_db.isOpen(QStringLiteral("sfile"))) ? &m_db.sfile() : nullptr;
         if (m_db.isOpen(QStringLiteral("spelers")))
             m_playerClubs = club::settingsClubList(m_db.table(QStringLiteral("spelers")), sfile);
@@ -889,9 +815,11 @@ void MainWindow::activatePageNow(int page)
             m_settingsPages->setCurrentIndex(0);
         m_settingsPages->setTabEnabled(1, !empty);
         activateSettingsSubPage(m_settingsPages->currentIndex());
-        setUpdatesEnabled(updates);
         break;
     }
+    case History:
+        run(m_historyHooked.activate);
+        break;
     default:
         break;
     }
@@ -901,6 +829,12 @@ void MainWindow::deactivatePage(int page)
 {
     if (page == Results)
         m_results->deactivate();
+    if (page == Statistics && m_statisticsPages->currentIndex() >= 0)
+        run(m_statisticsHooked[size_t(m_statisticsPages->currentIndex())].leave);
+    if (page == Settings && m_settingsPages->currentIndex() == 0)
+        run(m_personsHooked.leave);
+    if (page == History)
+        run(m_historyHooked.leave);
     if (page == Statistics && m_db.isOpen(QStringLiteral("dreg")))
         m_db.dreg().clearFilter();
 }

@@ -11,7 +11,10 @@
 
 #include <functional>
 
-#include "mainwindow/personcounts.h"
+#include "mainwindow/leaguecommands.h"
+#include "mainwindow/menutable.h"
+#include "mainwindow/pagehooks.h"
+#include "mainwindow/settings/personcounts.h"
 
 class Database;
 class QComboBox;
@@ -32,7 +35,9 @@ class MainWindow : public QMainWindow {
 public:
     // Builds the window over the tables that start-up opened; sets `db.rebuild` to `rebuild()`.
     // `parambestand` is the command-line file, which the window keeps and does not use.
-    explicit MainWindow(Database& db, const QString& parambestand = {}, QWidget* parent = nullptr);
+    // `hooks` makes the pages of other subsystems (an empty page where a slot has no maker).
+    explicit MainWindow(Database& db, const QString& parambestand = {}, PageHooks hooks = {},
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     Database& database() const { return m_db; }
@@ -63,13 +68,16 @@ public:
     void kleurgrid();
     // The total, home and away league tables (maakcursor2/maakgrid2 .. maakcursor4/maakgrid4).
     void rebuildLeagueTables();
-    // The player rankings (maakcursor5, maakgrid5).
+    // The player rankings (maakcursor5, maakgrid5), as their subsystem registered them.
     void rebuildPlayerRankings();
 
     // The rebuild after the current league changed: the builders above in their fixed order,
     // then (unless `reactivate` is false, as after New league) the shown page's activation.
     // Redrawing is suspended meanwhile. The league combo is bound to the open list again.
     void rebuild(bool reactivate = true);
+    // The window's part of New league around the dialog `openDialog`: the combo bound again,
+    // painting suspended over the builders (no re-activation) and the schedule, then a refresh.
+    NewLeagueSteps newLeagueSteps(std::function<void()> openDialog);
     // Runs the activation of the page shown (and of its shown sub-page) again.
     void activateShownPage();
     // Fills the league combo from `competities` and shows the current league.
@@ -99,14 +107,7 @@ public:
     // --- Commands of later screens --------------------------------------------------------
     // Every toolbar button and menu entry that opens the screen of another part of the program
     // stays disabled until its handler is set here.
-    enum class Command {
-        NewLeague, DeleteLeague, Html, Ftp, ExportFileByFtp, ImportExportfileByFtp, OrderLeagues,
-        Schedule, SearchMatches, Archive, SelectLanguage,
-        ExportLeague, ExportAllLeagues, ImportLeague, CloneLeague, EditTeamnames, AddTeam, DeleteTeam,
-        LeagueToArchive, ApplySchedule, InputResults, MatchSchedules, EditDates, CheckDatabase,
-        TeamAlias, Translations, ExportPlayers, ExportReferees, ExportManagers, ExportClubinfo,
-        OnlineHelp, Website, CheckForUpdates, About, Close,
-    };
+    using Command = WindowCommand;
     // Runs the command as its button or menu entry does. "Order leagues" binds the league combo
     // to the open list again afterwards (the dialog keeps the current league; no rebuild).
     void runCommand(Command c);
@@ -173,6 +174,8 @@ private:
     void openAddress(const QString& address);
     void pictureClicked(QLabel* picture);
     void refillLeagueTableFilters();
+    QWidget* makeHookedPage(const PageMaker& make, QWidget* parent, HookedPage& page);
+    static void run(const std::function<void()>& handler);
 
     Database& m_db;
     QTabWidget* m_pages = nullptr;
@@ -181,7 +184,10 @@ private:
     LeagueTablePage* m_leagueTablePage = nullptr;
     QTabWidget* m_statisticsPages = nullptr;
     QTabWidget* m_settingsPages = nullptr;
-    QWidget* m_history = nullptr;
+    PageHooks m_hooks;
+    std::array<HookedPage, 4> m_statisticsHooked;
+    HookedPage m_historyHooked;
+    HookedPage m_personsHooked;
     LeagueSettingsPage* m_leagueSettings = nullptr;
     ProgramSettingsPage* m_programSettings = nullptr;
     FtpSettingsPage* m_ftpSettings = nullptr;
@@ -197,7 +203,7 @@ private:
     struct MenuEntry {
         QAction* action;
         Command command;
-        int disabledWhen;
+        menus::When disabledWhile;
     };
     QList<MenuEntry> m_entries;
     QList<QMenu*> m_pads;

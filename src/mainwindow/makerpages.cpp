@@ -23,7 +23,7 @@ QString makerProductPage()
 
 QString bannerAddress(Database& db)
 {
-    if (!tablestore::goProgramRow(db))
+    if (!db.goProgramRow())
         return makerProductPage();
     const dbf::Table& init = db.initfile();
     const QString site = init.str(QStringLiteral("mywebsite")).trimmed();

@@ -1,6 +1,9 @@
 #include "cp1252.h"
 
+#include <QChar>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -112,6 +115,38 @@ QByteArray encode(const QString& s)
     QByteArray out;
     encodeInto(s, out);
     return out;
+}
+
+const unsigned char* lowerTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const QChar lower = QChar(toUnicode(uchar(b))).toLower();
+            const int back = fromUnicode(lower.unicode());
+            t[size_t(b)] = uchar(back < 0 ? b : back);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+int compareLower(QStringView a, QStringView b)
+{
+    const unsigned char* lower = lowerTable();
+    auto byteAt = [&](QStringView s, qsizetype i) -> int {
+        if (i >= s.size())
+            return ' ';
+        const int c = fromUnicode(s[i].unicode());
+        return lower[c < 0 ? '?' : c];
+    };
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const int x = byteAt(a, i), y = byteAt(b, i);
+        if (x != y)
+            return x - y;
+    }
+    return 0;
 }
 
 }

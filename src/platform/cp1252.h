@@ -14,4 +14,11 @@ void encodeInto(const QString& s, QByteArray& out);
 char16_t toUnicode(unsigned char b);
 // The byte of a character, or -1 when the code page has none.
 int fromUnicode(char16_t c);
+// The byte of each byte's lower-case character (itself when it has none): the order of the
+// tables' lower-cased tags.
+const unsigned char* lowerTable();
+// Orders two names as a lower-cased tag orders them: each character lower-cased and taken by
+// its Windows-1252 byte (z 0x7A, then š 0x9A, then å 0xE5; a character outside the
+// code page counts as '?'), the shorter name padded with blanks. Below 0, 0 or above 0.
+int compareLower(QStringView a, QStringView b);
 }

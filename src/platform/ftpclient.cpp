@@ -3,11 +3,20 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <mutex>
+
+bool isSafeFtpText(const QString& text)
+{
+    for (QChar c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
+            return false;
+    return true;
+}
 
 namespace {
 
@@ -17,18 +26,9 @@ void initCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// A name or path that goes into an FTP command must not smuggle in a second command.
-bool safeForCommand(const QString& s)
-{
-    for (QChar c : s)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
-            return false;
-    return true;
-}
-
 bool isSingleName(const QString& name)
 {
-    return !name.isEmpty() && safeForCommand(name) && !name.contains(QLatin1Char('/'));
+    return !name.isEmpty() && isSafeFtpText(name) && !name.contains(QLatin1Char('/'));
 }
 
 // A host name that cannot change the address built from it.
@@ -60,6 +60,10 @@ public:
             m_error = QStringLiteral("invalid host name");
             return false;
         }
+        if (!isSafeFtpText(m_account.user) || !isSafeFtpText(m_account.password)) {
+            m_error = QStringLiteral("the user name or password holds a line break");
+            return false;
+        }
         m_curl = curl_easy_init();
         if (!m_curl) {
             m_error = QStringLiteral("curl could not start");
@@ -74,7 +78,7 @@ public:
 
     bool changeDir(const QString& path) override
     {
-        if (!m_curl || !safeForCommand(path))
+        if (!m_curl || !isSafeFtpText(path))
             return fail(QStringLiteral("invalid folder"));
         RemotePath target = path.startsWith(QLatin1Char('/')) ? RemotePath{true, {}} : m_cwd;
         for (const QString& s : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
@@ -120,22 +124,22 @@ public:
         if (!m_curl)
             return fail(QStringLiteral("not connected"));
         QByteArray listing;
-        if (!perform(dirUrl(m_cwd), [&listing](CURL* c) {
-                curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
-                curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &CurlFtpClient::appendBytes);
-                curl_easy_setopt(c, CURLOPT_WRITEDATA, &listing);
-            }))
+        if (!fetchListing(nullptr, &listing))
             return false;
+        QStringList found = nameListing(listing);
+        // A name that holds a line break comes out of the name list as pieces that look like
+        // other names. The machine listing, where the server has one, shows such a name as a
+        // broken line: only names it holds whole are kept.
+        if (fetchListing("MLSD", &listing)) {
+            const QSet<QString> whole = machineListingNames(listing);
+            found.removeIf([&whole](const QString& name) { return !whole.contains(name); });
+        }
         const QRegularExpression re(
             QRegularExpression::wildcardToRegularExpression(pattern, QRegularExpression::DefaultWildcardConversion),
             QRegularExpression::CaseInsensitiveOption);
-        for (const QByteArray& line : listing.split('\n')) {
-            QString name = QString::fromUtf8(line);
-            if (name.endsWith(QLatin1Char('\r')))
-                name.chop(1);
-            if (!line.isEmpty() && re.match(name).hasMatch())
+        for (const QString& name : std::as_const(found))
+            if (re.match(name).hasMatch())
                 names->append(name);
-        }
         return true;
     }
 
@@ -146,12 +150,16 @@ public:
         QSaveFile file(localPath);
         if (!file.open(QIODevice::WriteOnly))
             return fail(QStringLiteral("cannot write ") + localPath);
-        const bool ok = perform(dirUrl(m_cwd) + escape(remoteName), [&file](CURL* c) {
+        DownloadSink sink{&file, m_options.maxDownloadBytes};
+        const bool ok = perform(dirUrl(m_cwd) + escape(remoteName), [&sink](CURL* c) {
+            curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(sink.limit));
             curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &CurlFtpClient::writeFile);
-            curl_easy_setopt(c, CURLOPT_WRITEDATA, &file);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
         });
         if (!ok) {
-            file.cancelWriting();
+            file.cancelWriting();  // the partial copy goes with the file object
+            if (sink.tooLarge || m_lastCode == CURLE_FILESIZE_EXCEEDED)
+                m_error = QStringLiteral("the file is larger than %1 bytes").arg(sink.limit);
             return false;
         }
         if (!file.commit())
@@ -171,6 +179,62 @@ public:
     QString lastError() const override { return m_error; }
 
 private:
+    // The listing of the current folder: the command `custom` (MLSD), or the name list.
+    bool fetchListing(const char* custom, QByteArray* listing)
+    {
+        listing->clear();
+        return perform(dirUrl(m_cwd), [custom, listing](CURL* c) {
+            if (custom)
+                curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, custom);
+            else
+                curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
+            curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &CurlFtpClient::appendBytes);
+            curl_easy_setopt(c, CURLOPT_WRITEDATA, listing);
+        });
+    }
+
+    static QList<QByteArray> listingLines(const QByteArray& listing)
+    {
+        QList<QByteArray> lines;
+        for (QByteArray line : listing.split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            lines << line;
+        }
+        return lines;
+    }
+
+    static QStringList nameListing(const QByteArray& listing)
+    {
+        QStringList names;
+        for (const QByteArray& line : listingLines(listing))
+            if (!line.isEmpty())
+                names << QString::fromUtf8(line);
+        return names;
+    }
+
+    // The names of a machine listing: "fact=value;...; name" lines. A line without facts
+    // continues a name that held a line break: that name is left out whole.
+    static QSet<QString> machineListingNames(const QByteArray& listing)
+    {
+        QSet<QString> names;
+        QString last;
+        for (const QByteArray& line : listingLines(listing)) {
+            if (line.isEmpty())
+                continue;
+            const qsizetype space = line.indexOf(' ');
+            const QByteArray facts = space < 0 ? QByteArray() : line.left(space);
+            if (space < 0 || (!facts.isEmpty() && !(facts.endsWith(';') && facts.contains('=')))) {
+                names.remove(last);
+                last.clear();
+                continue;
+            }
+            last = QString::fromUtf8(line.mid(space + 1));
+            names.insert(last);
+        }
+        return names;
+    }
+
     bool fail(const QString& why)
     {
         m_error = why;
@@ -244,6 +308,7 @@ private:
         curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
         setup(c);
         const CURLcode rc = curl_easy_perform(c);
+        m_lastCode = rc;
         curl_easy_setopt(c, CURLOPT_ERRORBUFFER, nullptr);
         if (rc == CURLE_OK) {
             m_error.clear();
@@ -271,10 +336,24 @@ private:
         return size * n;
     }
 
+    struct DownloadSink {
+        QSaveFile* file;
+        qint64 limit;
+        qint64 received = 0;
+        bool tooLarge = false;
+    };
+
     static size_t writeFile(char* data, size_t size, size_t n, void* target)
     {
-        const qint64 written = static_cast<QSaveFile*>(target)->write(data, qint64(size * n));
-        return written == qint64(size * n) ? size * n : 0;
+        auto* sink = static_cast<DownloadSink*>(target);
+        const qint64 bytes = qint64(size * n);
+        sink->received += bytes;
+        if (sink->received > sink->limit) {  // the announced size may lie
+            sink->tooLarge = true;
+            return 0;
+        }
+        const qint64 written = sink->file->write(data, bytes);
+        return written == bytes ? size * n : 0;
     }
 
     static size_t readFile(char* buffer, size_t size, size_t n, void* source)
@@ -288,6 +367,7 @@ private:
     CURL* m_curl = nullptr;
     RemotePath m_cwd;
     QString m_error;
+    CURLcode m_lastCode = CURLE_OK;
     std::function<void()> m_keepAlive;
 };
 

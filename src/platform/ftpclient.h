@@ -2,11 +2,17 @@
 // FTP client: one connection to one server, a current remote folder, and the handful of
 // operations the transfer procedures need. The interface lets tests put their own client in.
 
+#include "platform/transferlimit.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
+
+// Whether a text can go into an FTP command as it stands: a CR, LF or NUL would end the command
+// and let the rest of the text reach the server as a command of its own.
+bool isSafeFtpText(const QString& text);
 
 struct FtpAccount {
     QString host;
@@ -22,7 +28,8 @@ public:
     virtual ~FtpClient() = default;
 
     virtual void setAccount(const FtpAccount& account) = 0;
-    // Logs in. The current remote folder is then the folder that the login leads to.
+    // Logs in. The current remote folder is then the folder that the login leads to. A user
+    // name or password that is not safe for a command is refused before anything is sent.
     virtual bool connect() = 0;
     // Changes the current remote folder: a path beginning with "/" from the server's root,
     // any other path (one name or several separated by "/") below the current folder.
@@ -36,7 +43,8 @@ public:
     // ("*.out", "league.zip"; case-insensitive), in the server's order.
     virtual bool list(const QString& pattern, QStringList* names) = 0;
     // Downloads a file of the current remote folder to localPath. An existing local file is
-    // replaced only when the download completed.
+    // replaced only when the download completed; a file larger than the client's limit is
+    // stopped and nothing of it is kept.
     virtual bool download(const QString& remoteName, const QString& localPath) = 0;
     // Deletes one file of the current remote folder.
     virtual bool remove(const QString& remoteName) = 0;
@@ -52,6 +60,7 @@ struct CurlFtpOptions {
     QString caFile;             // extra trusted certificates (PEM); empty: the system's store
     int connectTimeout = 20;    // seconds
     int responseTimeout = 30;   // seconds without an answer or data before giving up
+    qint64 maxDownloadBytes = kMaxTransferBytes;  // a larger download fails
 };
 
 // The libcurl client.

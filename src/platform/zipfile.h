@@ -19,7 +19,8 @@ enum class UnpackResult {
 // Writes the archive's entry named exactly `entryName` (a bare file name) to targetPath.
 // Entries whose names hold a folder, "..", a drive or an absolute path are never taken, so
 // an entry "sub/x.c_1" or "../x.c_1" does not count as "x.c_1". The target appears only when
-// the whole entry was read and fits within maxSize bytes.
+// the whole entry was read and fits within maxSize bytes (the program's own callers pass
+// kMaxTransferBytes, the bound of downloads too).
 UnpackResult unpackEntry(const QString& zipPath, const QString& entryName, const QString& targetPath,
                          qint64 maxSize, QString* error = nullptr);
 

@@ -2,19 +2,11 @@
 
 #include "data/database.h"
 #include "scriptedprompter.h"
+#include "fakes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-struct RecordingShell : Shell {
-    QStringList opened;
-    bool open(const QString& what) override
-    {
-        opened << what;
-        return true;
-    }
-};
 
 std::unique_ptr<dbf::Table> leagueList(const QList<int>& ids)
 {

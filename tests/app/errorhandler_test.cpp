@@ -71,13 +71,13 @@ TEST(ErrorHandler, OtherFailuresTakeThePlaceFromTheirCatcher)
 TEST(ErrorHandler, LeagueLineNamesTheCurrentLeague)
 {
     Database db;
-    EXPECT_EQ(currentLeagueId(db), 0);  // no list open
+    EXPECT_EQ(db.currentLeagueId(), 0);  // no list open
     db.putTable(QStringLiteral("competities"), leagueList({}), 1);
-    EXPECT_EQ(currentLeagueId(db), 0);  // the list is empty
+    EXPECT_EQ(db.currentLeagueId(), 0);  // the list is empty
     db.putTable(QStringLiteral("competities"), leagueList({17, 23}), 1);
-    EXPECT_EQ(currentLeagueId(db), 17);
+    EXPECT_EQ(db.currentLeagueId(), 17);
     db.competities().skip(1);
-    EXPECT_EQ(currentLeagueId(db), 23);
+    EXPECT_EQ(db.currentLeagueId(), 23);
 }
 
 TEST(ErrorHandler, ShowsEachKindOfFailureItsOwnWay)

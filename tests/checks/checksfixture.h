@@ -1,8 +1,9 @@
 #pragma once
 // Shared pieces of the tests of the database check, the update check and the take-over.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,23 +21,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& fileOrUrl) override
-    {
-        opened << fileOrUrl;
-        return true;
-    }
-};
-
-class FixedClock : public Clock {
-public:
-    QDateTime at{QDate(2024, 3, 10), QTime(14, 5, 9)};
-    QDate today() const override { return at.date(); }
-    QDateTime now() const override { return at; }
-};
 
 inline void writeFile(const QString& path, const QByteArray& bytes)
 {

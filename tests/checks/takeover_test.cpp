@@ -58,7 +58,7 @@ protected:
 
         // This data folder: league 5 (whose id the old active list uses too), a stray table of
         // id 6, and rows that the old tables share keys with.
-        globalSettings(db).replace(QStringLiteral("idnr"), 4);
+        db.programRow().replace(QStringLiteral("idnr"), 4);
         ASSERT_EQ(testdb::createLeague(db, "Nieuw", {"Ajax", "PSV"}), 5);
         dbf::Table::create(db.tablePath(QStringLiteral("6")), tabledefs::teamTableSchema(2))->close();
         db.table("spelers").append({{"club", "Ajax"}, {"naam", "Jan Smit"}, {"waarde", 100}, {"positie", "Keeper"}, {"actief", 1}});
@@ -69,8 +69,8 @@ protected:
         db.table("landen").append({{"land", "nederland"}});
         db.table("bijzonder").append({{"heden", "ABD"}, {"omschrijv", "Abandoned"}});
         db.table("aliassen").append({{"naam1", "Ajax"}, {"naam2", "Ajax NV"}, {"naam4", "x4"}, {"naam5", "x5"}});
-        globalSettings(db).replace({{"ftpuser", "newuser"}, {"ftpserver", "ftp.new.nl"}});
-        stylesheet = globalSettings(db).str(QStringLiteral("stylesheet"));
+        db.programRow().replace({{"ftpuser", "newuser"}, {"ftpserver", "ftp.new.nl"}});
+        stylesheet = db.programRow().str(QStringLiteral("stylesheet"));
         ASSERT_FALSE(stylesheet.isEmpty());
     }
 
@@ -159,7 +159,7 @@ TEST_F(TakeoverTest, MergesTheSharedTablesByTheirKeys)
     EXPECT_EQ(column(al, "naam4"), QStringList{"x4"});
 
     // The program-wide row takes the old settings but keeps its style sheet.
-    dbf::Table& g = globalSettings(db);
+    dbf::Table& g = db.programRow();
     EXPECT_EQ(g.integer("puntwin"), 2);
     EXPECT_EQ(g.integer("kleurkop"), 12345);
     EXPECT_EQ(g.integer("mylang"), 1);
@@ -173,7 +173,7 @@ TEST_F(TakeoverTest, MergesTheSharedTablesByTheirKeys)
 TEST_F(TakeoverTest, TheOldPasswordGoesIntoTheProtectedStore)
 {
     runAll({.settings = false, .leagues = false, .tables = true});
-    EXPECT_EQ(globalSettings(db).str("ftppass"), ftpPassMarker());
+    EXPECT_EQ(db.programRow().str("ftppass"), ftpPassMarker());
     EXPECT_EQ(ftpPassword(db), QStringLiteral("geheim"));
     db.closeTable(QStringLiteral("initfile"));
     EXPECT_FALSE(readFile(db.tablePath(QStringLiteral("initfile"))).contains("geheim"));
@@ -182,7 +182,7 @@ TEST_F(TakeoverTest, TheOldPasswordGoesIntoTheProtectedStore)
     // Where no store can take it, nothing readable is kept either.
     db.ftp = nullptr;
     runAll({.settings = false, .leagues = false, .tables = true});
-    EXPECT_TRUE(globalSettings(db).str("ftppass").isEmpty());
+    EXPECT_TRUE(db.programRow().str("ftppass").isEmpty());
 }
 
 TEST_F(TakeoverTest, LeaguesKeepTheirIdsOrArePassedOver)
@@ -195,7 +195,7 @@ TEST_F(TakeoverTest, LeaguesKeepTheirIdsOrArePassedOver)
     EXPECT_EQ(column(db.competities(), "cNaam"), (QStringList{"Nieuw", "Eredivisie 1999"}));
     auto archive = dbf::Table::open(tablestore::tableFile(db, "archief"));
     EXPECT_EQ(column(*archive, "nId"), QStringList{"4"});
-    EXPECT_EQ(globalSettings(db).integer("idnr"), 9);
+    EXPECT_EQ(db.programRow().integer("idnr"), 9);
 
     // Rows of the copied leagues only, the match report with them, no other memo.
     EXPECT_EQ(column(db.details(), "team2", ofLeague(3)), (QStringList{"2", "1"}));
@@ -279,23 +279,15 @@ TEST_F(TakeoverTest, NothingTickedTakesOverNothing)
     EXPECT_EQ(c.tablesDone, -1);
     EXPECT_EQ(db.table("spelers").count(), players);
     EXPECT_FALSE(QFile::exists(db.tablePath("3")));
-    EXPECT_EQ(globalSettings(db).integer("idnr"), 5);
+    EXPECT_EQ(db.programRow().integer("idnr"), 5);
 }
 
 // --- The dialog ------------------------------------------------------------------------------
 
-class ScriptedFolder : public FileChooser {
-public:
-    QStringList folders;
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString folder(const QString&, const QString&) override { return folders.isEmpty() ? QString() : folders.takeFirst(); }
-};
-
 TEST_F(TakeoverTest, DialogCountsTakesOverAndLeavesTheActiveListOpen)
 {
     testdb::openLeague(db, 5);
-    ScriptedFolder chooser;
+    ScriptedChooser chooser;
     db.chooser = &chooser;
     const QString passed = QDir::toNativeSeparators(old).replace(QLatin1Char('/'), QLatin1Char('\\')) + QStringLiteral("\\");
     TakeoverDialog dlg(db, passed);

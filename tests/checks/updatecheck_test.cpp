@@ -7,6 +7,10 @@
 #include "platform/httpclient.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -35,7 +39,7 @@ protected:
     Database& db = t.db;
     ScriptedPrompter& prompter = t.prompter;
     RecordingShell shell;
-    FixedClock clock;
+    FixedClock clock{QDate(2024, 3, 10), QTime(14, 5, 9)};
 };
 
 struct Case {
@@ -122,12 +126,12 @@ TEST_F(UpdateCheckTest, WithoutServerTheOpeningStepsEndQuietlyAndStoreToday)
     storeLastUpdateCheck(db);
     EXPECT_FALSE(versionNotice(db));  // a fresh settings row holds the running version
     EXPECT_TRUE(prompter.messages.isEmpty());
-    EXPECT_EQ(globalSettings(db).date(QStringLiteral("lastupdchk")), clock.today());
+    EXPECT_EQ(db.programRow().date(QStringLiteral("lastupdchk")), clock.today());
 }
 
 TEST_F(UpdateCheckTest, VersionNoticeShowsOnceAfterTheProgramChanged)
 {
-    globalSettings(db).replace(QStringLiteral("versie"), QStringLiteral("4.3.2"));
+    db.programRow().replace(QStringLiteral("versie"), QStringLiteral("4.3.2"));
     prompter.answers = {true};
     EXPECT_TRUE(versionNotice(db, QStringLiteral("4.4.0")));
     ASSERT_EQ(prompter.messages.size(), 1);
@@ -136,15 +140,143 @@ TEST_F(UpdateCheckTest, VersionNoticeShowsOnceAfterTheProgramChanged)
     EXPECT_EQ(shell.opened, QStringList{changesPageAddress()});
     EXPECT_TRUE(changesPageAddress().endsWith(QStringLiteral("/tabulon/version.php?program=tabulon")));
     EXPECT_TRUE(changesPageAddress().startsWith(QStringLiteral("https://")));
-    EXPECT_EQ(globalSettings(db).str(QStringLiteral("versie")), QStringLiteral("4.4.0"));
+    EXPECT_EQ(db.programRow().str(QStringLiteral("versie")), QStringLiteral("4.4.0"));
 
     // The next opening: nothing. A No leaves the new version stored all the same.
     EXPECT_FALSE(versionNotice(db, QStringLiteral("4.4.0")));
     EXPECT_EQ(prompter.messages.size(), 1);
     prompter.answers = {false};
     EXPECT_TRUE(versionNotice(db, QStringLiteral("4.5.0")));
-    EXPECT_EQ(globalSettings(db).str(QStringLiteral("versie")), QStringLiteral("4.5.0"));
+    EXPECT_EQ(db.programRow().str(QStringLiteral("versie")), QStringLiteral("4.5.0"));
     EXPECT_EQ(shell.opened.size(), 1);
+}
+
+// --- The check in the background --------------------------------------------------------
+
+// A web server that holds every answer until the test lets it go (or half a minute passed).
+class HeldServer {
+public:
+    HeldServer()
+    {
+        writeFile(m_dir.filePath(QStringLiteral("server.py")), R"(import http.server, os, sys, time
+body, release, log = sys.argv[1:4]
+
+def note(what):
+    with open(log, "a") as f:
+        f.write(what + "\n")
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        note("asked")
+        deadline = time.time() + 30
+        while not os.path.exists(release) and time.time() < deadline:
+            time.sleep(0.02)
+        with open(body, "rb") as f:
+            data = f.read()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/xml")
+        self.send_header("Content-Length", str(len(data)))
+        self.end_headers()
+        self.wfile.write(data)
+        self.wfile.flush()
+        note("answered")
+
+    def log_message(self, *args):
+        pass
+
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
+)");
+        writeFile(path("body.xml"), QByteArray());
+        m_proc.setProgram(QStringLiteral(TABULON_SYSTEM_PYTHON));
+        m_proc.setArguments({path("server.py"), path("body.xml"), path("release"), path("log")});
+        m_proc.start();
+        if (m_proc.waitForStarted(5000) && m_proc.waitForReadyRead(10000))
+            m_port = m_proc.readLine().trimmed().toInt();
+    }
+    ~HeldServer()
+    {
+        release();
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
+    }
+    int port() const { return m_port; }
+    QString site() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    void setBody(const QByteArray& body) { writeFile(path("body.xml"), body); }
+    void release() { writeFile(path("release"), "go"); }
+    bool asked() const { return readFile(path("log")).contains("asked"); }
+    bool answered() const { return readFile(path("log")).contains("answered"); }
+
+private:
+    QString path(const char* name) const { return m_dir.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir m_dir;
+    QProcess m_proc;
+    int m_port = 0;
+};
+
+TEST_F(UpdateCheckTest, TheBackgroundCheckKeepsNobodyWaitingAndOffersWhenTheAnswerComes)
+{
+    HeldServer server;
+    ASSERT_GT(server.port(), 0);
+    server.setBody(versionList(row("Tabulon", "9.0.0")));
+    prompter.answers = {true};
+    QObject window;
+    bool handled = false;
+    QThread* handledIn = nullptr;
+    startUpdateCheck(db, &window, nullptr, server.site(), QStringLiteral("4.4.0"), [&] {
+        handled = true;
+        handledIn = QThread::currentThread();
+    });
+    // Back before the server answered: the opening goes on at once.
+    EXPECT_FALSE(server.answered());
+    EXPECT_TRUE(prompter.messages.isEmpty());
+
+    // While the question is out, the program keeps doing what the user asks.
+    bool userAction = false;
+    QTimer::singleShot(0, [&] { userAction = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return userAction; }, 1000));
+    EXPECT_FALSE(server.answered());
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+
+    // The answer is handled in the program's own thread when it comes.
+    server.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
+    EXPECT_EQ(handledIn, QCoreApplication::instance()->thread());
+    ASSERT_EQ(prompter.messages.size(), 1);
+    EXPECT_EQ(prompter.messages[0].text, QStringLiteral("Version 9.0.0 is available!\nWould you like to update Tabulon now?"));
+    EXPECT_EQ(shell.opened, QStringList{updateDownloadAddress(server.site())});
+}
+
+TEST_F(UpdateCheckTest, TheBackgroundCheckFailsInSilenceAndDropsALateAnswer)
+{
+    // No server: handled, and nothing said.
+    {
+        QObject window;
+        bool handled = false;
+        startUpdateCheck(db, &window, nullptr, QStringLiteral("http://127.0.0.1:%1").arg(closedPort()),
+                         QStringLiteral("4.4.0"), [&] { handled = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
+        EXPECT_TRUE(prompter.messages.isEmpty());
+    }
+    // The window closed before the answer came: the answer goes nowhere.
+    HeldServer server;
+    ASSERT_GT(server.port(), 0);
+    server.setBody(versionList(row("Tabulon", "9.0.0")));
+    prompter.answers = {true};
+    bool handled = false;
+    auto window = std::make_unique<QObject>();
+    startUpdateCheck(db, window.get(), nullptr, server.site(), QStringLiteral("4.4.0"), [&] { handled = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.asked(); }, 10000));
+    window.reset();
+    server.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.answered(); }, 10000));
+    QTest::qWait(300);
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(prompter.messages.isEmpty());
+    EXPECT_TRUE(shell.opened.isEmpty());
 }
 
 // --- The older edition --------------------------------------------------------------------

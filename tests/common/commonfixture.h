@@ -1,42 +1,18 @@
 #pragma once
 // A data folder with every table open as at start, and scripted outside services.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "data/tablestore.h"
 #include "platform/dbf/dbf.h"
 #include "scriptedprompter.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-class ScriptedChooser : public FileChooser {
-public:
-    QStringList files;  // answers of the next open/save dialogs, in order ("" cancels)
-    QStringList captions, proposed;
-    QString openFile(const QString& caption, const QString&, const QString&) override
-    {
-        captions << caption;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-    QString saveFile(const QString& caption, const QString& p, const QString&) override
-    {
-        captions << caption;
-        proposed << p;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-    QString folder(const QString&, const QString&) override { return {}; }
-};
-
-class FixedClock : public Clock {
-public:
-    QDate day{2024, 3, 10};
-    QDate today() const override { return day; }
-    QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
-};
 
 class CommonTest : public ::testing::Test {
 protected:
@@ -51,7 +27,7 @@ protected:
     // initfile on its program-wide row.
     dbf::Table& global()
     {
-        tablestore::goProgramRow(db);
+        db.goProgramRow();
         return db.initfile();
     }
 

@@ -1,6 +1,6 @@
 #include "commonfixture.h"
 
-#include "common/translate.h"
+#include "base/translate.h"
 #include "common/translationfile.h"
 #include "platform/cp1252.h"
 
@@ -54,6 +54,19 @@ TEST_F(TranslateTest, NewKeyIsAddedOnceWithEmptyText)
     EXPECT_EQ(translate(db, "Wind force"), "Wind force");
     EXPECT_EQ(rows(), 1);
     EXPECT_EQ(ownText("Wind force"), "");
+}
+
+TEST_F(TranslateTest, PlainAndU8LiteralsAreReadAsUtf8)
+{
+    addRow(QString::fromUtf8("Caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9"), "Kroeg");
+    db.mijntaal = 1;
+    const char* plain = "Caf\xc3\xa9 r\xc3\xa9sum\xc3\xa9";
+    EXPECT_EQ(translate(db, plain), "Kroeg");
+    EXPECT_EQ(translate(db, u8"Caf\u00e9 r\u00e9sum\u00e9"), "Kroeg");
+    EXPECT_EQ(translate(db, u8"  "), "");
+    EXPECT_EQ(rows(), 1);  // both found the one row
+    EXPECT_EQ(translate(db, u8"\u00c9\u00e9n"), QString::fromUtf8("\xc3\x89\xc3\xa9n"));
+    EXPECT_EQ(ownText(QString::fromUtf8("\xc3\x89\xc3\xa9n")), "");
 }
 
 TEST_F(TranslateTest, EmptyOrBlankKeyAddsNothing)

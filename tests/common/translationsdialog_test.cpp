@@ -66,7 +66,7 @@ TEST_F(TranslationsDialogTest, EmptyLinesOnlyLimitsGridAndExportButNotImport)
     chooser.files = {path("out.c_6")};
     dlg.exportFile();
     EXPECT_EQ(chooser.captions.last(), "Export file:");
-    EXPECT_TRUE(chooser.proposed.last().endsWith("language.c_6"));
+    EXPECT_TRUE(chooser.proposals.last().endsWith("language.c_6"));
     QFile f(path("out.c_6"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray exported = f.readAll();

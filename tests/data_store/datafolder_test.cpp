@@ -1,5 +1,5 @@
 // Choosing and making the data folder; the seed files of the start folder; bad input at start.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/tablestore.h"
 #include "platform/cp1252.h"
 #include "storetest.h"

@@ -29,7 +29,7 @@ bool hasSettingsRow(Database& db, int id) { return db.initfile().seek("initidx",
 TEST(LeagueLists, RepairAtStartDropsRowsWithoutTablesAndAddsMissingSettingsRows)
 {
     testdb::TestDb t;
-    ASSERT_TRUE(tablestore::goProgramRow(t.db));
+    ASSERT_TRUE(t.db.goProgramRow());
     t.db.initfile().replace({{"puntwin", 2}, {"puntgel", 1}, {"puntver", 0}, {"uitslagen", 2}, {"punten", 2}});
 
     const int active = testdb::createLeague(t.db, "Active", {"A", "B", "C", "D"});
@@ -175,7 +175,7 @@ TEST(LeagueLists, BackgroundPictureFollowsTheOpenListAndTheUsersOwnPictures)
     testdb::TestDb t;
     const QString own = t.tmp.filePath("start/mine.jpg");
     storetest::writeFile(own, "jpg");
-    ASSERT_TRUE(tablestore::goProgramRow(t.db));
+    ASSERT_TRUE(t.db.goProgramRow());
     t.db.initfile().replace({{"mybackgrn1", QString("mine.jpg")}, {"mybackgrn2", QString("gone.jpg")}});
     EXPECT_EQ(leaguelists::backgroundPicture(t.db), own);
     openarchief(t.db);

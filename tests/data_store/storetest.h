@@ -47,7 +47,7 @@ inline dbf::Schema with(dbf::Schema s, const dbf::FieldDef& field)
 
 }  // namespace storetest
 
-#include "common/services.h"
+#include "base/services.h"
 #include "data/tablestore.h"
 #include "platform/registry.h"
 #include "scriptedprompter.h"

@@ -193,7 +193,7 @@ TEST(Tables, ProgramRowComesFirstInItsOrderWhateverItsRecordNumber)
     init.go(1);
     init.replace("competitie", 12);
     init.append({{"competitie", 0}, {"puntwin", 2}});
-    ASSERT_TRUE(tablestore::goProgramRow(t.db));
+    ASSERT_TRUE(t.db.goProgramRow());
     EXPECT_EQ(init.recNo(), 2);
     EXPECT_EQ(init.integer("puntwin"), 2);
 }

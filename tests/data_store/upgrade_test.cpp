@@ -58,7 +58,7 @@ TEST(Upgrades, AnOldSettingsTableGetsTheNewFieldsWithTheirValuesInEveryRow)
     const QByteArray bytes = storetest::fileBytes(data + "/initfile.dbf");
     ASSERT_TRUE(s.run());
     EXPECT_EQ(storetest::fileBytes(data + "/initfile.dbf"), bytes);
-    ASSERT_TRUE(tablestore::goProgramRow(s.db));
+    ASSERT_TRUE(s.db.goProgramRow());
     EXPECT_EQ(s.db.initfile().integer("ftpport"), 65000);
 }
 
@@ -106,12 +106,12 @@ TEST(ProgramSettings, VersionRuleDateFormatAndLanguage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.versie);
-        ASSERT_TRUE(tablestore::goProgramRow(t.db));
+        ASSERT_TRUE(t.db.goProgramRow());
         t.db.initfile().replace({{"versie", QString(c.versie)}, {"datumvorm", c.datumvorm},
                                  {"mylang", c.mylang}, {"buttontext", 1}});
         t.db.dateFormat = "yyyy/MM/dd";
         ASSERT_TRUE(t.restart());
-        ASSERT_TRUE(tablestore::goProgramRow(t.db));
+        ASSERT_TRUE(t.db.goProgramRow());
         EXPECT_EQ(t.db.initfile().integer("buttontext"), c.buttontext);
         EXPECT_EQ(t.db.dateFormat, c.format);
         EXPECT_EQ(t.db.mijntaal, c.mylang);

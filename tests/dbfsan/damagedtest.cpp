@@ -134,6 +134,12 @@ TEST_F(Damaged, TableFileCases)
         {"more records counted than the file holds", [](QByteArray b) { putLe32(b, 4, 21); return b; }},
         {"huge record count", [](QByteArray b) { putLe32(b, 4, 0xFFFFFFFFu); return b; }},
         {"records cut short", [&](QByteArray b) { return b.left(headerLen + recLen * 19 + 10); }},
+        {"header length one byte long", [&](QByteArray b) { putLe16(b, 8, headerLen + 1); return b; }},
+        {"header length one byte short", [&](QByteArray b) { putLe16(b, 8, headerLen - 1); return b; }},
+        {"header length without the database link", [&](QByteArray b) { putLe16(b, 8, headerLen - 263); return b; }},
+        {"two records past the count", [](QByteArray b) { putLe32(b, 4, 18); return b; }},
+        {"count far too small", [](QByteArray b) { putLe32(b, 4, 1); return b; }},
+        {"a record's first byte neither blank nor deleted", [&](QByteArray b) { b[headerLen + recLen * 4] = 'x'; return b; }},
     };
     for (const Case& c : cases) {
         writeFile(dbfPath, c.damage(dbf));
@@ -160,6 +166,16 @@ TEST_F(Damaged, MemoFileCases)
         {"memo file cut short", [&](QByteArray& d, QByteArray& m) { Q_UNUSED(d); m.truncate(m.size() - 200); }},
         {"memo header cut short", [](QByteArray&, QByteArray& m) { m.truncate(100); }},
         {"memo block size zero", [](QByteArray&, QByteArray& m) { m[6] = 0; m[7] = 0; }},
+        {"next free block far past the end", [](QByteArray&, QByteArray& m) { m[0] = char(0x7F); }},
+        {"next free block one past the end", [](QByteArray&, QByteArray& m) {
+             const quint32 next = quint32((m.size() + 63) / 64 + 1);
+             for (int i = 0; i < 4; ++i)
+                 m[i] = char(next >> (8 * (3 - i)));
+         }},
+        {"memo block of an unknown type", [&](QByteArray& d, QByteArray& m) {
+             const int block = quint8(d[headerLen + memoOffset]) | quint8(d[headerLen + memoOffset + 1]) << 8;
+             m[block * 64 + 3] = char(7);
+         }},
     };
     for (const Case& c : cases) {
         QByteArray d = dbf, m = fpt;
@@ -168,6 +184,98 @@ TEST_F(Damaged, MemoFileCases)
         writeFile(fptPath, m);
         expectError(fptPath, c.name);
     }
+}
+
+// A damaged table is reported and left byte for byte as it is: opening it, and trying again
+// in every way start-up does (exclusive, then shared), writes nothing.
+TEST_F(Damaged, DamagedTablesAreLeftAsTheyAre)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QByteArray&, QByteArray&)> damage;
+        QStringList inMessage;
+        bool memo;
+    };
+    const std::vector<Case> cases = {
+        {"count two records short", [](QByteArray& d, QByteArray&) { putLe32(d, 4, 18); }, {"18", "20"}, false},
+        {"count far too small", [](QByteArray& d, QByteArray&) { putLe32(d, 4, 11); }, {"11", "20"}, false},
+        {"next free block past the end", [](QByteArray&, QByteArray& m) { m[0] = char(0x20); }, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray d = dbf, m = fpt;
+        c.damage(d, m);
+        writeFile(dbfPath, d);
+        writeFile(fptPath, m);
+        for (OpenMode mode : {OpenMode::Exclusive, OpenMode::Shared}) {
+            try {
+                auto t = Table::open(dbfPath, mode);
+                ADD_FAILURE() << "opened";
+            } catch (const Error& e) {
+                EXPECT_EQ(e.file(), c.memo ? fptPath : dbfPath) << e.what();
+                for (const QString& word : c.inMessage)
+                    EXPECT_TRUE(e.message().contains(word)) << e.what();
+            }
+        }
+        EXPECT_EQ(readFile(dbfPath), d);
+        EXPECT_EQ(readFile(fptPath), m);
+        EXPECT_FALSE(QFile::exists(dbfPath + ".tmp"));
+    }
+}
+
+// The one record an append can leave behind its count (killed before the count was written)
+// is left out, and the file is not touched until the next append writes over it.
+TEST_F(Damaged, RecordOfAnAppendCutShortIsLeftOut)
+{
+    for (const int cut : {0, 10, recLen}) {  // the record's bytes written so far
+        SCOPED_TRACE(cut);
+        QByteArray d = dbf.left(headerLen + recLen * 19 + cut);
+        d.append('\x1A');
+        putLe32(d, 4, 19);
+        writeFile(dbfPath, d);
+        {
+            auto t = Table::open(dbfPath);
+            EXPECT_EQ(t->recCount(), 19);
+            EXPECT_EQ(t->row(19).str("naam"), "team 19");
+        }
+        EXPECT_EQ(readFile(dbfPath), d);
+        auto t = Table::open(dbfPath);
+        t->append({{"competitie", 99}, {"naam", "nieuw"}});
+        t.reset();
+        t = Table::open(dbfPath);
+        ASSERT_EQ(t->recCount(), 20);
+        EXPECT_EQ(t->row(20).str("naam"), "nieuw");
+        EXPECT_EQ(t->row(20).str("verslag"), "");
+        EXPECT_EQ(readFile(dbfPath).size(), headerLen + recLen * 20 + 1);
+    }
+    // Killed after the count of an append was written, before its first byte: the last counted
+    // record still begins with the end mark.
+    QByteArray d = dbf;
+    d[headerLen + recLen * 19] = '\x1A';
+    writeFile(dbfPath, d);
+    {
+        auto t = Table::open(dbfPath);
+        EXPECT_EQ(t->recCount(), 19);
+    }
+    EXPECT_EQ(readFile(dbfPath), d);
+}
+
+// A memo file whose next free block lies past its end is refused before anything is written,
+// so no write makes a file with a hole (a sparse file of many GiB once).
+TEST_F(Damaged, NoMemoWriteGoesPastTheEndOfTheMemoFile)
+{
+    QByteArray m = fpt;
+    m[0] = char(0x7F);  // next free block about 2^31
+    writeFile(fptPath, m);
+    EXPECT_THROW(Table::open(dbfPath), Error);
+    EXPECT_EQ(QFileInfo(fptPath).size(), fpt.size());
+
+    writeFile(fptPath, fpt);
+    auto t = Table::open(dbfPath);
+    t->go(3);
+    t->replace("verslag", QString("nieuw verslag"));
+    EXPECT_LE(QFileInfo(fptPath).size(), fpt.size() + 128);
+    EXPECT_EQ(t->str("verslag"), "nieuw verslag");
 }
 
 TEST_F(Damaged, DbaseThreeMemoPointerThatIsNoNumber)

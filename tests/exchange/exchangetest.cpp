@@ -26,7 +26,7 @@ bool writeFile(const QString& path, const QByteArray& data)
 
 int buildGoldenLeague(Database& db)
 {
-    tablestore::goProgramRow(db);
+    db.goProgramRow();
     db.initfile().replace("idnr", 6);
     const QString name = "Eredivisie Test League Season 2023/24 (golden)";
     const int id = testdb::createLeague(
@@ -186,7 +186,7 @@ Snapshot snapshot(Database& db)
     Snapshot s;
     for (const char* t : {"competities", "initfile", "details", "dreg", "detailsspe", "handmatig", "extra"})
         s.counts[t] = db.table(t).recCount();
-    tablestore::goProgramRow(db);
+    db.goProgramRow();
     s.idnr = db.initfile().integer("idnr");
     s.files = QDir(db.dbpad).entryList(QDir::Files, QDir::Name);
     return s;

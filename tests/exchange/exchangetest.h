@@ -1,9 +1,10 @@
 #pragma once
 // Helpers of the exchange-file tests: scripted file dialogs, a recording shell, the fixture
 // league of golden.c_1, and comparison of a league's rows between two data folders.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -15,43 +16,6 @@
 
 // Readable failure output of QString values.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
-class ScriptedChooser : public FileChooser {
-public:
-    QString openAnswer, saveAnswer, folderAnswer;
-    QStringList captions, proposals, filters;
-
-    QString openFile(const QString& caption, const QString& folder, const QString& filter) override
-    {
-        captions << caption;
-        proposals << folder;
-        filters << filter;
-        return openAnswer;
-    }
-    QString saveFile(const QString& caption, const QString& proposed, const QString& filter) override
-    {
-        captions << caption;
-        proposals << proposed;
-        filters << filter;
-        return saveAnswer;
-    }
-    QString folder(const QString& caption, const QString& start) override
-    {
-        captions << caption;
-        proposals << start;
-        return folderAnswer;
-    }
-};
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& fileOrUrl) override
-    {
-        opened << fileOrUrl;
-        return true;
-    }
-};
 
 // A TestDb with a chooser and a shell.
 struct ExchangeDb : testdb::TestDb {

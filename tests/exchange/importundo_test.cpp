@@ -51,7 +51,7 @@ State stateOf(Database& db)
             s.rows[name].append(values);
         }
     }
-    tablestore::goProgramRow(db);
+    db.goProgramRow();
     s.idnr = db.initfile().integer("idnr");
     s.files = QDir(db.dbpad).entryList(QDir::Files, QDir::Name);
     s.listRec = db.competities().recNo();

@@ -173,7 +173,7 @@ TEST(LeagueFileWriter, SaveDialogProposesTheExportFolderAndCancelWritesNothing)
 {
     ExchangeDb t;
     buildGoldenLeague(t.db);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("bespad", t.tmp.filePath("exports"));
 
     t.chooser.saveAnswer.clear();
@@ -219,7 +219,7 @@ TEST(LeagueFileRoundTrip, ImportGivesTheSameLeague)
     const int id = buildGoldenLeague(source.db);
 
     ExchangeDb t;
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("idnr", 6);
     t.db.table("srtdet").setValues(7, {{t.db.table("srtdet").fieldIndex("srtoms"), "Assist"}});
     int rebuilds = 0;
@@ -266,7 +266,7 @@ TEST(LeagueFileRoundTrip, ImportGivesTheSameLeague)
     EXPECT_EQ(t.db.sfile().path(), t.db.tablePath("7"));
     EXPECT_EQ(t.db.nAantalTeams, 3);
     EXPECT_FALSE(QFile::exists(t.db.tablePath("fTmp")));
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_EQ(t.db.initfile().integer("idnr"), 7);
     // The kind G of the file has the user's own name: no question, only the log's offer at the end.
     ASSERT_EQ(t.prompter.messages.size(), 2);
@@ -735,7 +735,7 @@ TEST(LeagueFileExportAll, WritesEveryLeagueOfTheOpenListIntoOneFolder)
     testdb::openLeague(t.db, b);
     const QString out = t.tmp.filePath("all");
     QDir().mkpath(out);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("bespad", "exports");
 
     t.chooser.folderAnswer = out;

@@ -55,7 +55,7 @@ TEST(PersonFiles, EachRegisterIsWrittenByteForByte)
 {
     ExchangeDb t;
     fillRegisters(t.db);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("bespad", "exports\\persons");
     // The Persons page's filter: active players only, in club and name order.
     dbf::Table& spelers = t.db.table("spelers");

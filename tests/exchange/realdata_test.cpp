@@ -19,7 +19,7 @@ TEST_P(RealSeason, ExportedAndImportedUnchanged)
 {
     ExchangeDb source;
     const int id = 1;
-    tablestore::goProgramRow(source.db);
+    source.db.goProgramRow();
     source.db.initfile().replace("idnr", id);
     const int n = seasonbuilder::addSeason(source.db, testutil::fixturesDir() + "/football/" + GetParam(), id);
     ASSERT_GE(n, 18);

@@ -99,6 +99,94 @@ TEST(FtpClient, NamesCannotCarryASecondCommand)
     EXPECT_TRUE(QDir(server.root() + "/keep").exists());
 }
 
+// A line break in the user name or password would end the USER or PASS command and send the
+// rest as a command of its own: such an account is refused before anything goes to the server.
+TEST(FtpClient, AccountNamesCannotCarryACommand)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.start()) << server.startError().toStdString();
+    writeFile(server.root() + "/victim.txt", "keep me");
+    struct Case {
+        const char* what;
+        QString user;
+        QString password;
+    };
+    const Case cases[] = {
+        {"CR LF in the password", QStringLiteral("tabulon"), QStringLiteral("s3cret pass\r\nDELE victim.txt")},
+        {"LF alone in the password", QStringLiteral("tabulon"), QStringLiteral("s3cret pass\nDELE victim.txt")},
+        {"CR alone in the password", QStringLiteral("tabulon"), QStringLiteral("s3cret pass\rDELE victim.txt")},
+        {"CR LF in the user name", QStringLiteral("tabulon\r\nPASS s3cret pass\r\nDELE victim.txt"), QStringLiteral("x")},
+        {"NUL in the user name", QStringLiteral("tabulon") + QChar(0) + QStringLiteral("x"), QStringLiteral("s3cret pass")},
+    };
+    auto client = makeCurlFtpClient();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        client->setAccount(FtpAccount{QStringLiteral("127.0.0.1"), c.user, c.password, server.port(), true, false});
+        EXPECT_FALSE(client->connect());
+        EXPECT_FALSE(client->lastError().contains(QStringLiteral("s3cret")));
+        EXPECT_EQ(readFile(server.root() + "/victim.txt"), QByteArray("keep me"));
+        EXPECT_FALSE(server.sawConnection());
+    }
+    // The same server takes the plain account.
+    client->setAccount(accountFor(server));
+    EXPECT_TRUE(client->connect()) << client->lastError().toStdString();
+    EXPECT_TRUE(server.sawConnection());
+}
+
+// A download larger than the client's limit is stopped, nothing of it is kept and an earlier
+// file of that name stays as it was.
+TEST(FtpClient, DownloadsAreBounded)
+{
+    EXPECT_EQ(kMaxTransferBytes, 64ll * 1024 * 1024);
+    EXPECT_EQ(CurlFtpOptions{}.maxDownloadBytes, kMaxTransferBytes);
+
+    FtpServer server;
+    ASSERT_TRUE(server.start()) << server.startError().toStdString();
+    writeFile(server.root() + "/limit.bin", QByteArray(4096, 'l'));
+    writeFile(server.root() + "/over.bin", QByteArray(4097, 'o'));
+    writeFile(server.root() + "/huge.bin", QByteArray(300000, 'h'));
+    QTemporaryDir local;
+    writeFile(local.filePath("huge.bin"), "earlier");
+
+    CurlFtpOptions options;
+    options.maxDownloadBytes = 4096;
+    auto client = makeCurlFtpClient(options);
+    client->setAccount(accountFor(server));
+    ASSERT_TRUE(client->connect()) << client->lastError().toStdString();
+    ASSERT_TRUE(client->download(QStringLiteral("limit.bin"), local.filePath("limit.bin"))) << client->lastError().toStdString();
+    EXPECT_EQ(readFile(local.filePath("limit.bin")), QByteArray(4096, 'l'));
+
+    EXPECT_FALSE(client->download(QStringLiteral("over.bin"), local.filePath("over.bin")));
+    EXPECT_TRUE(client->lastError().contains(QStringLiteral("larger than 4096 bytes"))) << client->lastError().toStdString();
+    EXPECT_FALSE(client->download(QStringLiteral("huge.bin"), local.filePath("huge.bin")));
+    EXPECT_TRUE(client->lastError().contains(QStringLiteral("larger than 4096 bytes"))) << client->lastError().toStdString();
+    EXPECT_EQ(readFile(local.filePath("huge.bin")), QByteArray("earlier"));
+    QStringList left = QDir(local.path()).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"huge.bin", "limit.bin"}));
+
+    // The connection goes on after a stopped download.
+    ASSERT_TRUE(client->download(QStringLiteral("limit.bin"), local.filePath("again.bin"))) << client->lastError().toStdString();
+    EXPECT_EQ(readFile(local.filePath("again.bin")).size(), 4096);
+}
+
+// A name that holds a line break does not turn into other names in the listing.
+TEST(FtpClient, ListingHoldsNoPiecesOfBrokenNames)
+{
+    FtpServer server;
+    ASSERT_TRUE(server.start()) << server.startError().toStdString();
+    for (const char* name : {"plain.out", "cr\rpiece.out", "lf\npiece.out", "crlf\r\npiece.out", "tab\tname.out"})
+        writeFile(server.root() + "/" + QString::fromUtf8(name), "x");
+    QDir(server.root()).mkpath(QStringLiteral("folder.out"));
+    auto client = makeCurlFtpClient();
+    client->setAccount(accountFor(server));
+    ASSERT_TRUE(client->connect()) << client->lastError().toStdString();
+    QStringList names;
+    ASSERT_TRUE(client->list(QStringLiteral("*.out"), &names));
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"folder.out", "plain.out", "tab\tname.out"}));
+}
+
 TEST(FtpClient, RefusedLoginAndUnreachableServer)
 {
     FtpServer server;

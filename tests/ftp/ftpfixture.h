@@ -71,13 +71,13 @@ public:
     void setGlobal(const tabledefs::Values& values)
     {
         dbf::Table& init = t.db.initfile();
-        const int rec = ftpGlobalSettingsRow(t.db);
+        const int rec = t.db.programRecNo();
         QList<QPair<int, QVariant>> v;
         for (const auto& [name, value] : values)
             v.append({init.fieldIndex(name), value});
         init.setValues(rec, v);
     }
-    QString global(const QString& field) { return t.db.initfile().row(ftpGlobalSettingsRow(t.db)).str(field); }
+    QString global(const QString& field) { return t.db.initfile().row(t.db.programRecNo()).str(field); }
 
     QString ftpDir() const { return QDir(t.dataDir).filePath(QStringLiteral("ftp")); }
 

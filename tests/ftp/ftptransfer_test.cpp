@@ -79,7 +79,7 @@ TEST(FtpUpload, SendsEachExistingFileAndCountsTheMissingOnes)
     EXPECT_EQ(f.progress.finals, QStringList{"Done"});
     EXPECT_TRUE(f.t.prompter.messages.isEmpty());
     // The settings table is left on its program-wide row.
-    EXPECT_EQ(f.t.db.initfile().recNo(), ftpGlobalSettingsRow(f.t.db));
+    EXPECT_EQ(f.t.db.initfile().recNo(), f.t.db.programRecNo());
 }
 
 TEST(FtpUpload, QwertyAloneMeansNothingToSend)
@@ -271,6 +271,62 @@ TEST(FtpDownload, OnlyBareNamesAreStored)
     EXPECT_EQ(filesIn(f.ftpDir()), QStringList{"ok.out"});
     EXPECT_FALSE(QFile::exists(f.t.dataDir + "/evil.out"));
     EXPECT_TRUE(f.progress.steps.contains("100|Download file... (1 of 1)"));
+}
+
+// A remote name with a control character cannot be stored or named in a command as it stands:
+// it is passed over and the other files still come.
+TEST(FtpDownload, NamesWithControlCharactersArePassedOver)
+{
+    FtpFixture f;
+    ASSERT_TRUE(f.started);
+    const QStringList odd{QStringLiteral("cr\rmid.out"), QStringLiteral("lf\nmid.out"), QStringLiteral("tab\tname.out"),
+                          QStringLiteral("bell\x07.out"), QStringLiteral("del\x7f.out")};
+    for (const QString& name : odd)
+        writeTestFile(f.server.root() + "/" + name, "odd");
+    writeTestFile(f.server.root() + "/b.out", "second");
+    writeTestFile(f.server.root() + "/a.out", "first");
+    f.t.db.updir.clear();
+    f.t.db.listpat.clear();
+    f.t.db.delfile = 1;
+
+    const FtpResult r = ftpdownftp(f.t.db);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(f.progress.finals, QStringList{"Done"});
+    EXPECT_EQ(filesIn(f.ftpDir()), (QStringList{"a.out", "b.out"}));
+    EXPECT_EQ(readTestFile(f.ftpDir() + "/b.out"), QByteArray("second"));
+    EXPECT_TRUE(f.progress.steps.contains("100|Download file... (2 of 2)"));
+    // Only what was fetched is deleted; the odd files stay on the server.
+    QStringList left = filesIn(f.server.root());
+    QStringList expected = odd;
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// A file over the download limit ends the download as a failure; what came before it stays,
+// nothing of it is kept, and nothing is deleted on the server.
+TEST(FtpDownload, AnOversizedFileIsStoppedAndReported)
+{
+    FtpFixture f;
+    ASSERT_TRUE(f.started);
+    f.services.makeClient = [] {
+        CurlFtpOptions options;
+        options.maxDownloadBytes = 2000;
+        return makeCurlFtpClient(options);
+    };
+    writeTestFile(f.server.root() + "/a.out", QByteArray(2000, 'a'));
+    writeTestFile(f.server.root() + "/b.out", QByteArray(250000, 'b'));
+    writeTestFile(f.server.root() + "/c.out", "c");
+    f.t.db.updir.clear();
+    f.t.db.listpat.clear();
+    f.t.db.delfile = 1;
+
+    const FtpResult r = ftpdownftp(f.t.db);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(f.progress.finals, QStringList{"File could not be downloaded, procedure interrupted."});
+    QStringList everything = QDir(f.ftpDir()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(everything, QStringList{"a.out"});
+    EXPECT_EQ(r.files, QStringList{QDir(f.ftpDir()).filePath("a.out")});
+    EXPECT_EQ(filesIn(f.server.root()), (QStringList{"a.out", "b.out", "c.out"}));
 }
 
 struct DownloadFailure {

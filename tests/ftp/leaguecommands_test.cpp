@@ -1,5 +1,6 @@
 // Deleting a league, and the league zip files exchanged by FTP.
 #include "ftpfixture.h"
+#include "fakes.h"
 
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -17,19 +18,6 @@
 namespace {
 
 using Icon = Prompter::Icon;
-
-class TestChooser : public FileChooser {
-public:
-    QString savePath;  // what the save dialog returns; empty: cancelled
-    int saves = 0;
-    QString openFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFile(const QString&, const QString&, const QString&) override
-    {
-        ++saves;
-        return savePath;
-    }
-    QString folder(const QString&, const QString&) override { return {}; }
-};
 
 // Every visible row of a table as one text, in record order.
 QStringList rowsOf(const dbf::Table& t)
@@ -118,7 +106,7 @@ protected:
     void makeCurrent(int id) { testdb::openLeague(t.db, id); }
 
     testdb::TestDb t;
-    TestChooser chooser;
+    ScriptedChooser chooser;
     int rebuilds = 0;
     int a = 0, b = 0, c = 0;
 };
@@ -188,7 +176,7 @@ TEST_F(DeleteLeague, NoToTheSecondQuestionChangesNothing)
 TEST_F(DeleteLeague, BackupOffered)
 {
     QTemporaryDir out;
-    chooser.savePath = out.filePath("backup.c_1");
+    chooser.saveAnswer = out.filePath("backup.c_1");
     makeCurrent(c);
     t.prompter.answers = {true, true};
     ASSERT_TRUE(deleteCurrentLeague(t.db));
@@ -196,7 +184,7 @@ TEST_F(DeleteLeague, BackupOffered)
     EXPECT_TRUE(readTestFile(out.filePath("backup.c_1")).startsWith("com310"));
     EXPECT_FALSE(QFile::exists(t.db.tablePath(QString::number(c))));
 
-    chooser.savePath.clear();
+    chooser.saveAnswer.clear();
     makeCurrent(a);
     t.prompter.answers = {true, true};
     ASSERT_TRUE(deleteCurrentLeague(t.db));

@@ -3,9 +3,9 @@
 #include "leaguefixture.h"
 #include "scriptedprompter.h"
 
-#include "mainwindow/fictief.h"
-#include "mainwindow/fictiefdialog.h"
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/fictief.h"
+#include "mainwindow/leaguetable/fictiefdialog.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <QCheckBox>
 #include <QDir>

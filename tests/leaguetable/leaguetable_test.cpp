@@ -3,7 +3,10 @@
 
 #include "leaguefixture.h"
 
-#include "mainwindow/leaguetable.h"
+#include "base/datetext.h"
+#include "base/roundlimit.h"
+#include "base/scoretext.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,11 @@ TEST(StandingsOrder, TiesBrokenAtEachStep)
         {"negative goal difference", {{"A", 10, 2, 0, 8, 6, 5, 20}, {"B", 10, 2, 0, 8, 6, 9, 22}}, {"B", "A"}},
         {"goals for", {{"A", 10, 6, 2, 2, 20, 20, 15}, {"B", 10, 6, 2, 2, 20, 25, 20}}, {"B", "A"}},
         {"name, lower-cased", {{"beta", 10, 6, 2, 2, 20, 20, 15}, {"Alpha", 10, 6, 2, 2, 20, 20, 15}}, {"Alpha", "beta"}},
+        // By the tables' code (z 0x7A, š 0x9A, å 0xE5), not by Unicode (å U+E5 before š U+161).
+        {"name, by the tables' code", {{"Åtvidaberg", 10, 6, 2, 2, 20, 20, 15}, {"Šibenik", 10, 6, 2, 2, 20, 20, 15}},
+         {"Šibenik", "Åtvidaberg"}},
+        {"name, z before š", {{"šahtar", 10, 6, 2, 2, 20, 20, 15}, {"Zwolle", 10, 6, 2, 2, 20, 20, 15}},
+         {"Zwolle", "šahtar"}},
         {"record order", {{"Same", 1, 1, 0, 0, 3, 2, 1}, {"Same", 1, 1, 0, 0, 3, 2, 1}, {"Other", 1, 0, 0, 1, 0, 1, 2}},
          {"Same", "Same", "Other"}},
     };
@@ -340,10 +348,10 @@ TEST(HalfPoints, PointPerGoalLeague)
     M.result(2, 4, "2", "0");    // B: win, +2
     EXPECT_EQ(names(maakcursor2(M.db)).mid(0, 2), (QStringList{"A", "B"}));
     EXPECT_EQ(names(maakcursor3(M.db)).mid(0, 2), (QStringList{"A", "B"}));
-    EXPECT_EQ(scoreTenths(" 4,5"), 45);
-    EXPECT_EQ(scoreTenths("12"), 120);
-    EXPECT_EQ(scoreTenths(""), 0);
-    EXPECT_EQ(scoreTenths("x"), 0);
+    EXPECT_EQ(scoretext::tenths(u" 4,5"), 45);
+    EXPECT_EQ(scoretext::tenths(u"12"), 120);
+    EXPECT_EQ(scoretext::tenths(u""), 0);
+    EXPECT_EQ(scoretext::tenths(u"x"), 0);
 }
 
 // A league kept by hand: the typed rows ranked, the filter ignored, `myteam` from a namesake.
@@ -416,14 +424,14 @@ TEST(Builders, OnlyTheCurrentLeague)
 TEST(RoundLimit, TeamsTimesMeetings)
 {
     LeagueDb L;
-    EXPECT_EQ(roundLimit(L.db, 9, 0, 2), 18);
-    EXPECT_EQ(roundLimit(L.db, 10, 0, 4), 36);
-    EXPECT_EQ(roundLimit(L.db, 2, 0, 1), 1);
-    EXPECT_EQ(roundLimit(L.db, 5, 0, 2), 10);
-    EXPECT_EQ(roundLimit(L.db, 5, 8, 2), 14);  // a template for eight slots
-    EXPECT_EQ(roundLimit(L.db, 5, 60, 2), 10); // no such template
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 9, 0, 2), 18);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 10, 0, 4), 36);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 2, 0, 1), 1);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 0, 2), 10);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 8, 2), 14);  // a template for eight slots
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 60, 2), 10); // no such template
     L.schemas().append({{"nSchema", 60}, {"schemanaam", "Own"}, {"aantalteam", 12}});
-    EXPECT_EQ(roundLimit(L.db, 5, 60, 3), 33);
+    EXPECT_EQ(roundlimit::ofLeague(L.db, 5, 60, 3), 33);
 }
 
 TEST(Dates, ProgramDateFormat)
@@ -436,10 +444,10 @@ TEST(Dates, ProgramDateFormat)
     } cases[] = {{"dd/MM/yyyy", "07/03/2024"}, {"yyyy/MM/dd", "2024/03/07"}, {"MM/dd/yyyy", "03/07/2024"}};
     for (const auto& c : cases) {
         L.db.dateFormat = c.format;
-        EXPECT_EQ(dateToText(L.db, d), c.text);
-        EXPECT_EQ(textToDate(L.db, c.text), d);
+        EXPECT_EQ(datetext::longText(L.db, d), c.text);
+        EXPECT_EQ(datetext::parse(L.db, c.text), d);
     }
     L.db.dateFormat = "dd/MM/yyyy";
-    EXPECT_FALSE(textToDate(L.db, "31/02/2024").isValid());
-    EXPECT_FALSE(textToDate(L.db, "").isValid());
+    EXPECT_FALSE(datetext::parse(L.db, "31/02/2024").isValid());
+    EXPECT_FALSE(datetext::parse(L.db, "").isValid());
 }

@@ -4,7 +4,7 @@
 #include "leaguefixture.h"
 #include "scriptedprompter.h"
 
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "leaguefixture.h"
 #include "testutil.h"
 
-#include "mainwindow/leaguetable.h"
+#include "mainwindow/leaguetable/leaguetable.h"
 
 #include <QDir>
 

@@ -1,9 +1,10 @@
 // The rules of the results matrix that need no tables: cell texts in the five display modes,
-// the score encodings, the round limit, the caption and the cell colours.
+// the result fields, the caption and the cell colours.
+#include "base/datetext.h"
 #include "common/globalsettings.h"
-#include "mainwindow/clubinfo.h"
-#include "mainwindow/extramatches.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/clubinfo.h"
+#include "mainwindow/results/extramatches.h"
+#include "mainwindow/results/resultsmatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -105,24 +106,15 @@ TEST(CellText, RoundExactlyAtTheLimitIsNotBeyondIt)
 TEST(CellText, DateTextFollowsTheDateFormat)
 {
     const QDate march7(2024, 3, 7);
-    EXPECT_EQ(dateText(march7, 1), QStringLiteral("07/03"));
-    EXPECT_EQ(dateText(march7, 2), QStringLiteral("03/07"));
-    EXPECT_EQ(dateText(march7, 3), QStringLiteral("03/07"));
-    EXPECT_EQ(dateText(QDate(), 1), QString());
+    EXPECT_EQ(datetext::shortText(march7, 1), QStringLiteral("07/03"));
+    EXPECT_EQ(datetext::shortText(march7, 2), QStringLiteral("03/07"));
+    EXPECT_EQ(datetext::shortText(march7, 3), QStringLiteral("03/07"));
+    EXPECT_EQ(datetext::shortText(QDate(), 1), QString());
     const MatchInfo m{QDate(2024, 12, 25), 1, QString()};
     EXPECT_EQ(cellText({}, {}, &m, rules(3, 2)), QStringLiteral("12/25"));
     EXPECT_EQ(cellText({}, {}, &m, rules(3, 1)), QStringLiteral("25/12"));
-    EXPECT_EQ(formatDate(march7, 2), QStringLiteral("2024/03/07"));
-    EXPECT_EQ(formatDate(march7, 3), QStringLiteral("03/07/2024"));
-}
-
-TEST(RoundLimit, TeamCountOrTemplateTimesMeetings)
-{
-    EXPECT_EQ(roundLimit(2, 1, 0), 1);
-    EXPECT_EQ(roundLimit(2, 2, 0), 2);
-    EXPECT_EQ(roundLimit(5, 2, 0), 10);   // odd: n
-    EXPECT_EQ(roundLimit(5, 2, 8), 14);   // template of eight slots: 7 per meeting
-    EXPECT_EQ(roundLimit(18, 4, 0), 68);
+    EXPECT_EQ(datetext::longText(march7, 2), QStringLiteral("2024/03/07"));
+    EXPECT_EQ(datetext::longText(march7, 3), QStringLiteral("03/07/2024"));
 }
 
 TEST(ScoreFields, FirstAndSecondPartWithHalfTimeTwins)
@@ -135,28 +127,6 @@ TEST(ScoreFields, FirstAndSecondPartWithHalfTimeTwins)
     EXPECT_EQ(scoreField(24, 2, false, true), QStringLiteral("T98R"));
     EXPECT_EQ(matchAway(5, 1), 5);
     EXPECT_EQ(matchAway(5, 2), 30);
-}
-
-TEST(ScoreEncoding, WholeGoalsAndHalfPointsInMatrixAndExtraForm)
-{
-    struct Case {
-        double value;
-        int mode;
-        const char* matrix;
-        const char* extra;
-    };
-    const Case cases[] = {
-        {0, 1, "0", "  0"},   {3, 1, "3", "  3"},     {12, 1, "12", " 12"}, {200, 1, "200", "200"},
-        {0, 2, "0", "0"},     {0.5, 2, "0,5", "0,5"}, {4, 2, "4", "4"},     {4.5, 2, "4,5", "4,5"},
-        {9, 2, "9", "9"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(encodeScore(c.value, c.mode), QLatin1String(c.matrix)) << c.value << " mode " << c.mode;
-        EXPECT_EQ(encodeExtraScore(c.value, c.mode), QLatin1String(c.extra)) << c.value << " mode " << c.mode;
-        EXPECT_DOUBLE_EQ(scoreValue(QLatin1String(c.extra)), c.value);
-    }
-    EXPECT_DOUBLE_EQ(scoreValue(QString()), 0);
-    EXPECT_DOUBLE_EQ(scoreValue(QStringLiteral("   ")), 0);
 }
 
 TEST(Caption, BothListsAndTheEmptyList)

@@ -1,17 +1,19 @@
 // The main window headless: the league combo's rebuild, result entry reaching the table file,
 // the re-activation after modal dialogs, the extra-match round trip and the club panel links.
-#include "mainwindow/clubpanelwidget.h"
-#include "mainwindow/extramatchwidget.h"
+#include "mainwindow/results/clubpanelwidget.h"
+#include "mainwindow/results/extramatchwidget.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultspage.h"
 #include "mainwindow/tablemodel.h"
+#include "eventloop.h"
 #include "testdb.h"
+#include "fakes.h"
 #include "testutil.h"
 
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "data/leaguelists.h"
-#include "mainwindow/extramatches.h"
+#include "mainwindow/results/extramatches.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,16 +34,6 @@
 #include <memory>
 
 namespace {
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -79,18 +71,7 @@ protected:
     {
         return page()->matrixModel()->index(home - 1, away).data().toString();
     }
-    // Runs `f` as an event handler of its own (from the event loop) and lets the loop go on.
-    static void asHandler(const std::function<void()>& f)
-    {
-        bool done = false;
-        QTimer::singleShot(0, [&] {
-            f();
-            done = true;
-        });
-        QTRY_VERIFY(done);
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-    }
+    static void asHandler(const std::function<void()>& f) { eventloop::asHandler(f); }
     static void runDialog(QWidget* parent)
     {
         QDialog d(parent);
@@ -486,7 +467,7 @@ TEST_F(MainWindowTest, LeagueInformationIsStoredInTheLeaguesRow)
     page()->extraButton()->click();  // closing the panel leaves the box
     t.db.initfile().seek("initidx", tabledefs::initKey(id));
     EXPECT_EQ(t.db.initfile().str("stylesheet"), QStringLiteral("Promotion via play-offs"));
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_NE(t.db.initfile().str("stylesheet"), QStringLiteral("Promotion via play-offs"));
 }
 
@@ -552,7 +533,7 @@ TEST_F(MainWindowTest, CompactLayoutHidesFourButtons)
     league("Eredivisie", {"Ajax", "PSV"});
     open();
     EXPECT_FALSE(w->toolButton(MainWindow::Command::Archive)->isHidden());
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("buttontext", 2);
     w->tekstknoppen();
     EXPECT_EQ(w->centralWidget()->height(), 556);

@@ -1,9 +1,10 @@
 // Building the results matrix and the extra matches over a real data folder, without windows.
-#include "mainwindow/clubinfo.h"
-#include "mainwindow/extramatches.h"
-#include "mainwindow/resultsmatrix.h"
+#include "mainwindow/results/clubinfo.h"
+#include "mainwindow/results/extramatches.h"
+#include "mainwindow/results/resultsmatrix.h"
 #include "seasonfixture.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include "data/tabledefs.h"
 #include "data/leaguelists.h"
@@ -12,13 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class FixedClock : public Clock {
-public:
-    QDate day{2024, 3, 10};
-    QDate today() const override { return day; }
-    QDateTime now() const override { return QDateTime(day, QTime(12, 0)); }
-};
 
 class MatrixTest : public ::testing::Test {
 protected:

@@ -1,11 +1,12 @@
 // The main window's menus, hot keys, layouts, picture links and language switch, headless.
-#include "mainwindow/ftpsettingspage.h"
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/leaguetablepage.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
+#include "mainwindow/settings/programsettingspage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/makerpages.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
@@ -40,16 +41,6 @@
 namespace {
 
 using C = MainWindow::Command;
-
-class RecordingShell : public Shell {
-public:
-    QStringList opened;
-    bool open(const QString& address) override
-    {
-        opened << address;
-        return true;
-    }
-};
 
 class KeyRecorder : public QObject {
 public:
@@ -296,7 +287,7 @@ TEST_F(MenusTest, HelpEntriesAndPictureLinksOpenTheirPages)
     EXPECT_EQ(click(w->banner()), makerHomePage() + "/tabulon");
 
     // The user's own site only with an own banner picture as well.
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("mywebsite", "www.fc-example.nl");
     EXPECT_EQ(click(w->banner()), makerHomePage() + "/tabulon");
     t.db.initfile().replace("mylogo", "images/mine.png");
@@ -355,7 +346,7 @@ TEST_F(MenusTest, LayoutSwitchKeepsAnOwnBannerAndChangesTheDefaultOne)
     EXPECT_EQ(bannerSize(), normalBanner);
     EXPECT_EQ(w->logo()->pixmap().size(), QPixmap(os::programImage("logo10.png")).size());
 
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("buttontext", 1);
     w->tekstknoppen();
     EXPECT_EQ(bannerSize(), compactBanner);
@@ -428,7 +419,7 @@ TEST_F(DutchMenusTest, LanguageSwitchChangesEveryCaptionAndIsStored)
     ASSERT_TRUE(t.db.bArchief);
     w->toolButton(C::SelectLanguage)->click();
     EXPECT_EQ(t.db.mijntaal, 1);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     EXPECT_EQ(t.db.initfile().integer("mylang"), 1);
 
     EXPECT_EQ(w->pageFrame()->tabText(MainWindow::Results), QStringLiteral("Uitslagen"));
@@ -518,7 +509,7 @@ TEST_F(DutchMenusTest, SettingsSubPagesFollowTheLanguageAndKeepTheirListPosition
     t.db.initfile().seek("initidx", tabledefs::initKey(id));
     t.db.initfile().replace("textschema", 3);
     t.db.initfile().replace("halfdubbel", 4);
-    tablestore::goProgramRow(t.db);
+    t.db.goProgramRow();
     t.db.initfile().replace("ssextern", 1);
     open();
     QTabWidget* settings = w->subPages(MainWindow::Settings);

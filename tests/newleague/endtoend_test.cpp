@@ -2,9 +2,9 @@
 // schedule on, one round of results entered in the matrix, and the League Table page.
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
-#include "mainwindow/leaguetablepage.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/resultspage.h"
+#include "mainwindow/results/resultspage.h"
 #include "mainwindow/tablemodel.h"
 
 #include "data/database.h"

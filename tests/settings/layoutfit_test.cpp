@@ -2,10 +2,10 @@
 // the switch to Dutch, in the normal and the compact layout: every caption has the room its text
 // needs, no control sticks out of its frame or lies over another, and team names of a usual
 // length are shown whole.
-#include "mainwindow/leaguesettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/programsettings.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/programsettings.h"
+#include "mainwindow/settings/programsettingspage.h"
 
 #include "testdb.h"
 

@@ -1,5 +1,5 @@
-#include "mainwindow/leaguesettings.h"
-#include "mainwindow/leaguesettingspage.h"
+#include "mainwindow/settings/leaguesettings.h"
+#include "mainwindow/settings/leaguesettingspage.h"
 
 #include "settingsfixture.h"
 

@@ -1,6 +1,6 @@
-#include "mainwindow/personcounts.h"
+#include "mainwindow/settings/personcounts.h"
 
-#include "mainwindow/leaguesettings.h"
+#include "mainwindow/settings/leaguesettings.h"
 #include "settingsfixture.h"
 
 #include <QDir>
@@ -129,7 +129,7 @@ TEST_F(PersonCounts, PhotoIsLookedUpInTheStoredPhotoThePhotoFolderTheTeamsFolder
     dbf::Table& p = t.db.table("spelers");
     p.append({{"club", " AFC Ajax "}, {"naam", "Jan Jansen "}, {"foto", "mine/jan.jpg"}});
     auto photo = [&] {
-        leaguesettings::goLeagueRow(t.db);  // the caller puts initfile on the league's row
+        t.db.goLeagueRow(t.db.currentLeagueId());  // the caller puts initfile on the league's row
         return QFileInfo(toonfoto(t.db));
     };
     EXPECT_EQ(photo(), QFileInfo(stored));
@@ -150,7 +150,7 @@ TEST_F(PersonCounts, WithoutAPhotoFolderTheClubFolderOfTheTeamsFolderIsTried)
     touch(inTeams);
     dbf::Table& p = t.db.table("spelers");
     p.append({{"club", "Sparta R/dam"}, {"naam", "Piet"}});
-    leaguesettings::goLeagueRow(t.db);
+    t.db.goLeagueRow(t.db.currentLeagueId());
     EXPECT_EQ(QFileInfo(toonfoto(t.db)), QFileInfo(inTeams));
     QFile::remove(inTeams);
     EXPECT_EQ(QFileInfo(toonfoto(t.db)).fileName(), "foto.gif");

@@ -1,5 +1,5 @@
-#include "mainwindow/programsettings.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/programsettings.h"
+#include "mainwindow/settings/programsettingspage.h"
 
 #include "settingsfixture.h"
 

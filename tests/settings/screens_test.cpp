@@ -1,7 +1,7 @@
 // The two settings pages in English and Dutch: their texts follow the language, and a picture of
 // each is written for looking at (into $TABULON_SCREENSHOT_DIR, else the temporary folder).
-#include "mainwindow/leaguesettingspage.h"
-#include "mainwindow/programsettingspage.h"
+#include "mainwindow/settings/leaguesettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
 
 #include "common/globalsettings.h"
 #include "settingsfixture.h"
@@ -62,7 +62,7 @@ protected:
         tabs.show();
         leaguePage->refill();
         QCoreApplication::processEvents();
-        const QColor period = colorFromNumber(globalSettings(t.db).num("kleurperio"));
+        const QColor period = colorFromNumber(t.db.programRow().num("kleurperio"));
         EXPECT_EQ(tabs.tabBar()->tabTextColor(1), period);
         EXPECT_EQ(tabs.tabBar()->tabTextColor(2), QColor(Qt::black));
         tabs.grab().save(QDir(screenshotDir()).filePath("settings-league-" + language + ".png"));

@@ -1,10 +1,11 @@
 #pragma once
 // Shared ground of the settings tests: a fresh data folder with scripted prompter, file chooser
 // and colour chooser.
-#include "common/services.h"
+#include "base/services.h"
 #include "data/database.h"
-#include "mainwindow/settingscolor.h"
+#include "mainwindow/settings/settingscolor.h"
 #include "testdb.h"
+#include "fakes.h"
 
 #include <QList>
 #include <QMap>
@@ -13,24 +14,6 @@
 #include <gtest/gtest.h>
 
 // Answers the file and folder dialogs from a script; an empty answer is a cancelled dialog.
-class ScriptedChooser : public FileChooser {
-public:
-    QStringList files;
-    QStringList folders;
-    int asked = 0;
-    QString openFile(const QString&, const QString&, const QString&) override
-    {
-        ++asked;
-        return files.isEmpty() ? QString() : files.takeFirst();
-    }
-    QString saveFile(const QString&, const QString&, const QString&) override { return {}; }
-    QString folder(const QString&, const QString&) override
-    {
-        ++asked;
-        return folders.isEmpty() ? QString() : folders.takeFirst();
-    }
-};
-
 // Answers the colour dialog from a script; an invalid colour is a cancelled dialog.
 class ScriptedColors : public ColorChooser {
 public:

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/services.h"
+#include "base/services.h"
 
 #include <QList>
 #include <QStringList>

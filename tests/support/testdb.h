@@ -9,7 +9,7 @@
 #include "data/tabledefs.h"
 #include "scriptedprompter.h"
 
-#include "common/services.h"
+#include "base/services.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

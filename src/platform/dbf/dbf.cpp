@@ -21,6 +21,31 @@ Error::Error(const QString& file, const QString& message)
 }
 
 // ------------------------------------------------------------------------------------------
+// Out of memory
+
+namespace {
+
+[[noreturn]] Q_DECL_COLD_FUNCTION Q_NEVER_INLINE void outOfMemory(const QString& file)
+{
+    throw Error(file, QStringLiteral("There is not enough memory to hold the table."));
+}
+
+// Runs f; running out of memory in it becomes an Error that names the file (file() gives it).
+template <typename Name, typename F>
+auto guarded(Name&& file, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const std::bad_alloc&) {
+        outOfMemory(file());
+    } catch (const std::length_error&) {
+        outOfMemory(file());
+    }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------------
 // Key texts
 
 namespace {
@@ -345,7 +370,7 @@ struct Table::Impl : detail::StoreView {
     // --- Tags ---
     void computeKey(const TagData& t, int r, char* dst) const
     {
-        const unsigned char* lower = detail::lowerTable();
+        const unsigned char* lower = s->cpage->lower;
         const char* rb = s->rec(r);
         for (const TagData::Part& p : t.parts) {
             const Layout& l = s->layout[size_t(p.field)];
@@ -715,6 +740,8 @@ struct Table::Impl : detail::StoreView {
 // ------------------------------------------------------------------------------------------
 // Row
 
+static QString fileOf(const Table::Impl& d) { return d.s ? d.s->name() : QString(); }
+
 static const Store& storeOf(const Table* t, const std::unique_ptr<Table::Impl>& d)
 {
     Q_UNUSED(t);
@@ -741,14 +768,18 @@ static inline int checkedField(const Store& s, int field)
 
 QVariant Row::value(int field) const
 {
-    const Store& s = storeOf(m_t, m_t->d);
-    return s.value(m_rec, checkedField(s, field));
+    return guarded([&] { return fileOf(*m_t->d); }, [&]() -> QVariant {
+        const Store& s = storeOf(m_t, m_t->d);
+        return s.value(m_rec, checkedField(s, field));
+    });
 }
 QVariant Row::value(const QString& name) const { return value(m_t->d->field(name)); }
 QString Row::str(int field) const
 {
-    const Store& s = storeOf(m_t, m_t->d);
-    return s.text(m_rec, checkedField(s, field));
+    return guarded([&] { return fileOf(*m_t->d); }, [&]() -> QString {
+        const Store& s = storeOf(m_t, m_t->d);
+        return s.text(m_rec, checkedField(s, field));
+    });
 }
 QString Row::str(const QString& name) const { return str(m_t->d->field(name)); }
 double Row::num(int field) const
@@ -780,29 +811,35 @@ Table::~Table() = default;
 
 std::unique_ptr<Table> Table::create(const QString& path, const Schema& schema, OpenMode mode)
 {
-    auto impl = std::make_unique<Impl>();
-    impl->attach(Store::createFile(path, schema, mode));
-    std::unique_ptr<Table> t(new Table(std::move(impl)));
-    t->d->top();
-    return t;
+    return guarded([&] { return path; }, [&]() -> std::unique_ptr<Table> {
+        auto impl = std::make_unique<Impl>();
+        impl->attach(Store::createFile(path, schema, mode));
+        std::unique_ptr<Table> t(new Table(std::move(impl)));
+        t->d->top();
+        return t;
+    });
 }
 
 std::unique_ptr<Table> Table::open(const QString& path, OpenMode mode)
 {
-    auto impl = std::make_unique<Impl>();
-    impl->attach(Store::openFile(path, mode));
-    std::unique_ptr<Table> t(new Table(std::move(impl)));
-    t->d->top();
-    return t;
+    return guarded([&] { return path; }, [&]() -> std::unique_ptr<Table> {
+        auto impl = std::make_unique<Impl>();
+        impl->attach(Store::openFile(path, mode));
+        std::unique_ptr<Table> t(new Table(std::move(impl)));
+        t->d->top();
+        return t;
+    });
 }
 
 std::unique_ptr<Table> Table::createTemporary(const Schema& schema)
 {
-    auto impl = std::make_unique<Impl>();
-    impl->attach(Store::createTemporary(schema));
-    std::unique_ptr<Table> t(new Table(std::move(impl)));
-    t->d->top();
-    return t;
+    return guarded([] { return QString(); }, [&]() -> std::unique_ptr<Table> {
+        auto impl = std::make_unique<Impl>();
+        impl->attach(Store::createTemporary(schema));
+        std::unique_ptr<Table> t(new Table(std::move(impl)));
+        t->d->top();
+        return t;
+    });
 }
 
 QString Table::path() const { return d->st().path; }
@@ -853,8 +890,16 @@ int Table::recNo() const
 
 bool Table::eof() const { return d->st().nrec == 0 || d->atEof; }
 bool Table::bof() const { return d->st().nrec == 0 || d->atBof; }
-void Table::goTop() { d->st(); d->top(); }
-void Table::goBottom() { d->st(); d->bottom(); }
+void Table::goTop()
+{
+    d->st();
+    guarded([&] { return fileOf(*d); }, [&] { d->top(); });
+}
+void Table::goBottom()
+{
+    d->st();
+    guarded([&] { return fileOf(*d); }, [&] { d->bottom(); });
+}
 
 void Table::go(int r)
 {
@@ -866,56 +911,64 @@ void Table::go(int r)
 
 void Table::skip(int n)
 {
-    d->st();
-    if (n > 0) {
-        d->atBof = false;
-        for (int i = 0; i < n && !d->atEof; ++i) {
-            const int r = d->next(d->cur);
-            if (r == 0)
-                d->atEof = true;
-            else
-                d->cur = r;
-        }
-    } else if (n < 0) {
-        for (int i = 0; i < -n; ++i) {
-            const int r = d->atEof ? d->last() : d->prev(d->cur);
-            if (r == 0) {
-                d->atBof = true;
-                if (d->atEof) {
-                    // nothing visible at all: stays at the end
-                }
-                break;
-            }
-            d->cur = r;
-            d->atEof = false;
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        d->st();
+        if (n > 0) {
             d->atBof = false;
+            for (int i = 0; i < n && !d->atEof; ++i) {
+                const int r = d->next(d->cur);
+                if (r == 0)
+                    d->atEof = true;
+                else
+                    d->cur = r;
+            }
+        } else if (n < 0) {
+            for (int i = 0; i < -n; ++i) {
+                const int r = d->atEof ? d->last() : d->prev(d->cur);
+                if (r == 0) {
+                    d->atBof = true;
+                    if (d->atEof) {
+                        // nothing visible at all: stays at the end
+                    }
+                    break;
+                }
+                d->cur = r;
+                d->atEof = false;
+                d->atBof = false;
+            }
         }
-    }
+    });
 }
 
 void Table::replace(const QString& name, const QVariant& v)
 {
-    const int r = d->writableRecord();
-    const int f = d->field(name);
-    d->change(r, [&](Store& s, char* buf) { s.encode(buf, f, v); });
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        const int r = d->writableRecord();
+        const int f = d->field(name);
+        d->change(r, [&](Store& s, char* buf) { s.encode(buf, f, v); });
+    });
 }
 
 void Table::replace(const QList<QPair<QString, QVariant>>& values)
 {
-    const int r = d->writableRecord();
-    const Impl::FieldNumbers idx = d->byIndex(values);
-    d->change(r, [&](Store& s, char* buf) {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            s.encode(buf, idx[i], values[i].second);
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        const int r = d->writableRecord();
+        const Impl::FieldNumbers idx = d->byIndex(values);
+        d->change(r, [&](Store& s, char* buf) {
+            for (qsizetype i = 0; i < values.size(); ++i)
+                s.encode(buf, idx[i], values[i].second);
+        });
     });
 }
 
 void Table::setValue(int r, int field, const QVariant& v)
 {
-    Store& s = d->st();
-    if (field < 0 || field >= s.schema.size())
-        s.fail(QStringLiteral("There is no field number %1.").arg(field));
-    d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        if (field < 0 || field >= s.schema.size())
+            s.fail(QStringLiteral("There is no field number %1.").arg(field));
+        d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
+    });
 }
 void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
 
@@ -923,18 +976,20 @@ int Table::appendBlank() { return append({}); }
 
 int Table::append(const QList<QPair<QString, QVariant>>& values)
 {
-    Store& s = d->st();
-    const Impl::FieldNumbers idx = d->byIndex(values);
-    Impl::RecordBuffer buf(s.recLen);
-    std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
-    for (qsizetype i = 0; i < values.size(); ++i)
-        s.encode(buf.data(), idx[i], values[i].second);
-    const int r = s.appendRecord(buf.constData());
-    s.notifyAppended(r);
-    d->cur = r;
-    d->atEof = false;
-    d->atBof = false;
-    return r;
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        Store& s = d->st();
+        const Impl::FieldNumbers idx = d->byIndex(values);
+        Impl::RecordBuffer buf(s.recLen);
+        std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
+        for (qsizetype i = 0; i < values.size(); ++i)
+            s.encode(buf.data(), idx[i], values[i].second);
+        const int r = s.appendRecord(buf.constData());
+        s.notifyAppended(r);
+        d->cur = r;
+        d->atEof = false;
+        d->atBof = false;
+        return r;
+    });
 }
 
 void Table::deleteRecord() { deleteRecord(d->writableRecord()); }
@@ -954,40 +1009,46 @@ bool Table::hasDeleted() const { return d->st().ndeleted > 0; }
 
 void Table::pack()
 {
-    Store& s = d->st();
-    const Schema schema = s.schema;
-    const int nf = int(schema.size());
-    d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
-        for (int i = 0; i < nf; ++i)
-            Impl::copyField(s, t, buf, i, r, i);
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        const Schema schema = s.schema;
+        const int nf = int(schema.size());
+        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
+            for (int i = 0; i < nf; ++i)
+                Impl::copyField(s, t, buf, i, r, i);
+        });
     });
 }
 
 void Table::zap()
 {
-    Store& s = d->st();
-    s.zap();
-    s.notifyRebuilt();
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        s.zap();
+        s.notifyRebuilt();
+    });
 }
 
 // --- Tags ---
 
 void Table::addTag(const TagDef& tag)
 {
-    d->st();
-    if (tag.name.isEmpty())
-        d->s->fail(QStringLiteral("A tag needs a name."));
-    TagData t;
-    t.def = tag;
-    d->resolve(t);
-    const int existing = d->tagIndex(tag.name);
-    if (existing >= 0) {
-        d->tags[size_t(existing)] = std::move(t);
-        if (existing == d->order)
-            d->ready(existing);
-    } else {
-        d->tags.push_back(std::move(t));
-    }
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        d->st();
+        if (tag.name.isEmpty())
+            d->s->fail(QStringLiteral("A tag needs a name."));
+        TagData t;
+        t.def = tag;
+        d->resolve(t);
+        const int existing = d->tagIndex(tag.name);
+        if (existing >= 0) {
+            d->tags[size_t(existing)] = std::move(t);
+            if (existing == d->order)
+                d->ready(existing);
+        } else {
+            d->tags.push_back(std::move(t));
+        }
+    });
 }
 
 bool Table::hasTag(const QString& name) const { return d->tagIndex(name) >= 0; }
@@ -1002,60 +1063,71 @@ QList<TagDef> Table::tags() const
 
 void Table::setOrder(const QString& tag)
 {
-    d->st();
-    if (tag.isEmpty()) {
-        d->order = -1;
-        return;
-    }
-    const int i = d->tagIndex(tag);
-    if (i < 0)
-        d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
-    d->ready(i);
-    d->order = i;
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        d->st();
+        if (tag.isEmpty()) {
+            d->order = -1;
+            return;
+        }
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        d->ready(i);
+        d->order = i;
+    });
 }
 
 QString Table::order() const { return d->order < 0 ? QString() : d->tags[size_t(d->order)].def.name; }
 
 QString Table::keyOf(const QString& tag, int r) const
 {
-    d->checkRecord(r);
-    const int i = d->tagIndex(tag);
-    if (i < 0)
-        d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
-    const TagData& t = d->ready(i);
-    return cp1252::decode(t.key(r), t.keyLen);
+    return guarded([&] { return fileOf(*d); }, [&]() -> QString {
+        d->checkRecord(r);
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        const TagData& t = d->ready(i);
+        return d->s->cpage->decode(t.key(r), t.keyLen);
+    });
 }
 
 bool Table::seek(const QString& key)
 {
-    Store& s = d->st();
-    if (d->order < 0)
-        s.fail(QStringLiteral("A seek needs an order (none is set)."));
-    const TagData& t = d->tags[size_t(d->order)];
-    QByteArray k = cp1252::encode(key);
-    bool possible = true;
-    if (k.size() > t.keyLen) {
-        for (qsizetype i = t.keyLen; i < k.size(); ++i)
-            if (k[i] != ' ')
-                possible = false;
-        k.truncate(t.keyLen);
-    }
-    k.resize(t.keyLen, ' ');
-    d->atBof = false;
-    if (possible) {
-        for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
-            const int r = t.sorted[p];
-            if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
-                break;
-            if (d->visible(r)) {
-                d->cur = r;
-                d->atEof = false;
-                return true;
+    return guarded([&] { return fileOf(*d); }, [&]() -> bool {
+        Store& s = d->st();
+        if (d->order < 0)
+            s.fail(QStringLiteral("A seek needs an order (none is set)."));
+        const TagData& t = d->tags[size_t(d->order)];
+        // The key in the table's code page; a character it cannot hold matches no record.
+        QByteArray k(key.size(), Qt::Uninitialized);
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const int b = s.cpage->fromUnicode(key[i].unicode());
+            k[i] = b < 0 ? '\x01' : char(b);
+        }
+        bool possible = true;
+        if (k.size() > t.keyLen) {
+            for (qsizetype i = t.keyLen; i < k.size(); ++i)
+                if (k[i] != ' ')
+                    possible = false;
+            k.truncate(t.keyLen);
+        }
+        k.resize(t.keyLen, ' ');
+        d->atBof = false;
+        if (possible) {
+            for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
+                const int r = t.sorted[p];
+                if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
+                    break;
+                if (d->visible(r)) {
+                    d->cur = r;
+                    d->atEof = false;
+                    return true;
+                }
             }
         }
-    }
-    d->atEof = true;
-    return false;
+        d->atEof = true;
+        return false;
+    });
 }
 
 std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
@@ -1093,121 +1165,135 @@ bool Table::hasFilter() const { return bool(d->filter); }
 
 std::vector<int> Table::records() const
 {
-    d->st();
-    std::vector<int> out;
-    d->forEachVisible([&](int r) { out.push_back(r); });
-    return out;
+    return guarded([&] { return fileOf(*d); }, [&]() -> std::vector<int> {
+        d->st();
+        std::vector<int> out;
+        d->forEachVisible([&](int r) { out.push_back(r); });
+        return out;
+    });
 }
 
 void Table::scan(const std::function<void(const Row&)>& f) const
 {
-    d->st();
-    d->forEachVisible([&](int r) { f(Row(this, r)); });
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        d->st();
+        d->forEachVisible([&](int r) { f(Row(this, r)); });
+    });
 }
 
 // --- Structure changes ---
 
 void Table::addField(const FieldDef& field, const QVariant& valueForEveryRow)
 {
-    Store& s = d->st();
-    Store::checkField(s.name(), field);
-    if (s.fieldIndex(field.name) >= 0)
-        s.fail(QStringLiteral("The table already has a field named %1.").arg(field.name));
-    Schema schema = s.schema;
-    schema.append(field);
-    const int nf = int(s.schema.size());
-    const bool set = valueForEveryRow.isValid() && !valueForEveryRow.isNull();
-    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
-        for (int i = 0; i < nf; ++i)
-            Impl::copyField(s, t, buf, i, r, i);
-        if (set)
-            t.encode(buf, nf, valueForEveryRow);
-        else {
-            // a blank field in the empty form of its type
-            QByteArray blank(t.recLen, ' ');
-            t.blankRecord(blank.data());
-            const Layout& l = t.layout[size_t(nf)];
-            std::memcpy(buf + l.offset, blank.constData() + l.offset, size_t(l.width));
-        }
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        Store::checkField(s.name(), field);
+        if (s.fieldIndex(field.name) >= 0)
+            s.fail(QStringLiteral("The table already has a field named %1.").arg(field.name));
+        Schema schema = s.schema;
+        schema.append(field);
+        const int nf = int(s.schema.size());
+        const bool set = valueForEveryRow.isValid() && !valueForEveryRow.isNull();
+        d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+            for (int i = 0; i < nf; ++i)
+                Impl::copyField(s, t, buf, i, r, i);
+            if (set)
+                t.encode(buf, nf, valueForEveryRow);
+            else {
+                // a blank field in the empty form of its type
+                QByteArray blank(t.recLen, ' ');
+                t.blankRecord(blank.data());
+                const Layout& l = t.layout[size_t(nf)];
+                std::memcpy(buf + l.offset, blank.constData() + l.offset, size_t(l.width));
+            }
+        });
     });
 }
 
 void Table::dropField(const QString& name)
 {
-    Store& s = d->st();
-    const int drop = d->field(name);
-    if (s.schema.size() == 1)
-        s.fail(QStringLiteral("The last field of a table cannot be dropped."));
-    Schema schema = s.schema;
-    schema.removeAt(drop);
-    const int nf = int(s.schema.size());
-    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
-        for (int i = 0, j = 0; i < nf; ++i)
-            if (i != drop)
-                Impl::copyField(s, t, buf, j++, r, i);
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        const int drop = d->field(name);
+        if (s.schema.size() == 1)
+            s.fail(QStringLiteral("The last field of a table cannot be dropped."));
+        Schema schema = s.schema;
+        schema.removeAt(drop);
+        const int nf = int(s.schema.size());
+        d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+            for (int i = 0, j = 0; i < nf; ++i)
+                if (i != drop)
+                    Impl::copyField(s, t, buf, j++, r, i);
+        });
     });
 }
 
 void Table::changeToMemo(const QString& name)
 {
-    Store& s = d->st();
-    const int f = d->field(name);
-    if (s.schema[f].type == FieldType::Memo)
-        return;
-    if (s.schema[f].type != FieldType::Character)
-        s.fail(QStringLiteral("Only a text field can become a memo field (%1 is not one).").arg(name));
-    Schema schema = s.schema;
-    schema[f].type = FieldType::Memo;
-    schema[f].decimals = 0;
-    const int nf = int(s.schema.size());
-    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
-        for (int i = 0; i < nf; ++i)
-            if (i == f)
-                t.encode(buf, i, s.text(r, i));
-            else
-                Impl::copyField(s, t, buf, i, r, i);
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        const int f = d->field(name);
+        if (s.schema[f].type == FieldType::Memo)
+            return;
+        if (s.schema[f].type != FieldType::Character)
+            s.fail(QStringLiteral("Only a text field can become a memo field (%1 is not one).").arg(name));
+        Schema schema = s.schema;
+        schema[f].type = FieldType::Memo;
+        schema[f].decimals = 0;
+        const int nf = int(s.schema.size());
+        d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+            for (int i = 0; i < nf; ++i)
+                if (i == f)
+                    t.encode(buf, i, s.text(r, i));
+                else
+                    Impl::copyField(s, t, buf, i, r, i);
+        });
     });
 }
 
 void Table::widenField(const QString& name, int width)
 {
-    Store& s = d->st();
-    const int f = d->field(name);
-    const FieldDef old = s.schema[f];
-    if (old.type != FieldType::Character && old.type != FieldType::Numeric)
-        s.fail(QStringLiteral("Only a text or number field can be widened (%1 is neither).").arg(name));
-    if (width == old.width)
-        return;
-    if (width < old.width)
-        s.fail(QStringLiteral("Field %1 cannot be made narrower (%2 to %3).").arg(name).arg(old.width).arg(width));
-    Schema schema = s.schema;
-    schema[f].width = width;
-    Store::checkField(s.name(), schema[f]);
-    const int nf = int(s.schema.size());
-    const bool text = old.type == FieldType::Character;
-    d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
-        for (int i = 0; i < nf; ++i) {
-            if (i != f) {
-                Impl::copyField(s, t, buf, i, r, i);
-                continue;
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        Store& s = d->st();
+        const int f = d->field(name);
+        const FieldDef old = s.schema[f];
+        if (old.type != FieldType::Character && old.type != FieldType::Numeric)
+            s.fail(QStringLiteral("Only a text or number field can be widened (%1 is neither).").arg(name));
+        if (width == old.width)
+            return;
+        if (width < old.width)
+            s.fail(QStringLiteral("Field %1 cannot be made narrower (%2 to %3).").arg(name).arg(old.width).arg(width));
+        Schema schema = s.schema;
+        schema[f].width = width;
+        Store::checkField(s.name(), schema[f]);
+        const int nf = int(s.schema.size());
+        const bool text = old.type == FieldType::Character;
+        d->rewriteWith(schema, d->allRecords(true), [&](Store& t, char* buf, int r) {
+            for (int i = 0; i < nf; ++i) {
+                if (i != f) {
+                    Impl::copyField(s, t, buf, i, r, i);
+                    continue;
+                }
+                const char* src = s.rec(r) + s.layout[size_t(i)].offset;
+                char* dst = buf + t.layout[size_t(i)].offset;
+                const int grow = width - old.width;
+                if (text) {
+                    std::memcpy(dst, src, size_t(old.width));
+                    std::memset(dst + old.width, ' ', size_t(grow));
+                } else {
+                    std::memset(dst, ' ', size_t(grow));
+                    std::memcpy(dst + grow, src, size_t(old.width));
+                }
             }
-            const char* src = s.rec(r) + s.layout[size_t(i)].offset;
-            char* dst = buf + t.layout[size_t(i)].offset;
-            const int grow = width - old.width;
-            if (text) {
-                std::memcpy(dst, src, size_t(old.width));
-                std::memset(dst + old.width, ' ', size_t(grow));
-            } else {
-                std::memset(dst, ' ', size_t(grow));
-                std::memcpy(dst + grow, src, size_t(old.width));
-            }
-        }
+        });
     });
 }
 
 void Table::copyTo(const QString& path) const
 {
-    d->st().copyTo(path, records());
+    return guarded([&] { return fileOf(*d); }, [&]() -> void {
+        d->st().copyTo(path, records());
+    });
 }
 
 }  // namespace dbf

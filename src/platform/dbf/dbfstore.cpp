@@ -96,7 +96,7 @@ QString memoNameFor(const QString& dbfPath, MemoKind kind)
     if (!suffix.isEmpty() && suffix == suffix.toUpper() && suffix != suffix.toLower())
         ext = ext.toUpper();
     const QString base = suffix.isEmpty() ? fi.fileName() : fi.completeBaseName();
-    const QString wanted = fi.dir().filePath(base + '.' + ext);
+    const QString wanted = fi.dir().filePath(base + u'.' + ext);
     const QString existing = findFile(wanted);
     return existing.isEmpty() ? wanted : existing;
 }
@@ -268,20 +268,6 @@ QDate today()
     return c.day;
 }
 
-const unsigned char* lowerTable()
-{
-    static const auto table = [] {
-        std::array<unsigned char, 256> t{};
-        for (int b = 0; b < 256; ++b) {
-            const QChar lower = QChar(cp1252::toUnicode(uchar(b))).toLower();
-            const int back = cp1252::fromUnicode(lower.unicode());
-            t[b] = uchar(back < 0 ? b : back);
-        }
-        return t;
-    }();
-    return table.data();
-}
-
 // ------------------------------------------------------------------------------------------
 // Construction
 
@@ -392,7 +378,7 @@ void Store::checkField(const QString& file, const FieldDef& f)
     if (f.name.isEmpty() || f.name.size() > 10)
         throw Error(file, QStringLiteral("The field name \"%1\" must have 1 to 10 characters.").arg(f.name));
     for (QChar c : f.name)
-        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == '_'))
+        if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'_'))
             throw Error(file, QStringLiteral("The field name \"%1\" may hold only letters, digits and _.").arg(f.name));
     switch (f.type) {
     case FieldType::Character:
@@ -608,16 +594,24 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     s->data = QByteArray(recBytes, Qt::Uninitialized);
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
-    for (int r = 1; r <= s->nrec; ++r)
-        if (*s->rec(r) == '*')
+    if (s->nrec > 0 && *s->rec(s->nrec) == '\x1A') {
+        // An append cut short after its count: the record is not there yet.
+        --s->nrec;
+        s->data.truncate(qsizetype(s->nrec) * s->recLen);
+    }
+    for (int r = 1; r <= s->nrec; ++r) {
+        const char flag = *s->rec(r);
+        if (flag == '*')
             ++s->ndeleted;
-    // Bytes past the counted records come from an append (or a zap) cut short before the count
-    // was written. Readers that go by the end mark rather than the count would take them for
-    // records: put the end mark back where the count says.
-    const qint64 end = s->headerLen + recBytes;
-    char mark = '\x1A';
-    if (!s->readOnly && end < fileSize && readAt(s->fd, &mark, 1, end, actual) == 1 && mark != '\x1A')
-        s->pwriteAll(s->fd, "\x1A", 1, end, actual);
+        else if (flag != ' ')
+            s->fail(QStringLiteral("Record %1 does not begin where the header says (its first byte is 0x%2): "
+                                   "the records are out of line.")
+                        .arg(r)
+                        .arg(uint(uchar(flag)), 2, 16, QLatin1Char('0')));
+    }
+    // Opening never writes. Bytes past the counted records (beyond the end mark) come from
+    // one append cut short before its count was written: that record is left out, and the next
+    // append writes over it. More than one record's worth is damage.
 
     if (!s->readOnly)
         recoverInterruptedRewrite(actual,
@@ -710,10 +704,25 @@ void Store::parseHeader(const QByteArray& head, qint64 fileSize)
     if (sum != recLen)
         fail(QStringLiteral("The record length in the header (%1) does not match the fields (%2).")
                  .arg(recLen).arg(sum));
+    // The header ends right after the descriptors' end mark (FoxPro adds its 263-byte link
+    // to a database; some dBASE writers one blank byte).
+    const int descEnd = pos + 1;
+    const bool fits = versionIsVisual(version) ? headerLen == descEnd + 263
+                                               : (headerLen == descEnd || headerLen == descEnd + 1);
+    if (!fits)
+        fail(QStringLiteral("The header length (%1) does not fit its %2 field descriptors: the records would be read out of line.")
+                 .arg(headerLen).arg(fields.size()));
     const qint64 needed = qint64(headerLen) + qint64(count) * recLen;
     if (needed > fileSize)
         fail(QStringLiteral("The file is cut short: the header counts %1 records, the file holds %2.")
                  .arg(count).arg((fileSize - headerLen) / recLen));
+    // After the counted records: the end mark, and at most one record of an append that was cut
+    // short before its count was written.
+    if (fileSize - needed > qint64(recLen) + 1)
+        fail(QStringLiteral("The header counts %1 records, but the file holds %2: the count is damaged. "
+                            "The table is left as it is.")
+                 .arg(count).arg((fileSize - headerLen) / recLen));
+    cpage = &codepage::forHeaderByte(codePage);
     nrec = int(count);
     setSchema(fields);
 }
@@ -738,8 +747,13 @@ void Store::loadMemo()
         throw Error(mf, QStringLiteral("The memo file's block size is 0."));
     const qint64 fileBlocks = (memo.size() + blockSize - 1) / blockSize;
     const qint64 headerBlocks = (kMemoHeaderSize + blockSize - 1) / blockSize;
+    // The next free block lies at the end of the file (writers differ in whether they pad the
+    // last block); one past it is damage, and a write there would leave a hole.
+    if (qint64(nextBlock) > fileBlocks)
+        throw Error(mf, QStringLiteral("The memo file's header is damaged: its next free block (%1) lies past the end of the file (%2 blocks of %3 bytes).")
+                            .arg(nextBlock).arg(fileBlocks).arg(blockSize));
     // Writers differ in how far they keep the next-free pointer; never write over data.
-    nextBlock = quint32(std::max<qint64>({qint64(nextBlock), headerBlocks, std::min<qint64>(fileBlocks, 0xFFFFFFFFLL)}));
+    nextBlock = quint32(std::max<qint64>({qint64(nextBlock), headerBlocks, fileBlocks}));
 }
 
 QByteArray Store::memoHeader() const
@@ -855,6 +869,10 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
     case MemoKind::Fpt: {
         if (off + 8 > size)
             past();
+        // Block types: 0 a picture, 1 a text, 2 an object.
+        if (be32(m + off) > 2)
+            throw Error(mfile(), QStringLiteral("The memo block of record %1, field %2, is damaged (block type %3).")
+                                     .arg(recNo).arg(schema[field].name).arg(be32(m + off)));
         const qint64 len = be32(m + off + 4);
         if (off + 8 + len > size)
             past();
@@ -898,17 +916,19 @@ QString Store::text(int recNo, int field) const
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
     case 'C':
-        return cp1252::decode(p, trimmedLength(p, l.width));
+        return cpage->decode(p, trimmedLength(p, l.width));
     case 'M':
     case 'G': {
         const char* t;
         qsizetype n;
         memoSpan(recNo, field, &t, &n);
-        return cp1252::decode(t, n);
+        return cpage->decode(t, n);
     }
     case 'B':
-        if (l.width != 8)
-            return cp1252::decode(memoBytes(recNo, field));
+        if (l.width != 8) {
+            const QByteArray b = memoBytes(recNo, field);
+            return cpage->decode(b.constData(), b.size());
+        }
         return QString::number(number(recNo, field), 'g', 17);
     case 'I':
     case 'Y':
@@ -931,7 +951,7 @@ QString Store::text(int recNo, int field) const
             ++b;
         while (e > b && (p[e - 1] == ' ' || p[e - 1] == '\0'))
             --e;
-        return cp1252::decode(p + b, e - b);
+        return cpage->decode(p + b, e - b);
     }
     }
 }
@@ -1115,11 +1135,7 @@ void Store::encode(char* r, int field, const QVariant& v)
     case 'C': {
         const QString s = isNull(v) ? QString() : v.toString();
         const qsizetype n = std::min<qsizetype>(s.size(), l.width);
-        const QChar* c = s.constData();
-        for (qsizetype i = 0; i < n; ++i) {
-            const int b = cp1252::fromUnicode(c[i].unicode());
-            p[i] = b < 0 ? '?' : char(b);
-        }
+        encodeText(s, p, n);
         std::memset(p + n, ' ', size_t(l.width - n));
         return;
     }
@@ -1132,7 +1148,7 @@ void Store::encode(char* r, int field, const QVariant& v)
         bool ok = false;
         double x = v.toDouble(&ok);
         if (!ok && v.typeId() == QMetaType::QString)
-            x = QString(v.toString()).replace(',', '.').trimmed().toDouble(&ok);
+            x = QString(v.toString()).replace(u',', u'.').trimmed().toDouble(&ok);
         if (!ok)
             notA("a number");
         putNumber(p, l, x);
@@ -1198,12 +1214,41 @@ void Store::encode(char* r, int field, const QVariant& v)
         break;
     case 'M':
     case 'G':
-        putMemoBytes(r, field, isNull(v) ? QByteArray() : cp1252::encode(v.toString()));
+        putMemoBytes(r, field, isNull(v) ? QByteArray() : encodeText(v.toString()));
         return;
     default:
         break;
     }
-    fail(QStringLiteral("Field %1 of type %2 cannot be written.").arg(fname).arg(QChar(l.type)));
+    fail(QStringLiteral("Field %1 of type %2 cannot be written.").arg(fname).arg(QLatin1Char(l.type)));
+}
+
+void Store::encodeText(const QString& s, char* out, qsizetype n) const
+{
+    const QChar* c = s.constData();
+    if (cpage->isWindows1252()) {
+        for (qsizetype i = 0; i < n; ++i) {
+            const int b = cp1252::fromUnicode(c[i].unicode());
+            out[i] = b < 0 ? '?' : char(b);
+        }
+        return;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const int b = cpage->fromUnicode(c[i].unicode());
+        if (b < 0)
+            fail(QStringLiteral("The character \"%1\" cannot be stored in this table: it holds its texts in code page %2.")
+                     .arg(c[i])
+                     .arg(cpage->number));
+        out[i] = char(b);
+    }
+}
+
+QByteArray Store::encodeText(const QString& s) const
+{
+    if (cpage->isWindows1252())
+        return cp1252::encode(s);
+    QByteArray out(s.size(), Qt::Uninitialized);
+    encodeText(s, out.data(), s.size());
+    return out;
 }
 
 void Store::putMemoBytes(char* r, int field, const QByteArray& bytes)
@@ -1288,6 +1333,10 @@ quint32 Store::writeMemo(const QByteArray& t, char blockType)
     block.resize(nblocks * blockSize, '\0');
     const quint32 at = nextBlock;
     const qint64 off = qint64(at) * blockSize;
+    // A new block goes at the end of the memo file, never past it (no hole, no sparse file).
+    if (off > (memo.size() + blockSize - 1) / blockSize * blockSize)
+        throw Error(memoPath.isEmpty() ? name() : memoPath,
+                    QStringLiteral("The memo file's next free block lies past its end; nothing is written."));
     if (memoFd >= 0)
         pwriteAll(memoFd, block.constData(), block.size(), off, memoPath);
     if (memo.size() < off + block.size())
@@ -1343,19 +1392,25 @@ int Store::appendRecord(const char* bytes)
         fail(QStringLiteral("The table is read-only."));
     if (nrec == std::numeric_limits<int>::max() - 1)
         fail(QStringLiteral("The table is full."));
+    const qint64 at = headerLen + qint64(nrec) * recLen;
     if (fd >= 0) {
-        // The record and the end mark in one write first, then the count (with the date) in
-        // another: a crash never leaves a count that reaches past complete records.
-        appendBuf.resize(recLen + 1);
-        std::memcpy(appendBuf.data(), bytes, size_t(recLen));
-        appendBuf[recLen] = '\x1A';
-        pwriteAll(fd, appendBuf.constData(), recLen + 1, headerLen + qint64(nrec) * recLen, path);
+        // Three writes, so that a crash between any two leaves a table that every reader
+        // (by the count or by the end mark) reads alike: the record after its first byte with a
+        // new end mark behind it (the old end mark stays in front of it); the count with the
+        // date; then the record's first byte over the old end mark. A counted last record that
+        // still begins with the end mark is an append cut short: an open leaves it out.
+        appendBuf.resize(recLen);
+        std::memcpy(appendBuf.data(), bytes + 1, size_t(recLen - 1));
+        appendBuf[recLen - 1] = '\x1A';
+        pwriteAll(fd, appendBuf.constData(), recLen, at + 1, path);
     }
     data.append(bytes, recLen);
     ++nrec;
     if (bytes[0] == '*')
         ++ndeleted;
     touchHeader(true);
+    if (fd >= 0)
+        pwriteAll(fd, bytes, 1, at, path);
     return nrec;
 }
 
@@ -1380,26 +1435,21 @@ void Store::zap()
 {
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
+    if (fd >= 0) {
+        // A new empty file renamed into place: a crash leaves the old table or the empty one,
+        // never a count that leaves records behind it.
+        rewrite(schema, {}, [](Store&, char*, int) {});
+        return;
+    }
     nrec = 0;
     ndeleted = 0;
     data.clear();
-    if (fd >= 0) {
-        touchHeader(true);
-        if (::ftruncate(fd, headerLen) != 0)
-            fail(QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
-        pwriteAll(fd, "\x1A", 1, headerLen, path);
-    }
     if (memoKind != MemoKind::None) {
         const QByteArray keep = memo.left(kMemoHeaderSize);
         initEmptyMemo(memoKind);
         memo = keep;
         memo.resize(kMemoHeaderSize, '\0');
         memo.replace(0, kMemoHeaderSize, memoHeader());
-        if (memoFd >= 0) {
-            pwriteAll(memoFd, memo.constData(), memo.size(), 0, memoPath);
-            if (::ftruncate(memoFd, memo.size()) != 0)
-                throw Error(memoPath, QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
-        }
     }
 }
 
@@ -1581,6 +1631,7 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
         t->memo.resize(kMemoHeaderSize, '\0');
     }
     t->codePage = codePage;
+    t->cpage = cpage;
     if (versionIsVisual(t->version))
         t->flags = quint8((flags & ~0x02) | (t->hasMemoFields() ? 0x02 : 0x00)) & quint8(~0x01);
     else
@@ -1636,6 +1687,7 @@ void Store::adopt(Store& o)
     version = o.version;
     flags = o.flags;
     codePage = o.codePage;
+    cpage = o.cpage;
     lastUpdate = o.lastUpdate;
     schema = o.schema;
     layout = o.layout;
@@ -1671,6 +1723,9 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
         dest = requested;
     refuseIfOpen(dest);
     std::shared_ptr<Store> t = blank(dest, target, 0x30, false);
+    // The copy holds the same bytes: it names the same code page.
+    t->codePage = codePage;
+    t->cpage = cpage;
     QByteArray buf(t->recLen, ' ');
     for (int r : records) {
         const char* src = rec(r);

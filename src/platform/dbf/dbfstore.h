@@ -4,6 +4,7 @@
 // the same file in this process shares one Store; each Table keeps its own pointer, order,
 // filter and tags.
 
+#include "platform/dbf/codepage.h"
 #include "platform/dbf/dbf.h"
 
 #include <QByteArray>
@@ -58,6 +59,12 @@ public:
     int version = 0x30;
     quint8 flags = 0;
     quint8 codePage = 0x03;
+    // The code page the header's byte names: texts are read and written in it.
+    const codepage::CodePage* cpage = &codepage::windows1252();
+    // Text in the table's code page. Windows-1252 writes '?' for a character it cannot hold;
+    // another code page refuses it (no table holds two code pages).
+    void encodeText(const QString& s, char* out, qsizetype n) const;
+    QByteArray encodeText(const QString& s) const;
     QDate lastUpdate;
     Schema schema;
     std::vector<Layout> layout;
@@ -137,9 +144,6 @@ private:
     void writeAll(const QString& dbfPath, OpenMode mode);
     void adopt(Store& other);
 };
-
-// Windows-1252 lower case of each byte, as QString::toLower does it.
-const unsigned char* lowerTable();
 
 // The local date of today, as the header's last-update date holds it. The date is kept
 // between calls and looked up again when the clock reaches the next local midnight, runs

@@ -1,5 +1,6 @@
 # Reads a table with Debian's dbfread and prints it as JSON: fields, live and deleted records.
-# Text is decoded as Windows-1252; the five bytes the code page leaves undefined map to the
+# Text is decoded in the code page the header names (byte 29: 0x01 DOS 437, 0x02 DOS 850,
+# 0xC9 Windows-1251; Windows-1252 otherwise); bytes a code page leaves undefined map to the
 # code points of the same number.
 import codecs
 import datetime
@@ -12,6 +13,9 @@ import dbfread
 codecs.register_error('keepbyte', lambda e: (chr(e.object[e.start]), e.start + 1))
 
 
+ENCODING = ['cp1252']
+
+
 def enc(v):
     if v is None:
         return None
@@ -22,7 +26,7 @@ def enc(v):
     if isinstance(v, datetime.date):
         return {'d': v.isoformat()}
     if isinstance(v, (bytes, bytearray)):
-        return {'b': bytes(v).decode('cp1252', 'keepbyte')}
+        return {'b': bytes(v).decode(ENCODING[0], 'keepbyte')}
     if isinstance(v, decimal.Decimal):
         return float(v)
     return v
@@ -30,8 +34,12 @@ def enc(v):
 
 def main():
     # dbfread takes a B (double) field for a memo field; the engine's own tests check missing memo files.
-    t = dbfread.DBF(sys.argv[1], encoding='cp1252', char_decode_errors='keepbyte', load=True,
+    with open(sys.argv[1], 'rb') as f:
+        head = f.read(30)
+    encoding = {0x01: 'cp437', 0x02: 'cp850', 0xC9: 'cp1251'}.get(head[29] if len(head) > 29 else 0, 'cp1252')
+    t = dbfread.DBF(sys.argv[1], encoding=encoding, char_decode_errors='keepbyte', load=True,
                     ignore_missing_memofile=True, recfactory=None)
+    ENCODING[0] = encoding
     out = {
         'version': t.header.dbversion,
         'fields': [[f.name, f.type, f.length, f.decimal_count] for f in t.fields],
