@@ -171,16 +171,18 @@ int runningScores(Database& db, int competitie, int team1, int team2)
 namespace {
 
 // The raw-bytes tests of the repair's scan. Each gives the answer for the usual stored forms
-// without decoding, and decodes only what it cannot tell from the bytes.
+// without decoding, and decodes what it cannot tell from the bytes: only ASCII bytes are judged,
+// since what a byte above 127 stands for depends on the table's code page.
 
-bool blankByte(char c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == '\xA0'; }
+bool asciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool ascii(char c) { return uchar(c) < 0x80; }
 
 QByteArrayView trimmedBytes(QByteArrayView b)
 {
     qsizetype from = 0, to = b.size();
-    while (from < to && blankByte(b[from]))
+    while (from < to && asciiBlank(b[from]))
         ++from;
-    while (to > from && blankByte(b[to - 1]))
+    while (to > from && asciiBlank(b[to - 1]))
         --to;
     return b.sliced(from, to - from);
 }
@@ -207,7 +209,20 @@ bool atMinuteZero(const dbf::Row& r, const Fields& f)
 bool isGoalKind(const dbf::Row& r, const Fields& f)
 {
     const QByteArrayView b = trimmedBytes(r.raw(f.soort));
-    return !b.isEmpty() && (b[0] == 'A' || b[0] == 'B' || b[0] == 'F');
+    if (b.isEmpty())
+        return false;
+    const QChar kind = ascii(b[0]) ? QChar(QLatin1Char(b[0])) : kindOf(r.str(f.soort));
+    return kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F');
+}
+
+bool hasScoreText(const dbf::Row& r, const Fields& f)
+{
+    const QByteArrayView b = trimmedBytes(r.raw(f.doel));
+    if (b.isEmpty())
+        return false;
+    if (ascii(b[0]) || ascii(b[b.size() - 1]))  // a non-blank ASCII end: not empty
+        return true;
+    return !r.str(f.doel).trimmed().isEmpty();
 }
 
 }  // namespace
@@ -230,7 +245,7 @@ void herstelregels(Database& db)
             continue;
         if (!hasSide(r, f))
             sideless.push_back(rec);
-        if (!trimmedBytes(r.raw(f.doel)).isEmpty() || !isGoalKind(r, f) || atMinuteZero(r, f))
+        if (hasScoreText(r, f) || !isGoalKind(r, f) || atMinuteZero(r, f))
             continue;
         candidates[{int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))}].push_back(rec);
     }

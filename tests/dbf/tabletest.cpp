@@ -267,6 +267,42 @@ TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
     EXPECT_EQ(t->records(), packed);
 }
 
+// One league's rows by the front of a match key: in key order (ties in record order), deleted
+// rows left out, the filter, order and pointer neither used nor moved.
+TEST_F(TableTest, RecordsWhoseKeyBeginsWithAPrefix)
+{
+    auto t = Table::create(file("details.dbf"), matchSchema());
+    const int rows[][3] = {{12, 2, 1}, {3, 1, 2}, {12, 1, 2}, {120, 1, 1}, {12, 1, 2}, {1, 2, 1}, {12, 3, 1}};
+    for (const auto& r : rows)
+        t->append({{"competitie", r[0]}, {"team1", r[1]}, {"team2", r[2]}});
+    t->addTag({"detidx", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
+    t->deleteRecord(7);
+    t->setOrder("");
+    t->setFilter([](const Row& r) { return r.integer("team1") == 2; });
+    t->go(2);
+
+    struct Case {
+        QString prefix;
+        std::vector<int> recs;
+    };
+    const std::vector<Case> cases = {
+        {numKey(12, 8), {3, 5, 1}},                 // not 120, not the deleted 12-3-1
+        {numKey(12, 8) + numKey(1, 2), {3, 5}},
+        {numKey(1, 8), {6}},
+        {numKey(7, 8), {}},
+        {QString(), {6, 2, 3, 5, 1, 4}},
+        {numKey(12, 8) + numKey(1, 2) + numKey(2, 2) + "x", {}},  // longer than the key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        EXPECT_EQ(t->recordsWithKeyPrefix("detidx", c.prefix), c.recs);
+    }
+    EXPECT_EQ(t->order(), QString());
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_TRUE(t->hasFilter());
+    EXPECT_THROW(t->recordsWithKeyPrefix("nosuch", QString()), Error);
+}
+
 TEST_F(TableTest, StructureChangesKeepEveryRow)
 {
     auto t = Table::create(file("comp.dbf"), {FieldDef::N("id", 8), FieldDef::C("naam", 10), FieldDef::C("info", 20),

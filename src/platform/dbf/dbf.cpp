@@ -1132,23 +1132,32 @@ bool Table::seek(const QString& key)
 
 std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
 {
-    const int i = d->tagIndex(tag);
-    if (i < 0)
-        d->st().fail(QStringLiteral("There is no tag named %1.").arg(tag));
-    const TagData& t = d->ready(i);
-    const QByteArray p = cp1252::encode(prefix);
-    std::vector<int> out;
-    if (p.size() > t.keyLen)
+    return guarded([&] { return fileOf(*d); }, [&]() -> std::vector<int> {
+        const Store& s = d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            s.fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        const TagData& t = d->ready(i);
+        std::vector<int> out;
+        if (prefix.size() > t.keyLen)
+            return out;
+        // The prefix in the table's code page; a character it cannot hold matches no record.
+        QByteArray p(prefix.size(), Qt::Uninitialized);
+        for (qsizetype c = 0; c < prefix.size(); ++c) {
+            const int b = s.cpage->fromUnicode(prefix[c].unicode());
+            if (b < 0)
+                return out;
+            p[c] = char(b);
+        }
+        const size_t n = size_t(p.size());
+        auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+            return std::memcmp(t.key(e), p.constData(), n) < 0;
+        });
+        for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
+            if (*s.rec(*it) != '*')
+                out.push_back(*it);
         return out;
-    const size_t n = size_t(p.size());
-    auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
-        return std::memcmp(t.key(e), p.constData(), n) < 0;
     });
-    const Store& s = d->st();
-    for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
-        if (*s.rec(*it) != '*')
-            out.push_back(*it);
-    return out;
 }
 
 bool Table::seek(const QString& tag, const QString& key)
