@@ -303,6 +303,50 @@ TEST_F(TableTest, RecordsWhoseKeyBeginsWithAPrefix)
     EXPECT_THROW(t->recordsWithKeyPrefix("nosuch", QString()), Error);
 }
 
+// Compaction carries every tag over: each order, seek and key afterwards is what a table opened
+// afresh on the packed file gives, whether the tag was the order, built before, or never used.
+TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
+{
+    const QString path = file("dreg.dbf");
+    const std::vector<TagDef> tagDefs = {
+        {"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2)}},
+        {"name", {KeyPart::lower("scheids")}},
+        {"date", {KeyPart::date("datum")}},
+    };
+    auto t = Table::create(path, matchSchema());
+    const char* names[] = {"Zwart", "appel", "Beek", "zwart", "Appel", "beek", "Mol", "appel"};
+    for (int i = 0; i < 8; ++i)
+        t->append({{"competitie", 3 - i % 3}, {"team1", i % 2}, {"scheids", names[i]},
+                   {"datum", QDate(2024, 1, 1 + (i * 5) % 7)}, {"verslag", QString("memo %1").arg(i)}});
+    for (const TagDef& d : tagDefs)
+        t->addTag(d);
+    t->setOrder("name");  // built now
+    t->setOrder("key");   // the order
+    for (int rec : {1, 4, 6})
+        t->deleteRecord(rec);
+    t->append({{"competitie", 2}, {"team1", 1}, {"scheids", "AAA"}});
+    t->pack();
+    t->append({{"competitie", 1}, {"team1", 0}, {"scheids", "appel"}});
+    t->replace("competitie", 9);  // the new record moves in every tag
+
+    auto fresh = Table::open(path);
+    for (const TagDef& d : tagDefs)
+        fresh->addTag(d);
+    for (const TagDef& d : tagDefs) {
+        SCOPED_TRACE(d.name.toStdString());
+        t->setOrder(d.name);
+        fresh->setOrder(d.name);
+        EXPECT_EQ(t->records(), fresh->records());
+        for (int r = 1; r <= fresh->recCount(); ++r)
+            EXPECT_EQ(t->keyOf(d.name, r), fresh->keyOf(d.name, r));
+    }
+    EXPECT_EQ(t->recCount(), 7);
+    EXPECT_TRUE(t->seek("name", "appel"));
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_EQ(t->row(1).str("verslag"), "memo 1");
+    EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
+}
+
 TEST_F(TableTest, StructureChangesKeepEveryRow)
 {
     auto t = Table::create(file("comp.dbf"), {FieldDef::N("id", 8), FieldDef::C("naam", 10), FieldDef::C("info", 20),

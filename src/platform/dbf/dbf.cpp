@@ -554,6 +554,34 @@ struct Table::Impl : detail::StoreView {
         top();
     }
 
+    // The kept records keep their keys and their order among themselves: each built tag is
+    // carried over renumbered, without computing a key or sorting again.
+    void storeCompacted(const std::vector<int>& kept) override
+    {
+        const int oldCount = kept.empty() ? 0 : kept.back();
+        std::vector<int> newNo(size_t(oldCount) + 1, 0);
+        for (size_t i = 0; i < kept.size(); ++i)
+            newNo[size_t(kept[i])] = int(i) + 1;
+        for (TagData& t : tags) {
+            if (!t.built)
+                continue;
+            QByteArray keys(qsizetype(kept.size()) * t.keyLen, Qt::Uninitialized);
+            char* dst = keys.data();
+            for (int r : kept) {
+                std::memcpy(dst, t.key(r), size_t(t.keyLen));
+                dst += t.keyLen;
+            }
+            std::vector<int> sorted;
+            sorted.reserve(kept.size());
+            for (int r : t.sorted)
+                if (r <= oldCount && newNo[size_t(r)] > 0)
+                    sorted.push_back(newNo[size_t(r)]);
+            t.keys = std::move(keys);
+            t.sorted = std::move(sorted);
+        }
+        top();
+    }
+
     int tagIndex(const QString& name) const
     {
         for (size_t i = 0; i < tags.size(); ++i)
@@ -1013,10 +1041,19 @@ void Table::pack()
         Store& s = d->st();
         const Schema schema = s.schema;
         const int nf = int(schema.size());
-        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
-            for (int i = 0; i < nf; ++i)
-                Impl::copyField(s, t, buf, i, r, i);
-        });
+        const std::vector<int> kept = d->allRecords(false);
+        // The views carry their tags over instead of building them again.
+        s.compactedFrom = &kept;
+        try {
+            d->rewriteWith(schema, kept, [&s, nf](Store& t, char* buf, int r) {
+                for (int i = 0; i < nf; ++i)
+                    Impl::copyField(s, t, buf, i, r, i);
+            });
+        } catch (...) {
+            s.compactedFrom = nullptr;
+            throw;
+        }
+        s.compactedFrom = nullptr;
     });
 }
 
