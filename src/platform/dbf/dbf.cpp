@@ -1045,8 +1045,20 @@ void Table::pack()
         // The views carry their tags over instead of building them again.
         s.compactedFrom = &kept;
         try {
-            d->rewriteWith(schema, kept, [&s, nf](Store& t, char* buf, int r) {
-                for (int i = 0; i < nf; ++i)
+            // The same fields: a record's bytes are copied whole, then its memo fields get their
+            // blocks in the new memo file.
+            std::vector<int> memoFields;
+            for (int i = 0; i < nf; ++i)
+                if (s.layout[size_t(i)].type == 'M' || s.layout[size_t(i)].type == 'G')
+                    memoFields.push_back(i);
+            d->rewriteWith(schema, kept, [&s, nf, &memoFields](Store& t, char* buf, int r) {
+                if (t.recLen != s.recLen) {
+                    for (int i = 0; i < nf; ++i)
+                        Impl::copyField(s, t, buf, i, r, i);
+                    return;
+                }
+                std::memcpy(buf + 1, s.rec(r) + 1, size_t(s.recLen - 1));
+                for (int i : memoFields)
                     Impl::copyField(s, t, buf, i, r, i);
             });
         } catch (...) {
