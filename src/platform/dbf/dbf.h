@@ -213,6 +213,8 @@ public:
     // the pointer is on the first visible record with that key; otherwise at end of file.
     bool seek(const QString& key);
     bool seek(const QString& tag, const QString& key);  // seek in another order; sets that order
+    // The record seek(tag, key) would stand on, 0 when none; the pointer and the order stay.
+    int find(const QString& tag, const QString& key) const;
 
     // Filter honoured by every read, skip, seek, count and scan.
     void setFilter(std::function<bool(const Row&)> filter);
