@@ -1080,11 +1080,12 @@ public:
     {
         for (const QString& t : tables())
             m_counts.append(m_db.isOpen(t) ? m_db.table(t).recCount() : -1);
-        m_db.goProgramRow();
-        m_idnr = m_db.initfile().value(QStringLiteral("idnr"));
         m_listRec = m_db.isOpen(QStringLiteral("competities")) ? m_db.competities().recNo() : 0;
         m_sfile = m_db.isOpen(QStringLiteral("sfile")) ? m_db.sfile().path() : QString();
         m_nAantalTeams = m_db.nAantalTeams;
+        // Last: without the program-wide row the import stops here, and `idnr` is not written back.
+        m_idnr = m_db.programRow().value(QStringLiteral("idnr"));
+        m_idnrRead = true;
     }
     // The settings row of the new id, when one was there already, as it was.
     void settingsRow(int rec)
@@ -1117,10 +1118,8 @@ public:
         }
         if (m_settingsRec > 0)
             attempt([&] { m_db.initfile().setValues(m_settingsRec, m_settings); });
-        attempt([&] {
-            m_db.goProgramRow();
-            m_db.initfile().replace(QStringLiteral("idnr"), m_idnr);
-        });
+        if (m_idnrRead)
+            attempt([&] { m_db.programRow().replace(QStringLiteral("idnr"), m_idnr); });
         if (!m_teamTable.isEmpty()) {
             if (m_db.isOpen(QStringLiteral("sfile")) && m_db.sfile().path() == m_teamTable)
                 m_db.closeTable(QStringLiteral("sfile"));
@@ -1157,6 +1156,7 @@ private:
     Database& m_db;
     QList<int> m_counts;
     QVariant m_idnr;
+    bool m_idnrRead = false;
     int m_listRec = 0;
     QString m_sfile;
     int m_nAantalTeams = 0;
