@@ -14,18 +14,6 @@ using fixedtext::Writer;
 
 namespace {
 
-QString globalBespad(Database& db)
-{
-    const dbf::Table& init = db.initfile();
-    const int f = init.fieldIndex(QStringLiteral("competitie"));
-    for (int rec = 1; rec <= init.recCount(); ++rec) {
-        const dbf::Row r = init.row(rec);
-        if (!r.isDeleted() && f >= 0 && int(r.num(f)) == 0)
-            return r.str(QStringLiteral("bespad"));
-    }
-    return {};
-}
-
 // Asks for the file, proposing the translated register word with the extension in the export
 // folder, and writes it. A cancelled dialog writes nothing.
 void save(Database& db, const char* word, const char* ext, const Writer& w)
@@ -33,7 +21,8 @@ void save(Database& db, const char* word, const char* ext, const Writer& w)
     if (!db.chooser)
         return;
     const QString ex = QString::fromLatin1(ext);
-    const QString proposed = fixedtext::joinPath(globalBespad(db), translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
+    const QString bespad = db.goProgramRow() ? db.initfile().str(QStringLiteral("bespad")) : QString();
+    const QString proposed = fixedtext::joinPath(bespad, translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
     const QString path = db.chooser->saveFile(translate(db, QStringLiteral("Export file:")), proposed, QStringLiteral("*.") + ex);
     if (path.isEmpty())
         return;

@@ -135,14 +135,8 @@ void newLeague(Database& db, const NewLeagueSteps& steps)
         if (steps.runBuilders)
             steps.runBuilders();
         if (db.newcomp) {
-            dbf::Table& list = db.competities();
-            if (!list.eof() && list.recNo() > 0) {
-                const int id = list.integer(QStringLiteral("nId"));
-                dbf::Table& init = db.initfile();
-                if (db.goLeagueRow(id) &&
-                    init.integer(QStringLiteral("schema")) == 1)
-                    schemastart(db);
-            }
+            if (db.goLeagueRow(db.currentLeagueId()) && db.initfile().integer(QStringLiteral("schema")) == 1)
+                schemastart(db);
         }
     });
     db.noShutdown = false;
@@ -162,7 +156,7 @@ bool deleteCurrentLeague(Database& db)
     if (list.eof() || list.recNo() <= 0 || list.isDeleted())
         return false;
     const int listRec = list.recNo();
-    const int id = list.integer(QStringLiteral("nId"));
+    const int id = db.currentLeagueId();
     const QString name = list.str(QStringLiteral("cNaam")).trimmed();
 
     if (db.prompter && db.prompter->ask(tr(db, "Would you like to export the league for backup?"), tr(db, "Delete league")))

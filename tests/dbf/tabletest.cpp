@@ -500,6 +500,51 @@ TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
     EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
 }
 
+TEST_F(TableTest, FindGivesTheRecordASeekWouldReachAndLeavesPointerAndOrder)
+{
+    auto t = Table::create(file("init.dbf"), {FieldDef::N("competitie", 8), FieldDef::C("club", 10)});
+    t->append({{"competitie", 40}, {"club", "PSV"}});
+    t->append({{"competitie", 4}, {"club", "ajax"}});
+    t->append({{"competitie", 4}, {"club", "Ajax"}});
+    t->append({{"competitie", 0}, {"club", "AZ"}});
+    t->addTag({"initidx", {KeyPart::num("competitie", 8)}});
+    t->addTag({"clubidx", {KeyPart::lower("club")}});
+
+    // Standing on record 1 in club order, and at the end of the table in record order.
+    struct Start {
+        const char* what;
+        std::function<void()> place;
+        QString order;
+        int recNo;
+        bool eof;
+    } const starts[] = {
+        {"on a record", [&] { t->seek("clubidx", padKey("psv", 10)); }, "clubidx", 1, false},
+        {"at the end", [&] { t->setOrder(""); t->goBottom(); t->skip(); }, "", 5, true},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.what);
+        s.place();
+        EXPECT_EQ(t->find("initidx", numKey(4, 8)), 2);
+        EXPECT_EQ(t->find("INITIDX", numKey(4, 8) + "  "), 2);  // trailing blanks ignored
+        EXPECT_EQ(t->find("initidx", numKey(0, 8)), 4);
+        EXPECT_EQ(t->find("initidx", numKey(40, 8).trimmed()), 0);  // no prefix match
+        EXPECT_EQ(t->find("initidx", numKey(5, 8)), 0);
+        EXPECT_EQ(t->find("clubidx", "ajax"), 2);
+        EXPECT_EQ(t->order(), s.order);
+        EXPECT_EQ(t->recNo(), s.recNo);
+        EXPECT_EQ(t->eof(), s.eof);
+    }
+
+    // Hidden records are passed over, as by seek.
+    t->deleteRecord(2);
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 3);
+    t->setFilter([](const Row& r) { return r.str("club") != "Ajax"; });
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 0);
+    EXPECT_FALSE(t->seek("initidx", numKey(4, 8)));
+    t->clearFilter();
+    EXPECT_THROW(t->find("nosuch", "x"), Error);
+}
+
 TEST_F(TableTest, StructureChangesKeepEveryRow)
 {
     auto t = Table::create(file("comp.dbf"), {FieldDef::N("id", 8), FieldDef::C("naam", 10), FieldDef::C("info", 20),

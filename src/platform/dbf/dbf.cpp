@@ -439,6 +439,9 @@ struct Table::Impl : detail::StoreView {
 
     size_t posOf(const TagData& t, int r) const { return lowerBound(t, t.key(r), r); }
 
+    // The first visible record with `key` (an exact match, trailing blanks ignored) in tag t; 0 if none.
+    int firstWithKey(const TagData& t, const QString& key) const;
+
     void resolve(TagData& t) const
     {
         t.parts.clear();
@@ -1238,6 +1241,31 @@ QString Table::keyOf(const QString& tag, int r) const
     });
 }
 
+int Table::Impl::firstWithKey(const TagData& t, const QString& key) const
+{
+    // The key in the table's code page; a character it cannot hold matches no record.
+    QByteArray k(key.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const int b = s->cpage->fromUnicode(key[i].unicode());
+        k[i] = b < 0 ? '\x01' : char(b);
+    }
+    if (k.size() > t.keyLen) {
+        for (qsizetype i = t.keyLen; i < k.size(); ++i)
+            if (k[i] != ' ')
+                return 0;
+        k.truncate(t.keyLen);
+    }
+    k.resize(t.keyLen, ' ');
+    for (size_t p = lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
+        const int r = t.sorted[p];
+        if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
+            break;
+        if (visible(r))
+            return r;
+    }
+    return 0;
+}
+
 bool Table::seek(const QString& key)
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> bool {
@@ -1246,35 +1274,23 @@ bool Table::seek(const QString& key)
             s.fail(QStringLiteral("A seek needs an order (none is set)."));
         const TagData& t = d->ordered();
         d->pendingTop = false;
-        // The key in the table's code page; a character it cannot hold matches no record.
-        QByteArray k(key.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            const int b = s.cpage->fromUnicode(key[i].unicode());
-            k[i] = b < 0 ? '\x01' : char(b);
-        }
-        bool possible = true;
-        if (k.size() > t.keyLen) {
-            for (qsizetype i = t.keyLen; i < k.size(); ++i)
-                if (k[i] != ' ')
-                    possible = false;
-            k.truncate(t.keyLen);
-        }
-        k.resize(t.keyLen, ' ');
+        const int r = d->firstWithKey(t, key);
         d->atBof = false;
-        if (possible) {
-            for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
-                const int r = t.sorted[p];
-                if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
-                    break;
-                if (d->visible(r)) {
-                    d->cur = r;
-                    d->atEof = false;
-                    return true;
-                }
-            }
-        }
-        d->atEof = true;
-        return false;
+        d->atEof = r == 0;
+        if (r != 0)
+            d->cur = r;
+        return r != 0;
+    });
+}
+
+int Table::find(const QString& tag, const QString& key) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        return d->firstWithKey(d->ready(i), key);
     });
 }
 

@@ -219,6 +219,8 @@ public:
     // The records whose key in `tag` begins with `prefix`, in key order, deleted ones left out;
     // neither the pointer, the order nor the filter is used or changed.
     std::vector<int> recordsWithKeyPrefix(const QString& tag, const QString& prefix) const;
+    // The record seek(tag, key) would stand on, 0 when none; the pointer and the order stay.
+    int find(const QString& tag, const QString& key) const;
 
     // Filter honoured by every read, skip, seek, count and scan.
     void setFilter(std::function<bool(const Row&)> filter);
