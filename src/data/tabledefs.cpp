@@ -87,7 +87,8 @@ const TableDef& details()
          F::C("scheids", 30), F::N("periode", 1), F::N("speelronde", 2), F::N("minder1", 3),
          F::N("minder2", 3), F::C("bijzonder", 3), F::C("aanvang", 4), F::C("wnummer", 8),
          F::C("trainer1", 30), F::C("trainer2", 30), F::N("toeschouw", 6), F::N("weer", 1),
-         F::N("temperatuu", 2), F::N("windkracht", 2), F::N("arbcijfer", 4, 1)},
+         // Three positions, so that -50 fits (older tables have two; the start-up widens them).
+         F::N("temperatuu", 3), F::N("windkracht", 2), F::N("arbcijfer", 4, 1)},
         {{"detidx", matchKeyParts()}, {"detarb", {K::lower("scheids")}}},
         "detidx");
     return t;
