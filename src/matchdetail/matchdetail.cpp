@@ -397,6 +397,22 @@ QStringList referees(Database& db, Activity a)
     return names;
 }
 
+QStringList managers(Database& db, const QString& team, Activity a)
+{
+    dbf::Table& tr = db.table(tabledefs::trainers().openName);
+    const QString order = tr.order();
+    tr.setOrder(u"tranaam"_s);
+    const QString club = team.trimmed().toLower();
+    QStringList names;
+    tr.scan([&](const dbf::Row& r) {
+        const QString name = r.str(u"naam"_s).trimmed();
+        if (!name.isEmpty() && r.str(u"club"_s).trimmed().toLower() == club && passes(a, r.integer(u"actief"_s)))
+            names << name;
+    });
+    tr.setOrder(order);
+    return names;
+}
+
 QString refereePhoto(Database& db, const QString& name)
 {
     const QString placeholder = programPicture(db, u"foto.gif"_s);

@@ -127,6 +127,10 @@ QStringList referees(Database& db, Activity a);
 // The referee photo by the person-photo rule; the placeholder for an empty name.
 QString refereePhoto(Database& db, const QString& name);
 
+// The managers of a team (`trainers` whose club is the team's name, case ignored) in name order
+// under the activity filter: `curtrain1` for the home team, `curtrain2` for the away team.
+QStringList managers(Database& db, const QString& team, Activity a);
+
 enum class AddResult { Nothing, Added, Exists, Activated, Cancelled };
 // The "Add referee" panel's OK: nothing for an empty name; a referee of that name (trimmed,
 // case ignored, cut to 30), active or not, is not added again: an active one is refused with
