@@ -641,6 +641,7 @@ void DetailWindow::buildEventsPage(QWidget* page)
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous, int) {
         if (m_filling || row < 0 || row >= int(m_events.size()))
             return;
+        rowEditors(row);
         m_delete->setEnabled(true);
         if (row != previous)
             showPlayerPhoto(m_events[size_t(row)].speler);
@@ -691,6 +692,7 @@ void DetailWindow::refreshEvents(int currentRec)
     const bool filling = m_filling;
     m_filling = true;
     m_events = matchevents::events(m_db, m_match);
+    rowEditors(-1);
     m_grid->clearContents();
     m_grid->setRowCount(int(m_events.size()));
     const QColor rowColour[2] = {colour(m_match.kleur1), colour(m_match.kleur2)};
@@ -730,37 +732,58 @@ void DetailWindow::refreshEvents(int currentRec)
         QTableWidgetItem* side = cell(4, QString(), false);
         if (e.thuisuit == 1 || e.thuisuit == 2)
             side->setIcon(QIcon(shirts[e.thuisuit - 1]));
-        cell(5, QString(), false);
-
-        // Kind and player are chosen from their lists.
-        auto* kind = new QComboBox;
+        cell(5, e.speler, false);
+        QString kindName;
         for (const auto& k : m_kinds)
-            kind->addItem(k.name, k.letter);
-        kind->setCurrentIndex(kind->findData(e.soort));
-        const int rec = e.rec;
-        connect(kind, &QComboBox::activated, this, [this, kind, rec] {
-            matchevents::setKind(m_db, rec, kind->currentData().toString());
-            QTimer::singleShot(0, this, [this, rec] { refreshEvents(rec); });
-        });
-        m_grid->setCellWidget(row, 2, kind);
-        auto* player = new QComboBox;
-        for (const auto& p : m_listed)
-            player->addItem(p.naam);
-        if (player->findText(e.speler) < 0)
-            player->insertItem(0, e.speler);
-        player->setCurrentIndex(player->findText(e.speler));
-        connect(player, &QComboBox::activated, this, [this, player, rec] {
-            matchevents::setPlayer(m_db, m_match, m_listed, rec, player->currentText());
-            showPlayerPhoto(player->currentText());
-            QTimer::singleShot(0, this, [this, rec] { refreshEvents(rec); });
-        });
-        m_grid->setCellWidget(row, 5, player);
-        for (QComboBox* box : {kind, player})
-            paint(box, bg);
+            if (k.letter == e.soort)
+                kindName = k.name;
+        m_grid->item(row, 2)->setText(kindName);
     }
-    if (current >= 0)
+    if (current >= 0) {
         m_grid->setCurrentCell(current, 0);
+        rowEditors(current);
+    }
     m_filling = filling;
+}
+
+void DetailWindow::rowEditors(int row)
+{
+    // The kind and the player of the current row are chosen from their lists.
+    if (row == m_editorRow)
+        return;
+    if (m_editorRow >= 0 && m_editorRow < m_grid->rowCount()) {
+        m_grid->removeCellWidget(m_editorRow, 2);
+        m_grid->removeCellWidget(m_editorRow, 5);
+    }
+    m_editorRow = row;
+    if (row < 0 || row >= int(m_events.size()))
+        return;
+    const auto& e = m_events[size_t(row)];
+    const int rec = e.rec;
+    auto* kind = new QComboBox;
+    for (const auto& k : m_kinds)
+        kind->addItem(k.name, k.letter);
+    kind->setCurrentIndex(kind->findData(e.soort));
+    connect(kind, &QComboBox::activated, this, [this, kind, rec] {
+        matchevents::setKind(m_db, rec, kind->currentData().toString());
+        QTimer::singleShot(0, this, [this, rec] { refreshEvents(rec); });
+    });
+    m_grid->setCellWidget(row, 2, kind);
+    auto* player = new QComboBox;
+    for (const auto& p : m_listed)
+        player->addItem(p.naam);
+    if (player->findText(e.speler) < 0)
+        player->insertItem(0, e.speler);
+    player->setCurrentIndex(player->findText(e.speler));
+    connect(player, &QComboBox::activated, this, [this, player, rec] {
+        matchevents::setPlayer(m_db, m_match, m_listed, rec, player->currentText());
+        showPlayerPhoto(player->currentText());
+        QTimer::singleShot(0, this, [this, rec] { refreshEvents(rec); });
+    });
+    m_grid->setCellWidget(row, 5, player);
+    const QColor bg = colour(e.thuisuit == 2 ? m_match.kleur2 : m_match.kleur1);
+    for (QComboBox* box : {kind, player})
+        paint(box, bg);
 }
 
 void DetailWindow::addEvent()

@@ -73,6 +73,7 @@ private:
     void refreshPlayers(const QString& choose = {});
     void refreshEvents(int currentRec = 0);
     void refreshManagers(int side);
+    void rowEditors(int row);
     void hetweer();
     void colourTabs();
     void showPlayerPhoto(const QString& name);
@@ -153,6 +154,7 @@ private:
     QCheckBox* m_refActive = nullptr;
     QPushButton* m_refOk = nullptr;
 
+    int m_editorRow = -1;  // the row whose kind and player lists are shown
     bool m_filling = false;
 };
 

@@ -182,8 +182,7 @@ Match openMatch(Database& db, int nSchemadeel)
     // Step 9: the players of the two clubs, active, in name order.
     matchevents::filterPlayers(db, m, Activity::Active);
 
-    // Step 11: the events of the match.
-    matchevents::filterEvents(db, m);
+    // Step 11: the events of the match are read through the match-key tag (matchevents::events).
 
     // Step 12: the match's row.
     dbf::Table& details = db.details();
@@ -211,7 +210,7 @@ void closeMatch(Database& db, const Match& m)
 {
     runningScores(db, m.comp, m.xRow, m.xColB);
     matchevents::releaseFilters(db, m);
-    for (const QString& name : {tabledefs::detailsspe().openName, tabledefs::media().openName,
+    for (const QString& name : {tabledefs::dreg().openName, tabledefs::detailsspe().openName, tabledefs::media().openName,
                                 tabledefs::arbiters().openName})
         if (db.isOpen(name))
             db.table(name).clearFilter();

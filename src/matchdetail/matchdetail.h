@@ -64,13 +64,12 @@ int findClub(Database& db, const QString& team);
 // --- Opening ----------------------------------------------------------------------------------
 // The data steps of the window's opening, in their order: the league's settings (round limit,
 // result mode), the two sides (names, scores, half-time, kick-off default), the clubs and the
-// colour rule, the players put in name order and filtered to the two clubs (active), the events
-// filtered to the match, the match's `details` row found or appended (an empty kick-off taking
+// colour rule, the players put in name order and filtered to the two clubs (active), the match's `details` row found or appended (an empty kick-off taking
 // the usual one), and the referee looked up (an unknown one is added with a message).
 // Expects competities on the league, sfile open, and for 9 `extra` on the extra match.
 Match openMatch(Database& db, int nSchemadeel);
 
-// Closing: the running scores of the match's events are recomputed, the filters set on `dreg`,
+// Closing: the running scores of the match's events are recomputed, the filters on `dreg`,
 // `spelers`, `detailsspe`, `media` and `arbiters` are removed (their orders put back), and an
 // extra match takes the match's date into `datum` of `extra`.
 void closeMatch(Database& db, const Match& m);

@@ -56,26 +56,12 @@ QList<Player> listedPlayers(Database& db)
 
 // --- Events -------------------------------------------------------------------------------------
 
-void filterEvents(Database& db, const Match& m)
-{
-    dbf::Table& dreg = db.dreg();
-    const int fComp = dreg.fieldIndex(u"competitie"_s), fT1 = dreg.fieldIndex(u"team1"_s),
-              fT2 = dreg.fieldIndex(u"team2"_s);
-    const int comp = m.comp, t1 = m.xRow, t2 = m.xColB;
-    dreg.setOrder(u"detregidx"_s);
-    dreg.setFilter([=](const dbf::Row& r) {
-        return int(r.num(fComp)) == comp && int(r.num(fT1)) == t1 && int(r.num(fT2)) == t2;
-    });
-}
-
 void releaseFilters(Database& db, const Match& m)
 {
     dbf::Table& t = spelers(db);
     t.clearFilter();
     t.setOrder(m.spelersOrder);
-    dbf::Table& dreg = db.dreg();
-    dreg.clearFilter();
-    dreg.setOrder(m.dregOrder);
+    db.dreg().setOrder(m.dregOrder);
 }
 
 std::vector<Event> events(Database& db, const Match& m)

@@ -32,10 +32,9 @@ void filterPlayers(Database& db, const Match& m, Activity a);
 QList<Player> listedPlayers(Database& db);
 
 // --- Events -------------------------------------------------------------------------------------
-// `dreg` in the order of tag detregidx, filtered to the match.
-void filterEvents(Database& db, const Match& m);
-// Removes the filters of `dreg` and `spelers` and puts back the orders they had before
-// filterPlayers and filterEvents.
+// Removes the filter of `spelers` and puts back the orders `spelers` and `dreg` had before the
+// opening. (`dreg` itself is never filtered: a match's events are read through the match-key tag,
+// which finds them at once, where a filter would have every skip pass over all other matches.)
 void releaseFilters(Database& db, const Match& m);
 
 struct Event {

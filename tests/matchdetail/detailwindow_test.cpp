@@ -2,6 +2,7 @@
 #include "matchdetail/detailwindow.h"
 #include "matchfixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -94,6 +95,40 @@ TEST_F(Window, EventsAreAddedDeletedAndScoredOnClose)
     EXPECT_EQ(events[1].thuisuit, 1);
     EXPECT_EQ(events[1].doelpunt, "0 - 2");
     EXPECT_FALSE(t.db.dreg().hasFilter());
+}
+
+TEST_F(Window, ARowsKindPlayerAndMinuteAreChangedInTheList)
+{
+    DetailWindow w(t.db, 1);
+    w.minuteBox()->setText("50");
+    choose(w.playerList(), "Kees Smit");
+    w.addButton()->click();
+    w.minuteBox()->setText("60");
+    w.addButton()->click();
+    ASSERT_EQ(w.eventsGrid()->rowCount(), 2);
+    const int first = w.eventsGrid()->item(0, 0)->data(Qt::UserRole).toInt();
+
+    w.eventsGrid()->setCurrentCell(0, 2);
+    auto* kind = qobject_cast<QComboBox*>(w.eventsGrid()->cellWidget(0, 2));
+    auto* player = qobject_cast<QComboBox*>(w.eventsGrid()->cellWidget(0, 5));
+    ASSERT_TRUE(kind && player);
+    EXPECT_EQ(w.eventsGrid()->cellWidget(1, 2), nullptr);  // only the current row has its lists
+    choose(kind, "Penalty");
+    EXPECT_EQ(t.db.dreg().row(first).str("soort"), "F");
+    choose(player, "Piet Pels");
+    EXPECT_EQ(t.db.dreg().row(first).str("speler"), "Piet Pels");
+    EXPECT_EQ(t.db.dreg().row(first).integer("thuisuit"), 2);
+
+    // A later minute moves the row; one that does not fit is refused and shown as stored.
+    w.eventsGrid()->item(0, 0)->setText("70");
+    QApplication::processEvents();
+    EXPECT_EQ(w.eventsGrid()->item(1, 0)->data(Qt::UserRole).toInt(), first);
+    w.eventsGrid()->item(1, 1)->setText("100");
+    QApplication::processEvents();
+    EXPECT_EQ(t.prompter.lastText(), "Enter a whole number from 0 to 99.");
+    EXPECT_EQ(w.eventsGrid()->item(1, 1)->text(), "0");
+    EXPECT_EQ(t.db.dreg().row(first).integer("minuut"), 70);
+    w.done(0);
 }
 
 TEST_F(Window, HeaderControlsStoreAndRefuseWhatDoesNotFit)
