@@ -185,6 +185,7 @@ void DetailWindow::buildHeader(QWidget* parent)
     auto* dateRow = new QHBoxLayout;
     m_date = new QLineEdit;
     m_date->setToolTip(text("Date of the match"));
+    m_date->setMinimumWidth(95);
     m_calendar = new QToolButton;
     m_calendar->setText(QStringLiteral("..."));
     m_calendar->setToolTip(text("Calendar"));
