@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+namespace os { class FolderLock; }
+
 class Prompter;
 class FileChooser;
 class Shell;
@@ -94,6 +96,9 @@ public:
     // The program's date format (QDate::toString form), from `datumvorm` at start:
     // "dd/MM/yyyy", "yyyy/MM/dd" or "MM/dd/yyyy"; year-month-day until the settings are read.
     QString dateFormat = QStringLiteral("yyyy/MM/dd");
+
+    // The lock on the data folder, taken before any table of it is opened and held for the run.
+    std::unique_ptr<os::FolderLock> folderLock;
 
     // The main window's rebuild after the current league changed (league list switch, import,
     // clone, delete, ...). Set by the main window; empty while there is none.

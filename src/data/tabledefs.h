@@ -98,6 +98,26 @@ QString initKey(int competitie);
 constexpr int rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 inline constexpr int kNoClubColour = rgb(240, 240, 240);
 
+// The colours of the program-wide settings row, each stored as rgb().
+struct ProgramColours {
+    int kleuracht;   // accents: empty matrix cells, points column
+    int kleurkop;    // headers
+    int kleursel;    // selection
+    int kampioen;    // champion places
+    int promotie;    // promotion places
+    int nacomp;      // play-off places
+    int degradatie;  // relegation places
+    int kleurperio;  // period winners, caption of the shown tab
+};
+// Those a new program-wide row starts with; screens use them while the row is missing.
+inline constexpr ProgramColours kNewRowColours{rgb(204, 204, 204), rgb(162, 187, 97), rgb(201, 186, 83),
+                                               rgb(201, 106, 83),  rgb(225, 173, 161), rgb(168, 198, 218),
+                                               rgb(97, 151, 187),  rgb(192, 0, 0)};
+// Those "Reset colors" gives.
+inline constexpr ProgramColours kResetColours{rgb(204, 204, 204), rgb(161, 169, 86), rgb(226, 158, 109),
+                                              rgb(118, 144, 57),  rgb(161, 169, 86), rgb(226, 158, 109),
+                                              rgb(212, 115, 47),  rgb(212, 115, 47)};
+
 // The eight event kinds of a new srtdet table, in their fixed record order.
 QList<Values> srtdetSeed();
 // The twelve built-in schedule templates of a new schemas table ("KNVB", 2, 4, ..., 24 teams).

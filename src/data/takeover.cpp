@@ -146,7 +146,9 @@ std::unique_ptr<dbf::Table> openOld(const QString& src, const QString& file)
     return dbf::Table::open(path, dbf::OpenMode::Shared);
 }
 
-int globalRow(const dbf::Table& t)
+// The program-wide row of an old `initfile` (which has no index of ours), 0 when there is none.
+// This folder's own row is db.programRecNo().
+int oldProgramRow(const dbf::Table& t)
 {
     for (int rec : liveRows(t))
         if (t.row(rec).integer(kId) == 0)
@@ -211,8 +213,8 @@ void mergeRows(const dbf::Table& old, dbf::Table& target, const KeyOf& key)
 void mergeGlobalRow(Database& db, const dbf::Table& old)
 {
     dbf::Table& target = db.initfile();
-    const int from = globalRow(old);
-    const int to = globalRow(target);
+    const int from = oldProgramRow(old);
+    const int to = db.programRecNo();
     if (from == 0 || to == 0)
         return;
     const QString pass = QStringLiteral("ftppass");
@@ -288,15 +290,6 @@ struct OldTable {
     QHash<int, std::vector<int>> rowsOf;
     bool failed = false;
 };
-
-bool leagueRowExists(Database& db, int id)
-{
-    const dbf::Table& init = db.initfile();
-    for (int rec : liveRows(init))
-        if (init.row(rec).integer(kId) == id)
-            return true;
-    return false;
-}
 
 void appendToList(Database& db, bool archived, const QString& name, int id)
 {
@@ -401,7 +394,7 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
 
     // What the ids given out so far reach, before anything is taken over.
     int highest = 0;
-    if (const int g = globalRow(db.initfile()))
+    if (const int g = db.programRecNo())
         highest = db.initfile().row(g).integer(QStringLiteral("idnr"));
 
     // 1. The settings files, copied over files of the same name.
@@ -498,7 +491,7 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
                 const int id = list->row(rec).integer(QStringLiteral("nId"));
                 const QString oldTeams = tablestore::findFile(src, QString::number(id) + QStringLiteral(".dbf"));
                 // Id 0 would turn the league's settings row into a second program-wide row.
-                if (oldTeams.isEmpty() || id <= 0 || leagueRowExists(db, id) || tablestore::tableExists(db, QString::number(id))) {
+                if (oldTeams.isEmpty() || id <= 0 || db.goLeagueRow(id) || tablestore::tableExists(db, QString::number(id))) {
                     ++counts.leaguesErrors;
                     tick();
                     continue;
@@ -553,10 +546,10 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
                     highest = std::max(highest, highestId(*dbf::Table::open(tablestore::tableFile(db, listName))));
             }
             if (auto old = openOld(src, QStringLiteral("initfile")))
-                if (const int g = globalRow(*old))
+                if (const int g = oldProgramRow(*old))
                     highest = std::max(highest, old->row(g).integer(QStringLiteral("idnr")));
             dbf::Table& init = db.initfile();
-            if (const int g = globalRow(init); g != 0 && init.row(g).integer(QStringLiteral("idnr")) != highest)
+            if (const int g = db.programRecNo(); g != 0 && init.row(g).integer(QStringLiteral("idnr")) != highest)
                 init.setValues(g, {{init.fieldIndex(QStringLiteral("idnr")), highest}});
         } catch (...) {
             report(db, QStringLiteral("idnr"));

@@ -2,8 +2,10 @@
 #include "base/services.h"
 #include "data/tablestore.h"
 #include "platform/cp1252.h"
+#include "platform/os.h"
 #include "storetest.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -112,6 +114,63 @@ TEST(DataFolder, NoDocumentsFolderEndsTheProgramBeforeAnyTable)
         EXPECT_TRUE(s.db.openNames().isEmpty());
         EXPECT_FALSE(QFileInfo::exists(s.docs + "/Tabulon"));
     }
+}
+
+namespace {
+
+// Every file under a folder with its bytes.
+QStringList folderContents(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out << QDir(dir).relativeFilePath(path) + " " + QString::fromLatin1(storetest::fileBytes(path).toHex());
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+TEST(DataFolder, AFolderHeldByAnotherProgramIsNamedAndNothingOfItIsTouched)
+{
+    Start s;
+    const QString data = s.useDataFolder("data folder");
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    s.db.table("arbiters").append({{"naam", QString("Kuipers")}});
+    s.db.table("arbiters").append({{"naam", QString("Makkelie")}});
+    s.db.table("arbiters").deleteRecord(1);  // the next start would compact it
+    s.db.closeAll();
+    s.db.folderLock.reset();  // this program has ended
+    const QStringList before = folderContents(data);
+
+    {
+        os::FolderLock other(data);
+        ASSERT_EQ(other.state(), os::FolderLock::State::Held);
+        s.prompter.messages.clear();
+        EXPECT_FALSE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains("in use")) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains(QDir::toNativeSeparators(data))) << s.messages().toStdString();
+        EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+        EXPECT_TRUE(s.db.openNames().isEmpty());
+        EXPECT_EQ(s.db.folderLock, nullptr);
+        EXPECT_EQ(folderContents(data), before);
+    }
+
+    // Free again: this program takes the folder and holds it until it ends.
+    s.prompter.messages.clear();
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+    EXPECT_EQ(s.db.table("arbiters").recCount(), 1);
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::InUse);
+    // A start again in the same program keeps its own lock.
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::InUse);
+    s.db.closeAll();
+    s.db.folderLock.reset();
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::Held);
 }
 
 TEST(DataFolder, DocumentsFolderFromTheRegistryStandIn)

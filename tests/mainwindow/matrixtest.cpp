@@ -269,6 +269,73 @@ TEST_F(MatrixTest, ExtraScoresInBothResultModes)
     EXPECT_EQ(e.row(rec).str("rust1"), QStringLiteral("1"));
 }
 
+TEST_F(MatrixTest, ExtraKindAndLeagueNoteGoToTheirOwnRows)
+{
+    const int other = testdb::createLeague(t.db, QStringLiteral("Other league"), {"Cambuur", "Volendam"}, false);
+    const int id = league({"Ajax", "PSV"});
+    const int first = extraRow(t.db, id, 1, "Ajax", "Real");
+    const int second = extraRow(t.db, id, 2, "PSV", "Porto");
+    dbf::Table& e = t.db.table("extra");
+
+    EXPECT_TRUE(extra::setKind(t.db, second, "  Friendly "));
+    EXPECT_EQ(e.row(second).str("soort"), QStringLiteral("Friendly"));
+    EXPECT_EQ(e.row(first).str("soort").trimmed(), QString());
+    EXPECT_FALSE(extra::setKind(t.db, second, "Friendly"));  // unchanged: nothing written
+    EXPECT_FALSE(extra::setKind(t.db, 0, "Cup"));
+    EXPECT_FALSE(extra::setKind(t.db, e.recCount() + 1, "Cup"));
+    EXPECT_EQ(e.row(second).str("soort"), QStringLiteral("Friendly"));
+
+    // The note lands in the league's own row; initfile is left on the program-wide row it
+    // stood on.
+    dbf::Table& init = t.db.initfile();
+    ASSERT_TRUE(t.db.goProgramRow());
+    const int programRec = init.recNo();
+    EXPECT_TRUE(extra::setLeagueNote(t.db, id, "Played on neutral grounds"));
+    EXPECT_EQ(init.recNo(), programRec);
+    EXPECT_EQ(extra::leagueNote(t.db, id), QStringLiteral("Played on neutral grounds"));
+    EXPECT_EQ(extra::leagueNote(t.db, other).trimmed(), QString());
+    ASSERT_TRUE(t.db.goProgramRow());
+    EXPECT_EQ(init.str("stylesheet").contains("neutral"), false);
+
+    // A league without a settings row keeps nothing, and no other row is written.
+    ASSERT_TRUE(t.db.goLeagueRow(id));
+    init.deleteRecord(init.recNo());
+    EXPECT_FALSE(extra::setLeagueNote(t.db, id, "Lost"));
+    EXPECT_EQ(extra::leagueNote(t.db, id), QString());
+    EXPECT_EQ(extra::leagueNote(t.db, other).trimmed(), QString());
+    ASSERT_TRUE(t.db.goProgramRow());
+    EXPECT_FALSE(init.str("stylesheet").contains("Lost"));
+}
+
+TEST_F(MatrixTest, MatrixColoursFromTheProgramRowElseThoseOfANewRow)
+{
+    const int id = league({"Ajax", "PSV"});
+    dbf::Table& init = t.db.initfile();
+    ASSERT_TRUE(t.db.goProgramRow());
+    const matrix::Colours fresh = matrix::Colours::fromRow(init.current());
+    const matrix::Colours fallback = matrix::Colours::newRow();
+    EXPECT_EQ(fallback.kop, fresh.kop);
+    EXPECT_EQ(fallback.sel, fresh.sel);
+    EXPECT_EQ(fallback.acht, fresh.acht);
+    EXPECT_EQ(fallback.degradatie, fresh.degradatie);
+
+    // Read from the program-wide row while initfile stands on the league's, whose colour fields
+    // hold other numbers.
+    init.replace({{"kleurkop", tabledefs::rgb(1, 2, 3)}, {"kleursel", tabledefs::rgb(4, 5, 6)}});
+    ASSERT_TRUE(t.db.goLeagueRow(id));
+    init.replace({{"kleurkop", tabledefs::rgb(9, 9, 9)}});
+    const matrix::Colours c = matrix::Colours::ofProgram(t.db);
+    EXPECT_EQ(c.kop, QColor(1, 2, 3));
+    EXPECT_EQ(c.sel, QColor(4, 5, 6));
+    EXPECT_EQ(c.acht, fallback.acht);
+
+    ASSERT_TRUE(t.db.goProgramRow());
+    init.deleteRecord(init.recNo());
+    const matrix::Colours missing = matrix::Colours::ofProgram(t.db);
+    EXPECT_EQ(missing.kop, fallback.kop);
+    EXPECT_EQ(missing.sel, fallback.sel);
+}
+
 TEST_F(MatrixTest, AllTeamsOfBothListsOnceAndSorted)
 {
     const int a = league({"Ajax", "PSV", "Feyenoord"});

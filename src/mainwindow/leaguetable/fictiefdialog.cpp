@@ -22,11 +22,6 @@ constexpr int kFigureWidth = 30;
 constexpr int kRowHeight = 17;
 constexpr int kHeaderHeight = 19;
 
-QColor colourOf(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
 // Edits a figure in a spin box without buttons and reports every change of its value.
 class FigureDelegate : public QStyledItemDelegate {
 public:
@@ -71,14 +66,8 @@ FictiefDialog::FictiefDialog(Database& db, QWidget* parent)
     auto tr = [this](const char* key) { return translate(m_db, QString::fromLatin1(key)); };
     m_table = std::make_unique<ManualTable>(db);
 
-    QColor header(162, 187, 97), pointsBack(204, 204, 204), back1(231, 218, 126), back2(175, 157, 81);
-    dbf::Table& init = db.initfile();
-    if (db.goProgramRow()) {
-        header = colourOf(init.integer(QStringLiteral("kleurkop")));
-        pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
-        back1 = colourOf(init.integer(QStringLiteral("graphback1")));
-        back2 = colourOf(init.integer(QStringLiteral("graphback2")));
-    }
+    const TableColours colours = TableColours::ofProgram(db);
+    const QColor header = colours.header, pointsBack = colours.points, back1 = colours.back1, back2 = colours.back2;
     if (m_table->leagueId() != 0)
         db.goLeagueRow(m_table->leagueId());
 

@@ -3,6 +3,7 @@
 #include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
+#include "common/globalsettings.h"
 #include "platform/cp1252.h"
 #include "platform/dbf/dbf.h"
 
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -540,4 +543,72 @@ LeagueTableResult buildLeagueTable(Database& db, LeagueTableKind kind, const Lea
     cursor->goTop();
     db.putTable(cursorName(kind), std::move(cursor));
     return out;
+}
+
+ZonePlaces ZonePlaces::fromRow(const dbf::Row& row)
+{
+    return {row.integer(u"kampioen"_s), row.integer(u"promotie"_s), row.integer(u"nacomp"_s),
+            row.integer(u"degradatie"_s)};
+}
+
+Zone zoneOf(int q, int n, const ZonePlaces& p)
+{
+    if (q <= p.kampioen)
+        return Zone::Champion;
+    if (q > n - p.degradatie)
+        return Zone::Relegation;
+    if (q <= p.kampioen + p.promotie)
+        return Zone::Promotion;
+    if (q > n - p.degradatie - p.nacomp)
+        return Zone::PlayOff;
+    return Zone::None;
+}
+
+TableColours TableColours::fromRow(const dbf::Row& g)
+{
+    auto colour = [&g](const QString& field) { return colorFromNumber(g.num(field)); };
+    TableColours c;
+    c.header = colour(u"kleurkop"_s);
+    c.points = colour(u"kleuracht"_s);
+    c.periodWinner = colour(u"kleurperio"_s);
+    c.champion = colour(u"kampioen"_s);
+    c.promotion = colour(u"promotie"_s);
+    c.playOff = colour(u"nacomp"_s);
+    c.relegation = colour(u"degradatie"_s);
+    c.back1 = colour(u"graphback1"_s);
+    c.back2 = colour(u"graphback2"_s);
+    return c;
+}
+
+TableColours TableColours::newRow()
+{
+    const tabledefs::ProgramColours& n = tabledefs::kNewRowColours;
+    TableColours c;
+    c.header = colorFromNumber(n.kleurkop);
+    c.points = colorFromNumber(n.kleuracht);
+    c.periodWinner = colorFromNumber(n.kleurperio);
+    c.champion = colorFromNumber(n.kampioen);
+    c.promotion = colorFromNumber(n.promotie);
+    c.playOff = colorFromNumber(n.nacomp);
+    c.relegation = colorFromNumber(n.degradatie);
+    c.back1 = colorFromNumber(tabledefs::kDefaultGraphback1);
+    c.back2 = colorFromNumber(tabledefs::kDefaultGraphback2);
+    return c;
+}
+
+TableColours TableColours::ofProgram(const Database& db)
+{
+    return db.goProgramRow() ? fromRow(db.initfile().current()) : newRow();
+}
+
+QColor TableColours::zone(Zone z) const
+{
+    switch (z) {
+    case Zone::Champion: return champion;
+    case Zone::Promotion: return promotion;
+    case Zone::PlayOff: return playOff;
+    case Zone::Relegation: return relegation;
+    case Zone::None: break;
+    }
+    return Qt::white;
 }

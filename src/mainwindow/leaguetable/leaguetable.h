@@ -9,6 +9,7 @@
 // it into the run context under its name (`cursor2`, `cursor3`, `cursor4`), ordered by its tag
 // (`cur2sort`, `cur3sort`, `cur4sort`) with the pointer on the first team of the standings.
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 
@@ -16,7 +17,10 @@
 
 class Database;
 
-namespace dbf { class Table; }
+namespace dbf {
+class Table;
+class Row;
+}
 
 enum class LeagueTableKind { Total, Home, Away };
 
@@ -97,3 +101,41 @@ QString withoutMark(const QString& name);
 // The distinct periods of the league's match rows in `details`, ascending (0 included).
 std::vector<int> leaguePeriods(Database& db, int leagueId);
 
+// --- Zones -----------------------------------------------------------------------------------
+
+// The league's numbers of places of each zone, from its settings row.
+struct ZonePlaces {
+    int kampioen = 0;    // champion places
+    int promotie = 0;    // promotion places
+    int nacomp = 0;      // play-off places
+    int degradatie = 0;  // relegation places
+    static ZonePlaces fromRow(const dbf::Row& leagueRow);
+};
+
+enum class Zone { None, Champion, Promotion, PlayOff, Relegation };
+
+// The zone of position q (1 = top) among n teams: the first that holds of q <= champion places,
+// q > n - relegation places, q <= champion + promotion places, q > n - relegation - play-off
+// places; else none. So overlapping zones go to the champion first, then to relegation.
+Zone zoneOf(int q, int n, const ZonePlaces& places);
+
+// The colours a league table is drawn with, from the program-wide settings row.
+struct TableColours {
+    QColor header;        // kleurkop: column headers
+    QColor points;        // kleuracht: the points column
+    QColor periodWinner;  // kleurperio: names of period winners
+    QColor champion;      // kampioen
+    QColor promotion;     // promotie
+    QColor playOff;       // nacomp
+    QColor relegation;    // degradatie
+    QColor back1;         // graphback1: the manual table's figures panel
+    QColor back2;         // graphback2: the manual table's window
+    static TableColours fromRow(const dbf::Row& globalRow);
+    // The colours of a new program-wide row, for a settings table without one.
+    static TableColours newRow();
+    // Those of the program-wide row of `initfile`, else those of a new row. Leaves `initfile` on
+    // the program-wide row when there is one.
+    static TableColours ofProgram(const Database& db);
+    // The background of a zone; white outside every zone.
+    QColor zone(Zone z) const;
+};

@@ -7,6 +7,7 @@
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
 #include "mainwindow/leaguetable/fictiefdialog.h"
+#include "mainwindow/leaguetable/leaguetablemodel.h"
 #include "platform/dbf/dbf.h"
 
 #if __has_include("common/kalenderdialog.h")
@@ -42,19 +43,7 @@ constexpr int kFigureColumnWidth = 36;
 constexpr int kRowHeight = 17;
 constexpr int kMaxTeams = 24;
 
-QColor colourOf(int value)
-{
-    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
-}
-
 int indexOf(LeagueTableKind kind) { return int(kind); }
-
-QString figureText(double v, bool half)
-{
-    if (!half)
-        return QString::number(qRound(v));
-    return QString::number(v, 'f', 1).replace(u'.', u',');
-}
 
 // A small calendar picture for the date picker's button.
 QIcon calendarIcon()
@@ -86,101 +75,6 @@ QIcon confirmIcon()
 }
 
 }  // namespace
-
-// The rows of a league-table cursor as the grid shows them.
-class LeagueTableModel : public QAbstractTableModel {
-public:
-    struct Line {
-        QString team;
-        int played = 0, won = 0, drawn = 0, lost = 0;
-        double points = 0, goalsFor = 0, goalsAgainst = 0, diff = 0;
-        int myteam = 0;
-        int periodWinner = 0;
-        QColor zone = Qt::white;
-    };
-
-    using QAbstractTableModel::QAbstractTableModel;
-
-    void reset(std::vector<Line> lines, bool half, QColor pointsBack, QColor periodColour)
-    {
-        beginResetModel();
-        m_lines = std::move(lines);
-        m_half = half;
-        m_pointsBack = pointsBack;
-        m_periodColour = periodColour;
-        endResetModel();
-    }
-    void setHeaders(const QStringList& headers)
-    {
-        m_headers = headers;
-        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
-    }
-    const std::vector<Line>& lines() const { return m_lines; }
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 9; }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid() || index.row() >= int(m_lines.size()))
-            return {};
-        const Line& l = m_lines[size_t(index.row())];
-        const int c = index.column();
-        switch (role) {
-        case Qt::DisplayRole:
-            switch (c) {
-            case 0: return l.team;
-            case 1: return l.played;
-            case 2: return l.won;
-            case 3: return l.drawn;
-            case 4: return l.lost;
-            case 5: return figureText(l.points, m_half);
-            case 6: return figureText(l.goalsFor, m_half);
-            case 7: return figureText(l.goalsAgainst, m_half);
-            case 8: return figureText(l.diff, m_half);
-            }
-            return {};
-        case Qt::TextAlignmentRole:
-            return c == 0 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignRight | Qt::AlignVCenter);
-        case Qt::BackgroundRole:
-            return c == 5 ? m_pointsBack : l.zone;
-        case Qt::ForegroundRole:
-            return c == 0 && l.periodWinner == 1 ? m_periodColour : QColor(Qt::black);
-        case Qt::FontRole:
-            if (l.myteam == 1) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
-            return {};
-        }
-        return {};
-    }
-
-    QVariant headerData(int section, Qt::Orientation o, int role) const override
-    {
-        if (role == Qt::DisplayRole) {
-            if (o == Qt::Horizontal)
-                return section < m_headers.size() ? m_headers[section] : QString();
-            return QString::number(section + 1);  // the position numbers beside the rows
-        }
-        if (role == Qt::TextAlignmentRole)
-            return int(Qt::AlignCenter);
-        return {};
-    }
-
-    Qt::ItemFlags flags(const QModelIndex& index) const override
-    {
-        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
-    }
-
-private:
-    std::vector<Line> m_lines;
-    bool m_half = false;
-    QColor m_pointsBack = Qt::white;
-    QColor m_periodColour = Qt::red;
-    QStringList m_headers;
-};
 
 struct LeagueTablePage::SubPage {
     LeagueTableKind kind = LeagueTableKind::Total;
@@ -436,13 +330,10 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
         return;
     }
 
-    int places[4] = {0, 0, 0, 0};  // champion, promotion, play-off, relegation
+    ZonePlaces places;
     int soortcomp = 1, punten = 1;
     if (m_db.goLeagueRow(league)) {
-        places[0] = init.integer(QStringLiteral("kampioen"));
-        places[1] = init.integer(QStringLiteral("promotie"));
-        places[2] = init.integer(QStringLiteral("nacomp"));
-        places[3] = init.integer(QStringLiteral("degradatie"));
+        places = ZonePlaces::fromRow(init.current());
         soortcomp = init.integer(QStringLiteral("soortcomp"));
         punten = init.integer(QStringLiteral("punten"));
     }
@@ -475,79 +366,28 @@ void LeagueTablePage::maakgrid(LeagueTableKind kind)
     m_db.nAantalTeams = m_db.sfile().recCount();
 
     // Colours of the program-wide row.
-    QColor header(162, 187, 97), pointsBack(204, 204, 204), periodColour(192, 0, 0);
-    QColor zone[4] = {QColor(201, 106, 83), QColor(225, 173, 161), QColor(168, 198, 218), QColor(97, 151, 187)};
-    if (m_db.goProgramRow()) {
-        header = colourOf(init.integer(QStringLiteral("kleurkop")));
-        pointsBack = colourOf(init.integer(QStringLiteral("kleuracht")));
-        periodColour = colourOf(init.integer(QStringLiteral("kleurperio")));
-        zone[0] = colourOf(init.integer(QStringLiteral("kampioen")));
-        zone[1] = colourOf(init.integer(QStringLiteral("promotie")));
-        zone[2] = colourOf(init.integer(QStringLiteral("nacomp")));
-        zone[3] = colourOf(init.integer(QStringLiteral("degradatie")));
-    }
+    const TableColours colours = TableColours::ofProgram(m_db);
 
     // The cursor's rows in its standings order.
     std::vector<LeagueTableModel::Line> lines;
     bool half = false;
     const QString name = cursorName(kind);
     if (m_db.isOpen(name)) {
-        dbf::Table& cur = m_db.table(name);
-        half = cur.fields()[cur.fieldIndex(QStringLiteral("curpun"))].decimals > 0;
-        const int fTeam = cur.fieldIndex(QStringLiteral("curteam"));
-        const int fAant = cur.fieldIndex(QStringLiteral("curaant"));
-        const int fWin = cur.fieldIndex(QStringLiteral("curwin"));
-        const int fGel = cur.fieldIndex(QStringLiteral("curgel"));
-        const int fVer = cur.fieldIndex(QStringLiteral("curver"));
-        const int fPun = cur.fieldIndex(QStringLiteral("curpun"));
-        const int fVoo = cur.fieldIndex(QStringLiteral("curvoo"));
-        const int fTeg = cur.fieldIndex(QStringLiteral("curteg"));
-        const int fSaldo = cur.fieldIndex(QStringLiteral("cursaldo"));
-        const int fMy = cur.fieldIndex(QStringLiteral("myteam"));
-        const int fPwin = cur.fieldIndex(QStringLiteral("curpwin"));
-        const int n = cur.count();
-        int q = 0;
-        for (int rec : cur.records()) {
-            const dbf::Row r = cur.row(rec);
-            LeagueTableModel::Line l;
-            l.team = r.str(fTeam);
-            l.played = int(r.num(fAant));
-            l.won = int(r.num(fWin));
-            l.drawn = int(r.num(fGel));
-            l.lost = int(r.num(fVer));
-            l.points = r.num(fPun);
-            l.goalsFor = r.num(fVoo);
-            l.goalsAgainst = r.num(fTeg);
-            l.diff = r.num(fSaldo);
-            l.myteam = int(r.num(fMy));
-            l.periodWinner = total && fPwin >= 0 ? int(r.num(fPwin)) : 0;
-            // Zone colour of position q: the first rule that holds.
-            ++q;
-            const int k = places[0], p = places[1], d = places[2], rr = places[3];
-            if (q <= k)
-                l.zone = zone[0];
-            else if (q > n - rr)
-                l.zone = zone[3];
-            else if (q <= k + p)
-                l.zone = zone[1];
-            else if (q > n - rr - d)
-                l.zone = zone[2];
-            else
-                l.zone = Qt::white;
-            lines.push_back(l);
-        }
+        const dbf::Table& cur = m_db.table(name);
+        half = LeagueTableModel::halfPoints(cur);
+        lines = LeagueTableModel::linesOf(cur, total, places, colours);
     }
     const int rows = int(lines.size());
-    s.model->reset(std::move(lines), half, pointsBack, periodColour);
+    s.model->reset(std::move(lines), half, colours.points, colours.periodWinner);
 
     // Lay out the grid to show every row and no more.
     QHeaderView* h = s.grid->horizontalHeader();
     h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
                                     "border: 1px solid #808080; padding: 1px; }")
-                         .arg(header.name()));
+                         .arg(colours.header.name()));
     s.grid->verticalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; "
                                                            "color: black; border: 1px solid #808080; }")
-                                                .arg(header.name()));
+                                                .arg(colours.header.name()));
     s.grid->setColumnWidth(0, kTeamColumnWidth);
     for (int c = 1; c < 9; ++c)
         s.grid->setColumnWidth(c, kFigureColumnWidth);
@@ -579,10 +419,7 @@ void LeagueTablePage::activate()
 
 void LeagueTablePage::colourTabCaptions()
 {
-    QColor active(192, 0, 0);
-    dbf::Table& init = m_db.initfile();
-    if (m_db.goProgramRow())
-        active = colourOf(init.integer(QStringLiteral("kleurperio")));
+    const QColor active = TableColours::ofProgram(m_db).periodWinner;
     for (int i = 0; i < m_tabs->count(); ++i)
         m_tabs->tabBar()->setTabTextColor(i, i == m_tabs->currentIndex() ? active : QColor(Qt::black));
 }

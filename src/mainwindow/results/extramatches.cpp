@@ -175,6 +175,36 @@ void clearResult(Database& db, int recNo)
                         {t.fieldIndex(QStringLiteral("uitslag2")), QString()}});
 }
 
+bool setKind(Database& db, int recNo, const QString& kind)
+{
+    dbf::Table& t = extraTable(db);
+    if (recNo < 1 || recNo > t.recCount())
+        return false;
+    const QString text = kind.trimmed();
+    const int field = t.fieldIndex(QStringLiteral("soort"));
+    if (t.row(recNo).str(field) == text)
+        return false;
+    t.setValues(recNo, {{field, text}});
+    return true;
+}
+
+QString leagueNote(Database& db, int leagueId)
+{
+    return leagueId > 0 && db.goLeagueRow(leagueId) ? db.initfile().str(QStringLiteral("stylesheet")) : QString();
+}
+
+bool setLeagueNote(Database& db, int leagueId, const QString& text)
+{
+    dbf::Table& init = db.initfile();
+    const int rec = init.recNo();
+    const bool found = db.goLeagueRow(leagueId);
+    if (found)
+        init.replace(QStringLiteral("stylesheet"), text);
+    if (rec >= 1 && rec <= init.recCount())
+        init.go(rec);
+    return found;
+}
+
 QStringList leagueTeams(Database& db)
 {
     QStringList names;

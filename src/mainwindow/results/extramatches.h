@@ -46,6 +46,16 @@ void remove(Database& db, int recNo);
 void setResult(Database& db, int recNo, double home, double away, int uitslagen);
 void clearResult(Database& db, int recNo);
 
+// Stores the kind `soort` of extra match `recNo`, blanks around it cut. False, with nothing
+// written, when the match holds that kind already or there is no such record.
+bool setKind(Database& db, int recNo, const QString& kind);
+
+// The note of a league's extra matches (`stylesheet` of its settings row); empty when the league
+// has no settings row. Storing it leaves `initfile` on the row it stood on; false, with nothing
+// written, when the league has no settings row.
+QString leagueNote(Database& db, int leagueId);
+bool setLeagueNote(Database& db, int leagueId, const QString& text);
+
 // The current league's team names in team order (from `sfile`).
 QStringList leagueTeams(Database& db);
 // Every distinct team name of every league of both lists (the open one first), sorted.

@@ -201,9 +201,7 @@ void ExtraMatchWidget::refreshInfo()
 {
     storeInfo();
     m_infoLeague = m_leagueId;
-    m_loadedInfo.clear();
-    if (m_leagueId > 0 && m_db.goLeagueRow(m_leagueId))
-        m_loadedInfo = m_db.initfile().str(QStringLiteral("stylesheet"));
+    m_loadedInfo = extra::leagueNote(m_db, m_leagueId);
     m_info->setPlainText(m_loadedInfo);
 }
 
@@ -214,14 +212,8 @@ void ExtraMatchWidget::storeInfo()
     const QString text = m_info->toPlainText();
     if (text == m_loadedInfo)
         return;
-    dbf::Table& init = m_db.initfile();
-    const int rec = init.recNo();
-    if (m_db.goLeagueRow(m_infoLeague)) {
-        init.replace(QStringLiteral("stylesheet"), text);
+    if (extra::setLeagueNote(m_db, m_infoLeague, text))
         m_loadedInfo = text;
-    }
-    if (rec >= 1 && rec <= init.recCount())
-        init.go(rec);
 }
 
 void ExtraMatchWidget::refreshKind()
@@ -243,11 +235,8 @@ void ExtraMatchWidget::storeKind()
     const int rec = selectedRecord();
     if (rec <= 0)
         return;
-    dbf::Table& t = m_db.table(kExtra);
-    if (t.row(rec).str(QStringLiteral("soort")) == m_kind->text().trimmed())
-        return;
-    t.setValues(rec, {{t.fieldIndex(QStringLiteral("soort")), m_kind->text().trimmed()}});
-    refreshList();
+    if (extra::setKind(m_db, rec, m_kind->text()))
+        refreshList();
 }
 
 void ExtraMatchWidget::setTeams(const QStringList& names)

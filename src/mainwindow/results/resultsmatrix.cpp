@@ -2,8 +2,8 @@
 
 #include "base/datetext.h"
 #include "base/roundlimit.h"
-#include "common/globalsettings.h"
 #include "base/services.h"
+#include "common/globalsettings.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -43,6 +43,22 @@ Colours Colours::fromRow(const dbf::Row& g)
     c.acht = colorFromNumber(g.num(QStringLiteral("kleuracht")));
     c.degradatie = colorFromNumber(g.num(QStringLiteral("degradatie")));
     return c;
+}
+
+Colours Colours::newRow()
+{
+    const tabledefs::ProgramColours& n = tabledefs::kNewRowColours;
+    Colours c;
+    c.kop = colorFromNumber(n.kleurkop);
+    c.sel = colorFromNumber(n.kleursel);
+    c.acht = colorFromNumber(n.kleuracht);
+    c.degradatie = colorFromNumber(n.degradatie);
+    return c;
+}
+
+Colours Colours::ofProgram(const Database& db)
+{
+    return db.goProgramRow() ? fromRow(db.initfile().current()) : newRow();
 }
 
 QString cellText(const QString& home, const QString& away, const MatchInfo* match, const CellRules& rules)

@@ -39,6 +39,11 @@ struct Colours {
     QColor acht;        // empty (diagonal) cells
     QColor degradatie;  // overdue cells "!"
     static Colours fromRow(const dbf::Row& globalRow);
+    // The colours of a new program-wide row, for a settings table without one.
+    static Colours newRow();
+    // Those of the program-wide row of `initfile`, else those of a new row. Leaves `initfile` on
+    // the program-wide row when there is one.
+    static Colours ofProgram(const Database& db);
 };
 
 // What `details` holds of a match that the cell text uses.

@@ -3,15 +3,16 @@
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
-#include "common/logo.h"
 #include "base/services.h"
+#include "common/logo.h"
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/results/clubinfo.h"
 #include "mainwindow/results/clubpanelwidget.h"
 #include "mainwindow/results/extramatches.h"
 #include "mainwindow/results/extramatchwidget.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/results/resultentry.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
@@ -277,9 +278,7 @@ void ResultsPage::maakgrid()
 {
     m_db.goLeagueRow(m_matrix.leagueId);
     m_manualNotice->hide();
-    m_db.goProgramRow();
-    if (!m_db.initfile().eof())
-        m_colours = matrix::Colours::fromRow(m_db.initfile().current());
+    m_colours = matrix::Colours::ofProgram(m_db);
 
     if (!m_matrix.hasLeague) {
         m_model->setTable(nullptr, {});
@@ -536,10 +535,8 @@ void ResultsPage::confirmResult()
 {
     if (!m_matrix.hasLeague)
         return;
-    m_db.goLeagueRow(m_matrix.leagueId);
-    const int uitslagen = m_db.initfile().eof() ? m_matrix.settings.uitslagen
-                                                 : m_db.initfile().integer(QStringLiteral("uitslagen"));
     if (extraPanelOpen()) {
+        const int uitslagen = resultentry::resultMode(m_db, m_matrix);
         const int rec = m_extra->selectedRecord();
         if (rec <= 0)
             return;
@@ -551,14 +548,9 @@ void ResultsPage::confirmResult()
     const int xRow = m_db.xRow, xCol = m_db.xCol;
     if (xRow < 1 || xCol < 1 || xRow == xCol)
         return;
-    const QString h = scoretext::format(m_homeScore->value(), uitslagen);
-    const QString a = scoretext::format(m_awayScore->value(), uitslagen);
-    dbf::Table& cursor = m_db.table(QStringLiteral("cursor1"));
-    cursor.setValues(xRow, {{xCol, matrix::cellText(h, a, nullptr, m_matrix.rules)}});
-    dbf::Table& sfile = m_db.sfile();
-    const int part = m_window.ndeelschema;
-    sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), h},
-                           {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), a}});
+    if (!resultentry::confirmInMatrix(m_db, m_matrix, xRow, xCol, m_window.ndeelschema, m_homeScore->value(),
+                                      m_awayScore->value()))
+        return;
     setLastUpdate(m_db.today());
     m_delete->setEnabled(true);
     m_model->refreshRow(xRow - 1);
@@ -580,12 +572,8 @@ void ResultsPage::deleteResult()
     const int xRow = m_db.xRow, xCol = m_db.xCol;
     if (xRow < 1 || xCol < 1 || xRow == xCol)
         return;
-    dbf::Table& sfile = m_db.sfile();
-    const int part = m_window.ndeelschema;
-    sfile.setValues(xRow, {{sfile.fieldIndex(matrix::scoreField(xCol, part, true)), QString()},
-                           {sfile.fieldIndex(matrix::scoreField(xCol, part, false)), QString()}});
-    m_db.table(QStringLiteral("cursor1"))
-        .setValues(xRow, {{xCol, matrix::unplayedText(m_db, m_matrix, xRow, xCol, part)}});
+    if (!resultentry::deleteInMatrix(m_db, m_matrix, xRow, xCol, m_window.ndeelschema))
+        return;
     setLastUpdate(m_db.today());
     m_confirm->setFocus();
     m_delete->setEnabled(false);

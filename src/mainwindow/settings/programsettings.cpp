@@ -1,11 +1,11 @@
 #include "programsettings.h"
 
 #include "base/datetext.h"
-#include "base/translate.h"
-#include "common/globalsettings.h"
 #include "base/services.h"
 #include "base/translate.h"
+#include "common/globalsettings.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "mainwindow/settings/personcounts.h"
 #include "mainwindow/settings/settingspaths.h"
 
@@ -15,15 +15,16 @@ namespace programsettings {
 
 const QList<ColourSetting>& colourSettings()
 {
+    using tabledefs::kResetColours;
     static const QList<ColourSetting> list = {
-        {"kleuracht", "Accents", QColor(204, 204, 204)},
-        {"kleurkop", "Headers", QColor(161, 169, 86)},
-        {"kleursel", "Selection", QColor(226, 158, 109)},
-        {"kampioen", "Champion/CL", QColor(118, 144, 57)},
-        {"promotie", "Promotion/Uefa", QColor(161, 169, 86)},
-        {"nacomp", "Decision", QColor(226, 158, 109)},
-        {"degradatie", "Relegation", QColor(212, 115, 47)},
-        {"kleurperio", "Period win", QColor(212, 115, 47), true},
+        {"kleuracht", "Accents", kResetColours.kleuracht},
+        {"kleurkop", "Headers", kResetColours.kleurkop},
+        {"kleursel", "Selection", kResetColours.kleursel},
+        {"kampioen", "Champion/CL", kResetColours.kampioen},
+        {"promotie", "Promotion/Uefa", kResetColours.promotie},
+        {"nacomp", "Decision", kResetColours.nacomp},
+        {"degradatie", "Relegation", kResetColours.degradatie},
+        {"kleurperio", "Period win", kResetColours.kleurperio, true},
     };
     return list;
 }
@@ -31,8 +32,8 @@ const QList<ColourSetting>& colourSettings()
 const QList<ColourSetting>& chartColours()
 {
     static const QList<ColourSetting> list = {
-        {"graphback1", "1", QColor(231, 218, 126)},
-        {"graphback2", "2", QColor(175, 157, 81)},
+        {"graphback1", "1", tabledefs::kDefaultGraphback1},
+        {"graphback2", "2", tabledefs::kDefaultGraphback2},
     };
     return list;
 }
@@ -52,7 +53,7 @@ void resetColours(Database& db, const QList<ColourSetting>& settings)
     dbf::Table& t = db.programRow();
     QList<QPair<QString, QVariant>> values;
     for (const ColourSetting& s : settings)
-        values.append({QString::fromLatin1(s.field), double(numberFromColor(s.reset))});
+        values.append({QString::fromLatin1(s.field), double(s.reset)});
     t.replace(values);
 }
 

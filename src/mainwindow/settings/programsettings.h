@@ -9,12 +9,12 @@ class Database;
 
 namespace programsettings {
 
-// A colour swatch of the page: its field, caption (an English key) and reset value. The
-// period-win colour is shown as text colour, the others as back colour.
+// A colour swatch of the page: its field, caption (an English key) and reset value (a stored
+// colour number). The period-win colour is shown as text colour, the others as back colour.
 struct ColourSetting {
     const char* field;
     const char* caption;
-    QColor reset;
+    int reset;
     bool textColour = false;
 };
 // The eight swatches under "Colors", in their order on the page.
