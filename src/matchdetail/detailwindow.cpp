@@ -204,6 +204,7 @@ void DetailWindow::buildHeader(QWidget* parent)
     m_refereeFilter->addItems({text("Active"), text("Inactive"), text("Both")});
     m_refereeFilter->setToolTip(QStringLiteral("Scheidsrechters actief of niet"));
     refRow->addWidget(m_referee, 1);
+    refRow->addWidget(new QLabel(text("Active")));
     refRow->addWidget(m_refereeFilter);
     grid->addLayout(refRow, 1, 7);
 
