@@ -100,7 +100,7 @@ DetailWindow::DetailWindow(Database& db, int nSchemadeel, QWidget* parent)
         if (m_tabs->currentIndex() == 0)
             refreshPlayers(m_player->currentText());
     });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     colourTabs();
     resize(900, 620);
     m_filling = false;
@@ -108,6 +108,8 @@ DetailWindow::DetailWindow(Database& db, int nSchemadeel, QWidget* parent)
 
 DetailWindow::~DetailWindow()
 {
+    // The controls go before the window's own connections do.
+    disconnect(m_focusWatch);
     if (!m_closed) {
         m_closed = true;
         matchdetail::closeMatch(m_db, m_match);

@@ -154,6 +154,7 @@ private:
     QCheckBox* m_refActive = nullptr;
     QPushButton* m_refOk = nullptr;
 
+    QMetaObject::Connection m_focusWatch;
     int m_editorRow = -1;  // the row whose kind and player lists are shown
     bool m_filling = false;
 };
