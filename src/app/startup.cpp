@@ -5,7 +5,7 @@
 #include "subsystems.h"
 #include "tabulonapplication.h"
 
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/qtservices.h"
 #include "common/qtservicesdialog.h"
 #include "base/services.h"

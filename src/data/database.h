@@ -110,7 +110,7 @@ public:
     Shell* shell = nullptr;
     Clock* clock = nullptr;
     Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
-    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (data/ftpaccount.h)
 
 private:
     struct Entry {

@@ -1,14 +1,14 @@
 #include "detailwindow.h"
 
 #include "base/datetext.h"
+#include "base/globalsettings.h"
 #include "base/scoretext.h"
 #include "base/services.h"
 #include "base/translate.h"
-#include "common/globalsettings.h"
 #include "common/kalenderdialog.h"
-#include "common/logo.h"
 #include "common/onderhouddialog.h"
 #include "data/database.h"
+#include "data/logo.h"
 #include "data/tabledefs.h"
 #include "mainwindow/settings/personcounts.h"
 

@@ -1,7 +1,7 @@
 // The settings rows of `initfile`: the program-wide row and a league's row, each found by its
 // key whatever row is current; the program-wide row made again at start when it is missing.
 #include "common/ftptransfer.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "mainwindow/settings/programsettings.h"
