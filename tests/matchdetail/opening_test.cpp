@@ -2,6 +2,10 @@
 #include "matchfixture.h"
 
 #include "data/tablestore.h"
+#include "mainwindow/settings/personcounts.h"
+
+#include <QDir>
+#include <QImage>
 
 using matchdetail::Match;
 using matchfixture::detailsRows;
@@ -343,4 +347,27 @@ TEST(Kickoff, ShownWithAColonAndStoredAsDigits)
     EXPECT_EQ(matchdetail::weatherPicture(6), "mist.bmp");
     EXPECT_EQ(matchdetail::weatherPicture(0), "");
     EXPECT_EQ(matchdetail::weatherItems().size(), 9);
+}
+
+TEST_F(Opening, TheRefereePhotoByThePersonPhotoRule)
+{
+    QDir(t.db.dbpad).mkpath("referees");
+    auto picture = [](const QString& path) {
+        QImage img(4, 4, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        ASSERT_TRUE(img.save(path, "JPG"));
+    };
+    picture(QDir(t.db.dbpad).filePath("referees/Danny Makkelie.jpg"));
+    picture(QDir(t.db.startDir).filePath("own.jpg"));
+    dbf::Table& arb = t.db.table("arbiters");
+    arb.append({{"naam", "Danny Makkelie"}, {"actief", 1}});
+    arb.append({{"naam", "Kevin Blom"}, {"foto", "gone.jpg"}, {"actief", 1}});  // stored, but missing
+    arb.append({{"naam", "Pol van Boekel"}, {"foto", "own.jpg"}, {"actief", 1}});
+
+    const QString placeholder = programPicture(t.db, "foto.gif");
+    EXPECT_TRUE(matchdetail::refereePhoto(t.db, "danny makkelie").endsWith("Danny Makkelie.jpg"));
+    EXPECT_EQ(matchdetail::refereePhoto(t.db, "Kevin Blom"), placeholder);
+    EXPECT_TRUE(matchdetail::refereePhoto(t.db, "Pol van Boekel").endsWith("own.jpg"));
+    EXPECT_EQ(matchdetail::refereePhoto(t.db, "Nobody Known"), placeholder);
+    EXPECT_EQ(matchdetail::refereePhoto(t.db, ""), placeholder);
 }
