@@ -13,6 +13,7 @@
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "matchdetail/detailwindow.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -96,6 +97,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     openingChecks(*w, db);
     return w;
 }

@@ -3,6 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "data/fixedtext.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ using fixedtext::Writer;
 
 namespace {
 
-QString globalBespad(Database& db)
-{
-    const dbf::Table& init = db.initfile();
-    const int f = init.fieldIndex(QStringLiteral("competitie"));
-    for (int rec = 1; rec <= init.recCount(); ++rec) {
-        const dbf::Row r = init.row(rec);
-        if (!r.isDeleted() && f >= 0 && int(r.num(f)) == 0)
-            return r.str(QStringLiteral("bespad"));
-    }
-    return {};
-}
-
 // Asks for the file, proposing the translated register word with the extension in the export
 // folder, and writes it. A cancelled dialog writes nothing.
 void save(Database& db, const char* word, const char* ext, const Writer& w)
@@ -32,7 +21,8 @@ void save(Database& db, const char* word, const char* ext, const Writer& w)
     if (!db.chooser)
         return;
     const QString ex = QString::fromLatin1(ext);
-    const QString proposed = fixedtext::joinPath(globalBespad(db), translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
+    const QString bespad = db.goProgramRow() ? db.initfile().str(QStringLiteral("bespad")) : QString();
+    const QString proposed = fixedtext::joinPath(bespad, translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
     const QString path = db.chooser->saveFile(translate(db, QStringLiteral("Export file:")), proposed, QStringLiteral("*.") + ex);
     if (path.isEmpty())
         return;
@@ -73,19 +63,14 @@ void scheidsexp(Database& db)
 void clubsexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("clubs"));
-    // Every club, in name order (ties in record order), whatever filter a screen left on it.
-    std::vector<std::pair<QString, int>> clubs;
-    for (int rec = 1; rec <= t.recCount(); ++rec) {
-        const dbf::Row r = t.row(rec);
-        if (!r.isDeleted())
-            clubs.emplace_back(r.str(QStringLiteral("naam")).toLower(), rec);
-    }
-    std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every club, in the table's own name order (lower-cased, ties in record order), whatever
+    // filter or order a screen left on it.
+    const std::vector<int> clubs = t.recordsWithKeyPrefix(tabledefs::clubs().order, QString());
 
     Writer w;
     w.add(QByteArray("Clubinfo"));
-    for (const auto& club : clubs) {
-        const dbf::Row r = t.row(club.second);
+    for (int rec : clubs) {
+        const dbf::Row r = t.row(rec);
         auto s = [&](const char* f) { return r.str(QString::fromLatin1(f)); };
         auto n = [&](const char* f) { return r.num(QString::fromLatin1(f)); };
         Line l;

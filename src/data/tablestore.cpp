@@ -508,6 +508,18 @@ void upgradeInitfile(dbf::Table& t)
         t.widenField(QStringLiteral("ftpport"), 5);
 }
 
+bool detailsNeedUpgrade(const dbf::Table& t)
+{
+    const int i = t.fieldIndex(QStringLiteral("temperatuu"));
+    return i >= 0 && t.fields().at(i).type == dbf::FieldType::Numeric && t.fields().at(i).width < 3;
+}
+
+void upgradeDetails(dbf::Table& t)
+{
+    if (detailsNeedUpgrade(t))
+        t.widenField(QStringLiteral("temperatuu"), 3);
+}
+
 bool clubsNeedUpgrade(const dbf::Table& t)
 {
     for (const char* f : kClubColours)
@@ -711,7 +723,7 @@ bool tabellen(Database& db)
     open(tabledefs::dummy(), {.compact = false});
 
     // The match table: a failure of its compaction passes in silence; it is then used as found.
-    open(tabledefs::details(), {.quietExclusive = true});
+    open(tabledefs::details(), {.needsWork = detailsNeedUpgrade, .work = upgradeDetails, .quietExclusive = true});
 
     open(tabledefs::arbiters());
     open(tabledefs::dreg());

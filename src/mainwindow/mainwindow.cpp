@@ -776,7 +776,7 @@ void MainWindow::activatePageNow(int page)
 {
     colourTabs(m_pages);
     const bool empty = m_db.competities().count() == 0;
-    const int leagueId = empty ? 0 : m_db.competities().integer(QStringLiteral("nId"));
+    const int leagueId = m_db.currentLeagueId();
     switch (page) {
     case Results:
         m_results->activate();

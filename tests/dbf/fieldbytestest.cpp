@@ -204,3 +204,41 @@ TEST(FieldBytes, DatesReadAsTheCalendarHasThem)
 }
 
 }  // namespace
+
+namespace {
+
+// A table of another program's form whose field widths our form sets otherwise (an integer
+// field six bytes wide) is packed through a rewrite in our widths, every kept row in place.
+TEST(FieldBytes, PackOfAnotherFormsWidthsRewritesTheRecords)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("i.dbf");
+    RawTable raw(path, {FieldDef::N("nr", 3), FieldDef::C("breed", 6), FieldDef::C("naam", 5)}, 4);
+    for (int r = 1; r <= 4; ++r) {
+        raw.put(r, 0, r == 2 ? "*" : " ");
+        raw.put(r, 1, QByteArray::number(r * 11).rightJustified(3, ' '));
+        raw.put(r, 10, QByteArray("rij ") + char('0' + r));
+    }
+    {
+        auto t = raw.open();
+        t.reset();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(32 + 32 + 11);  // the second field's type: an integer field six bytes wide
+        f.write("I");
+    }
+    auto t = Table::open(path);
+    ASSERT_EQ(t->recordLength(), 1 + 3 + 6 + 5);
+    t->pack();
+    EXPECT_EQ(t->recordLength(), 1 + 3 + 4 + 5);
+    t.reset();
+    auto u = Table::open(path);
+    ASSERT_EQ(u->recCount(), 3);
+    const int nr[] = {11, 33, 44};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(u->row(r).integer("nr"), nr[r - 1]);
+        EXPECT_EQ(u->row(r).str("naam"), QString("rij %1").arg(nr[r - 1] / 11));
+    }
+}
+
+}  // namespace

@@ -1568,7 +1568,11 @@ int Store::appendRecord(const char* bytes)
         appendBuf[recLen - 1] = '\x1A';
         pwriteAll(fd, appendBuf.constData(), recLen, at + 1, path);
     }
-    data.append(bytes, recLen);
+    // Grown in place (resize may move the block without copying it); append would copy every
+    // record to a new block whenever the table outgrows its room.
+    const qsizetype end = data.size();
+    data.resize(end + recLen);
+    std::memcpy(data.data() + end, bytes, size_t(recLen));
     ++nrec;
     if (bytes[0] == '*')
         ++ndeleted;
@@ -1869,41 +1873,42 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
     notifyRebuilt();
 }
 
-void Store::pack()
+void Store::pack(const std::vector<int>& kept)
 {
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
-    if (hasMemoFields() || fd < 0) {
-        std::vector<int> kept;
-        kept.reserve(size_t(nrec - ndeleted));
-        for (int r = 1; r <= nrec; ++r)
-            if (*rec(r) != '*')
-                kept.push_back(r);
+    const int newVersion = versionFor(version, memoKind, hasMemoFields());
+    // A field list of another program's form may come out of a rewrite with other widths.
+    const bool sameLayout = normalized(name(), schema, newVersion, false) == schema;
+    if (hasMemoFields() || fd < 0 || !sameLayout) {
         // The memo texts move to a new memo file: every kept record gets its new pointers.
-        std::vector<int> memoFields;
-        for (int i = 0; i < int(layout.size()); ++i)
-            if (layout[size_t(i)].type == 'M' || layout[size_t(i)].type == 'G')
-                memoFields.push_back(i);
-        rewrite(schema, kept, [this, &memoFields](Store& t, char* buf, int r) {
-            std::memcpy(buf, rec(r), size_t(recLen));
-            for (int i : memoFields)
-                t.putMemoBytes(buf, i, memoBytes(r, i));
+        rewrite(schema, kept, [this](Store& t, char* buf, int r) {
+            const bool whole = t.recLen == recLen;
+            if (whole)
+                std::memcpy(buf, rec(r), size_t(recLen));
+            for (int i = 0; i < int(layout.size()); ++i) {
+                const Layout& a = layout[size_t(i)];
+                const Layout& b = t.layout[size_t(i)];
+                if (a.type == 'M' || a.type == 'G')
+                    t.putMemoBytes(buf, i, memoBytes(r, i));
+                else if (!whole && a.width == b.width)
+                    std::memcpy(buf + b.offset, rec(r) + a.offset, size_t(a.width));
+                else if (!whole)
+                    t.encode(buf, i, value(r, i));
+            }
         });
         return;
     }
     // No memo: the new file is written from the records where they lie; the records are closed
     // up in memory only once it is in place.
     std::vector<std::pair<int, int>> runs;  // first record and count of each stretch of kept records
-    int keptCount = 0;
-    for (int r = 1; r <= nrec; ++r) {
-        if (*rec(r) == '*')
-            continue;
-        ++keptCount;
+    for (int r : kept) {
         if (!runs.empty() && runs.back().first + runs.back().second == r)
             ++runs.back().second;
         else
             runs.emplace_back(r, 1);
     }
+    const int keptCount = int(kept.size());
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
         fail(QStringLiteral("The table is in use by another program."));
@@ -1912,7 +1917,7 @@ void Store::pack()
     const quint8 oldFlags = flags;
     const quint32 oldStamp = stamp;
     const QDate oldDate = lastUpdate;
-    version = versionFor(version, memoKind, false);
+    version = newVersion;
     flags = versionIsVisual(version) ? quint8(flags & ~0x03) : quint8(0);
     nrec = keptCount;
     const int oldFd = fd;
@@ -2038,8 +2043,12 @@ void Store::notifyAppended(int recNo)
 
 void Store::notifyRebuilt()
 {
-    for (StoreView* v : views)
-        v->storeRebuilt();
+    for (StoreView* v : views) {
+        if (compactedFrom)
+            v->storeCompacted(*compactedFrom);
+        else
+            v->storeRebuilt();
+    }
 }
 
 }  // namespace dbf::detail

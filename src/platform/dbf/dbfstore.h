@@ -35,6 +35,9 @@ public:
     virtual void recordChanged(int recNo) = 0;  // after the record's bytes changed
     virtual void recordAppended(int recNo) = 0;
     virtual void storeRebuilt() = 0;            // records renumbered or fields changed
+    // The deleted records were dropped: `kept` holds the old numbers of the records that stay,
+    // in their order (the first is now record 1); their bytes are unchanged.
+    virtual void storeCompacted(const std::vector<int>& kept) = 0;
 };
 
 class Store {
@@ -119,10 +122,11 @@ public:
     // encode() into the new memo file.
     void rewrite(const Schema& newSchema, const std::vector<int>& records,
                  const std::function<void(Store& target, char* rec, int oldRecNo)>& fill);
-    // Removes the deleted records and the memo blocks no kept record uses, through a new file
-    // renamed into place. A table without memo fields is written straight from its records and
-    // then closed up in memory: no second copy of its records is made.
-    void pack();
+    // Keeps the records `kept` (the ones not deleted, in record order) and the memo blocks they
+    // use, through a new file renamed into place. A table without memo fields whose layout stays
+    // is written straight from its records and then closed up in memory: no second copy of its
+    // records is made.
+    void pack(const std::vector<int>& kept);
     // Writes the given records to a new table file at path (our own form).
     void copyTo(const QString& path, const std::vector<int>& records) const;
 
@@ -131,6 +135,8 @@ public:
     void notifyChanged(int recNo);
     void notifyAppended(int recNo);
     void notifyRebuilt();
+    // While set, a rewrite is a compaction that keeps these old records (see storeCompacted).
+    const std::vector<int>* compactedFrom = nullptr;
 
 private:
     Store() = default;
