@@ -28,6 +28,17 @@ public:
         ++questions;
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
+    // Answers to the next Yes/No/Cancel questions, in order; when they run out, `answers` (or
+    // the default) gives Yes or No.
+    QList<Answer> choices;
+    Answer askYesNoCancel(const QString& text, const QString& title) override
+    {
+        if (choices.isEmpty())
+            return ask(text, title, false) ? Answer::Yes : Answer::No;
+        messages.append({text, title, Icon::Question});
+        ++questions;
+        return choices.takeFirst();
+    }
     void notice(const QString& text) override { notices.append(text); }
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };
