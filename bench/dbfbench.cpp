@@ -210,6 +210,7 @@ void BM_Seek(benchmark::State& state)
     auto t = Table::open(data().path);
     t->addTag(matchKey());
     t->setOrder("detidx");
+    t->goTop();  // builds the tag before the timing
     QRandomGenerator rng(1);
     std::vector<QString> keys;
     for (int i = 0; i < 1024; ++i) {
@@ -303,11 +304,12 @@ BENCHMARK(BM_Pack)->Iterations(5)->Unit(benchmark::kMillisecond);
 void BM_TagMatchKey1M(benchmark::State& state)
 {
     Table& t = *data().keys;
-    // A tag is built when it is first used: here as the order.
+    // A tag is built at the first read that needs its order: here a move to the top.
     for (auto _ : state) {
         t.setOrder(QString());
         t.addTag({"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
         t.setOrder("key");
+        t.goTop();
     }
     state.counters["keys"] = t.recCount();
 }
@@ -320,6 +322,7 @@ void BM_TagLowerName1M(benchmark::State& state)
         t.setOrder(QString());
         t.addTag({"naam", {KeyPart::lower("naam")}});
         t.setOrder("naam");
+        t.goTop();
     }
     state.counters["keys"] = t.recCount();
 }

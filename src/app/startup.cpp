@@ -5,7 +5,7 @@
 #include "subsystems.h"
 #include "tabulonapplication.h"
 
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/qtservices.h"
 #include "common/qtservicesdialog.h"
 #include "base/services.h"
@@ -23,9 +23,20 @@ Q_LOGGING_CATEGORY(lcStartup, "tabulon.startup", QtWarningMsg)
 
 namespace {
 
+// The message boxes, each also written to the start-up log (so a run without a screen tells
+// what it was told).
+class LoggedPrompter : public QtPrompter {
+public:
+    void message(const QString& text, const QString& title, Icon icon) override
+    {
+        qCInfo(lcStartup).noquote() << "message:" << title << "|" << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QtPrompter::message(text, title, icon);
+    }
+};
+
 // The Qt side of the outside services, handed to the run context.
 struct QtServices {
-    QtPrompter prompter;
+    LoggedPrompter prompter;
     QtFileChooser chooser;
     QtShell shell;
     SystemClock clock;

@@ -2,6 +2,7 @@
 
 #include "base/services.h"
 #include "data/tabledefs.h"
+#include "platform/os.h"
 
 #include <QDir>
 

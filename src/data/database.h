@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 
+namespace os { class FolderLock; }
+
 class Prompter;
 class FileChooser;
 class Shell;
@@ -95,6 +97,9 @@ public:
     // "dd/MM/yyyy", "yyyy/MM/dd" or "MM/dd/yyyy"; year-month-day until the settings are read.
     QString dateFormat = QStringLiteral("yyyy/MM/dd");
 
+    // The lock on the data folder, taken before any table of it is opened and held for the run.
+    std::unique_ptr<os::FolderLock> folderLock;
+
     // The main window's rebuild after the current league changed (league list switch, import,
     // clone, delete, ...). Set by the main window; empty while there is none.
     std::function<void()> rebuild;
@@ -105,7 +110,7 @@ public:
     Shell* shell = nullptr;
     Clock* clock = nullptr;
     Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
-    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (data/ftpaccount.h)
 
 private:
     struct Entry {

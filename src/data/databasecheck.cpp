@@ -3,8 +3,7 @@
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
-#include "common/globalsettings.h"
-#include "common/logo.h"
+#include "data/logo.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 
@@ -258,13 +257,12 @@ QString matchLabel(Database& db, int team1, int team2, int halfdubbel)
 void checkLeague(Database& db, const Options& options)
 {
     dbf::Table& c = resetCursor(db);
-    dbf::Table& list = db.competities();
+    const int id = db.currentLeagueId();
     const dbf::Table& sf = db.sfile();
-    if (list.count() == 0 || list.eof() || list.bof() || !sf.hasField(QStringLiteral("Team"))) {
+    if (id == 0 || !sf.hasField(QStringLiteral("Team"))) {
         finish(db, c);
         return;
     }
-    const int id = list.integer(QStringLiteral("nId"));
     int halfdubbel = 0;
     dbf::Table& init = db.initfile();
     if (db.goLeagueRow(id))

@@ -10,6 +10,7 @@
 #include "data/leaguelists.h"
 #include "data/schedule.h"
 #include "platform/cp1252.h"
+#include "platform/os.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -98,6 +99,26 @@ bool moveAside(Database& db, const QString& path)
     return false;
 }
 
+// Takes the lock of the data folder for this program. False when another program holds it:
+// the user has been told which folder is in use.
+bool lockDataFolder(Database& db)
+{
+    if (db.folderLock && db.folderLock->folder() == db.dbpad && db.folderLock->state() == os::FolderLock::State::Held)
+        return true;
+    db.folderLock.reset();
+    auto lock = std::make_unique<os::FolderLock>(db.dbpad);
+    if (lock->state() == os::FolderLock::State::InUse) {
+        showError(db, translate(db, QStringLiteral("The data folder is in use by another program:")) + QLatin1Char('\n')
+                          + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
+                          + translate(db, QStringLiteral("Close that program first, then start this one again.")));
+        return false;
+    }
+    // Unavailable: the folder takes no lock file (read-only); a program can then write
+    // nothing into it, so there is nothing to guard.
+    db.folderLock = std::move(lock);
+    return true;
+}
+
 QString withSlashes(QString path)
 {
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -168,6 +189,11 @@ bool chooseDataFolder(Database& db)
         }
     }
     db.dbpad = folder;
+    if (!lockDataFolder(db))
+        return false;
+    // A read-only folder is said once by the start-up, not once per sub-folder it lacks.
+    if (!os::isWritableFolder(folder))
+        return true;
     for (const char* sub : {"ftp", "teams", "managers", "referees"}) {
         const QString path = QDir(folder).filePath(QString::fromLatin1(sub));
         if (!QFileInfo(path).isDir())
@@ -227,7 +253,9 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
     std::unique_ptr<dbf::Table> t;
     std::exception_ptr exclusiveFailure;
     if (existing.isEmpty()) {
-        t = dbf::Table::create(db.tablePath(def.file), def.fields, dbf::OpenMode::Shared);
+        // A folder that takes no writes gets the missing table for this run only, in memory.
+        t = steps.asFound ? dbf::Table::createTemporary(def.fields)
+                          : dbf::Table::create(db.tablePath(def.file), def.fields, dbf::OpenMode::Shared);
         if (steps.seedNew)
             steps.seedNew(*t);
     } else {
@@ -235,12 +263,15 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
         // then it is shared. When the exclusive steps fail (another program holds the table),
         // the table is opened shared and used as found; the failure is passed on afterwards
         // when the table needed them.
+        // A folder that takes no writes skips them: its tables are used as found.
         std::unique_ptr<dbf::Table> x;
         std::exception_ptr openFailure;
-        try {
-            x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
-        } catch (const dbf::Error&) {
-            openFailure = std::current_exception();
+        if (!steps.asFound) {
+            try {
+                x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
+            } catch (const dbf::Error&) {
+                openFailure = std::current_exception();
+            }
         }
         if (x) {
             try {
@@ -374,6 +405,87 @@ int loadTranslations(dbf::Table& talen, const QString& path)
     return added;
 }
 
+namespace {
+
+// `talen` for this run from memory, with its tags and order: a text new to it is then kept
+// there, and nothing is written into the folder.
+void holdTranslations(Database& db, std::unique_ptr<dbf::Table> rows)
+{
+    const TableDef& def = tabledefs::talen();
+    for (const dbf::TagDef& tag : def.tags)
+        rows->addTag(tag);
+    rows->setOrder(def.order);
+    db.putTable(def.openName, std::move(rows), def.slot);
+}
+
+// The rows of the start folder's `nl.txt` in a table of its own; false (the user told) when
+// the file cannot be read.
+bool readSeed(Database& db, dbf::Table& rows, const QString& nl)
+{
+    try {
+        loadTranslations(rows, nl);
+        return true;
+    } catch (const dbf::Error& e) {
+        showError(db, translate(db, QStringLiteral("Could not read the file:")) + QLatin1Char('\n')
+                          + QDir::toNativeSeparators(nl) + QLatin1Char('\n') + e.message());
+        return false;
+    }
+}
+
+}  // namespace
+
+void fillTranslations(Database& db, bool readOnly)
+{
+    const TableDef& def = tabledefs::talen();
+    if (!db.isOpen(def.openName))
+        return;
+    const QString nl = QDir(db.startDir).filePath(QStringLiteral("nl.txt"));
+    const bool seed = db.table(def.openName).recCount() == 0 && QFileInfo::exists(nl);
+
+    if (readOnly) {
+        // Its rows as found, or those of the seed file for an empty table.
+        const dbf::Table& found = db.table(def.openName);
+        auto rows = dbf::Table::createTemporary(def.fields);
+        for (int rec : found.records()) {
+            QList<QPair<QString, QVariant>> values;
+            for (const dbf::FieldDef& f : def.fields)
+                if (found.hasField(f.name))
+                    values.append({f.name, found.row(rec).value(f.name)});
+            rows->append(values);
+        }
+        db.closeTable(def.openName);
+        if (seed)
+            readSeed(db, *rows, nl);
+        holdTranslations(db, std::move(rows));
+        return;
+    }
+
+    if (!seed)
+        return;
+    // The table is closed while it is filled; so a message shown meanwhile (whose text would
+    // otherwise be added to it) leaves it empty.
+    const QString path = db.table(def.openName).path();
+    db.closeTable(def.openName);
+    auto rows = dbf::Table::createTemporary(def.fields);
+    if (!readSeed(db, *rows, nl)) {
+        openAtStart(db, def);
+        return;
+    }
+    // The filled table is written beside the empty one and renamed into its place, so an
+    // interruption (a full disk, a crash) leaves the table empty, to be filled at the next
+    // start, or whole.
+    try {
+        rows->copyTo(path);
+    } catch (const dbf::Error& e) {
+        // This run shows the translations from memory; the table's file stays empty.
+        holdTranslations(db, std::move(rows));
+        showError(db, translate(db, QStringLiteral("The translations could not be stored in the table:"))
+                          + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QLatin1Char('\n') + e.message());
+        return;
+    }
+    openAtStart(db, def);
+}
+
 ProgramValues readProgramValues(Database& db)
 {
     ProgramValues v;
@@ -408,14 +520,14 @@ void appendProgramRow(Database& db, dbf::Table& t)
 }
 
 // Language, date format and the layout rule from the program-wide row.
-void applyProgramSettings(Database& db)
+void applyProgramSettings(Database& db, bool readOnly)
 {
     if (!db.goProgramRow())
         return;
     dbf::Table& t = db.initfile();
     db.mijntaal = t.integer(QStringLiteral("mylang"));
     datetext::applyProgramFormat(db, t.integer(QStringLiteral("datumvorm")));  // any other number keeps the order
-    if (versionNumber(t.str(QStringLiteral("versie"))) < 4004000 && t.integer(QStringLiteral("buttontext")) != 0)
+    if (!readOnly && versionNumber(t.str(QStringLiteral("versie"))) < 4004000 && t.integer(QStringLiteral("buttontext")) != 0)
         t.replace(QStringLiteral("buttontext"), 0);
 }
 
@@ -429,9 +541,17 @@ bool tabellen(Database& db)
 {
     if (!chooseDataFolder(db))
         return false;
+    // A read-only data folder is said once; the start-up then writes nothing and uses every
+    // table as found.
+    const bool readOnly = !os::isWritableFolder(db.dbpad);
+    if (readOnly)
+        showError(db, translate(db, QStringLiteral("The data folder is read-only:")) + QLatin1Char('\n')
+                          + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
+                          + translate(db, QStringLiteral("Nothing can be stored in it.")));
 
     // Opens one table as at start; a failure is reported and start-up goes on.
-    auto open = [&](const TableDef& def, const StartSteps& steps = {}) {
+    auto open = [&](const TableDef& def, StartSteps steps = {}) {
+        steps.asFound = readOnly;
         step(db, [&] { openAtStart(db, def, steps); });
     };
 
@@ -450,8 +570,9 @@ bool tabellen(Database& db)
         // A table without its program-wide row (new, or the row lost) gets it with its
         // defaults; every reader then finds it by its key.
         if (!db.goProgramRow())
-            appendProgramRow(db, db.initfile());
-        applyProgramSettings(db);
+            if (!readOnly)
+                appendProgramRow(db, db.initfile());
+        applyProgramSettings(db, readOnly);
     });
 
     open(tabledefs::spelers());
@@ -479,18 +600,8 @@ bool tabellen(Database& db)
     open(tabledefs::posities());
     open(tabledefs::bijzonder());
 
-    open(tabledefs::talen(), {.afterOpen = [&](dbf::Table& t) {
-                                  const QString nl = QDir(db.startDir).filePath(QStringLiteral("nl.txt"));
-                                  if (t.recCount() != 0 || !QFileInfo::exists(nl))
-                                      return;
-                                  try {
-                                      loadTranslations(t, nl);
-                                  } catch (const dbf::Error& e) {
-                                      showError(db, translate(db, QStringLiteral("Could not read the file:"))
-                                                        + QLatin1Char('\n') + QDir::toNativeSeparators(nl)
-                                                        + QLatin1Char('\n') + e.message());
-                                  }
-                              }});
+    open(tabledefs::talen());
+    step(db, [&] { fillTranslations(db, readOnly); });
 
     open(tabledefs::srtwedstr());
     open(tabledefs::aliassen());

@@ -36,7 +36,9 @@ QString documentsFolder();
 // The data folder that `database.ini` in startDir names, or an empty text when there is no
 // such file or it names no existing folder (a root such as "C:\" or "/" does not count).
 QString dataFolderFromIni(const QString& startDir);
-// Sets db.dbpad and makes the data folder and its sub-folders ready. False: no folder found.
+// Sets db.dbpad, takes the lock of the data folder for this program (db.folderLock) and makes
+// the folder and its sub-folders ready. False: no folder found, or another program holds the
+// folder (the message names it); no table has been touched then.
 bool chooseDataFolder(Database& db);
 
 // The file of `fileName` in dir whatever the case of its name ("DETAILS.DBF"), or an empty
@@ -59,6 +61,8 @@ struct StartSteps {
     std::function<void(dbf::Table&)> afterOpen = {};         // on the shared table, before its tags
     bool compact = true;
     bool quietExclusive = false;  // a failure of the exclusive steps passes in silence
+    bool asFound = false;         // a read-only folder: no exclusive steps, the table is used as
+                                  // found; a missing one is made in memory for the run
 };
 // Opens `def` as at start: create when missing (then seedNew), the exclusive work and the
 // compaction when needed (a table file is rewritten only when it holds deleted rows), then
@@ -76,6 +80,13 @@ void upgradeClubs(dbf::Table& t);
 // Appends the rows of a translation seed file (key in columns 1-100, text in 101-200,
 // Windows-1252) to an empty `talen`. Throws dbf::Error naming the file when it cannot be read.
 int loadTranslations(dbf::Table& talen, const QString& path);
+// Fills an empty `talen` from the start folder's `nl.txt`, whole or not at all: the rows are
+// written into a new file that takes the table's place. A failure is reported, naming the
+// file that could not be read or the table that could not be written; the table stays empty
+// and is filled at the next start.
+// readOnly: the data folder takes no writes; the table is then held in memory for the run (its
+// rows as found, or the seed file's for an empty one), so a text new to it is written nowhere.
+void fillTranslations(Database& db, bool readOnly = false);
 
 ProgramValues readProgramValues(Database& db);
 

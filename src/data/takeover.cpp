@@ -1,7 +1,7 @@
 #include "takeover.h"
 
-#include "common/errorhandler.h"
-#include "common/ftptransfer.h"
+#include "base/errorhandler.h"
+#include "data/ftpaccount.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 using dbf::FieldDef;
 using dbf::FieldType;
@@ -146,7 +148,9 @@ std::unique_ptr<dbf::Table> openOld(const QString& src, const QString& file)
     return dbf::Table::open(path, dbf::OpenMode::Shared);
 }
 
-int globalRow(const dbf::Table& t)
+// The program-wide row of an old `initfile` (which has no index of ours), 0 when there is none.
+// This folder's own row is db.programRecNo().
+int oldProgramRow(const dbf::Table& t)
 {
     for (int rec : liveRows(t))
         if (t.row(rec).integer(kId) == 0)
@@ -211,8 +215,8 @@ void mergeRows(const dbf::Table& old, dbf::Table& target, const KeyOf& key)
 void mergeGlobalRow(Database& db, const dbf::Table& old)
 {
     dbf::Table& target = db.initfile();
-    const int from = globalRow(old);
-    const int to = globalRow(target);
+    const int from = oldProgramRow(old);
+    const int to = db.programRecNo();
     if (from == 0 || to == 0)
         return;
     const QString pass = QStringLiteral("ftppass");
@@ -289,19 +293,10 @@ struct OldTable {
     bool failed = false;
 };
 
-bool leagueRowExists(Database& db, int id)
-{
-    const dbf::Table& init = db.initfile();
-    for (int rec : liveRows(init))
-        if (init.row(rec).integer(kId) == id)
-            return true;
-    return false;
-}
-
 void appendToList(Database& db, bool archived, const QString& name, int id)
 {
     const tabledefs::TableDef& def = archived ? tabledefs::archief() : tabledefs::competities();
-    const tabledefs::Values row{{"cNaam", name}, {"nId", id}};
+    const tabledefs::Values row{{u"cNaam"_s, name}, {u"nId"_s, id}};
     if (db.isOpen(tabledefs::kLeagueListOpenName) && db.bArchief == archived) {
         db.competities().append(row);
         return;
@@ -323,8 +318,8 @@ int highestId(const dbf::Table& list)
 
 const QStringList& mergedTables()
 {
-    static const QStringList names = {"arbiters", "initfile", "spelers", "clubs",
-                                      "landen",   "posities", "bijzonder", "aliassen"};
+    static const QStringList names = {u"arbiters"_s, u"initfile"_s, u"spelers"_s, u"clubs"_s,
+                                      u"landen"_s,   u"posities"_s, u"bijzonder"_s, u"aliassen"_s};
     return names;
 }
 
@@ -401,7 +396,7 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
 
     // What the ids given out so far reach, before anything is taken over.
     int highest = 0;
-    if (const int g = globalRow(db.initfile()))
+    if (const int g = db.programRecNo())
         highest = db.initfile().row(g).integer(QStringLiteral("idnr"));
 
     // 1. The settings files, copied over files of the same name.
@@ -460,9 +455,9 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
             QStringList memos;
         };
         const Source sources[] = {
-            {"details", "details", {"tekst"}}, {"detailsreg", "dreg", {}}, {"initfile", "initfile", {}},
-            {"detailsspe", "detailsspe", {}},  {"media", "media", {}},     {"handmatig", "handmatig", {}},
-            {"extra", "extra", {}},
+            {u"details"_s, u"details"_s, {u"tekst"_s}}, {u"detailsreg"_s, u"dreg"_s, {}}, {u"initfile"_s, u"initfile"_s, {}},
+            {u"detailsspe"_s, u"detailsspe"_s, {}},  {u"media"_s, u"media"_s, {}},     {u"handmatig"_s, u"handmatig"_s, {}},
+            {u"extra"_s, u"extra"_s, {}},
         };
         std::map<QString, OldTable> olds;
         auto oldTable = [&](const QString& file) -> OldTable& {
@@ -498,7 +493,7 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
                 const int id = list->row(rec).integer(QStringLiteral("nId"));
                 const QString oldTeams = tablestore::findFile(src, QString::number(id) + QStringLiteral(".dbf"));
                 // Id 0 would turn the league's settings row into a second program-wide row.
-                if (oldTeams.isEmpty() || id <= 0 || leagueRowExists(db, id) || tablestore::tableExists(db, QString::number(id))) {
+                if (oldTeams.isEmpty() || id <= 0 || db.goLeagueRow(id) || tablestore::tableExists(db, QString::number(id))) {
                     ++counts.leaguesErrors;
                     tick();
                     continue;
@@ -553,10 +548,10 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
                     highest = std::max(highest, highestId(*dbf::Table::open(tablestore::tableFile(db, listName))));
             }
             if (auto old = openOld(src, QStringLiteral("initfile")))
-                if (const int g = globalRow(*old))
+                if (const int g = oldProgramRow(*old))
                     highest = std::max(highest, old->row(g).integer(QStringLiteral("idnr")));
             dbf::Table& init = db.initfile();
-            if (const int g = globalRow(init); g != 0 && init.row(g).integer(QStringLiteral("idnr")) != highest)
+            if (const int g = db.programRecNo(); g != 0 && init.row(g).integer(QStringLiteral("idnr")) != highest)
                 init.setValues(g, {{init.fieldIndex(QStringLiteral("idnr")), highest}});
         } catch (...) {
             report(db, QStringLiteral("idnr"));

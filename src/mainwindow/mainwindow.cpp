@@ -2,7 +2,7 @@
 
 #include "mainwindow/leaguetable/leaguetablepage.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
@@ -13,7 +13,7 @@
 #include "data/database.h"
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/updatecheck.h"
 #include "data/tablestore.h"
 #include "mainwindow/results/clubinfo.h"

@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "programprocess.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,95 +20,6 @@ QString uniqueKey()
 {
     return QStringLiteral("tabulon-test-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
-
-// The program started as a user with a home of its own: its own Documents folder, runtime
-// folder and so its own single-instance key.
-class UserHome {
-public:
-    UserHome()
-    {
-        QDir(home()).mkpath(QStringLiteral("Documents"));
-        QDir(home()).mkpath(QStringLiteral("run"));
-        QFile::setPermissions(home() + QStringLiteral("/run"),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    QString home() const { return m_dir.path(); }
-    QProcessEnvironment environment() const
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), home());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home() + QStringLiteral("/run"));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home() + QStringLiteral("/.config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home() + QStringLiteral("/.local/share"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), home() + QStringLiteral("/.cache"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tabulon.startup.info=true"));
-        return env;
-    }
-    // Every file and folder of the home but the runtime folder, with size and time.
-    QStringList snapshot() const
-    {
-        QStringList entries;
-        QDirIterator it(home(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo fi(it.next());
-            const QString rel = QDir(home()).relativeFilePath(fi.filePath());
-            if (rel == QLatin1String("run") || rel.startsWith(QLatin1String("run/")))
-                continue;
-            entries << rel + QLatin1Char(' ') + QString::number(fi.size()) + QLatin1Char(' ')
-                           + QString::number(fi.lastModified().toMSecsSinceEpoch());
-        }
-        entries.sort();
-        return entries;
-    }
-
-private:
-    QTemporaryDir m_dir;
-};
-
-class Program {
-public:
-    explicit Program(const UserHome& user)
-    {
-        m_p.setProcessEnvironment(user.environment());
-        m_p.setWorkingDirectory(user.home());
-        m_p.setProcessChannelMode(QProcess::MergedChannels);
-    }
-    ~Program()
-    {
-        if (m_p.state() != QProcess::NotRunning) {
-            m_p.kill();
-            m_p.waitForFinished(5000);
-        }
-    }
-    void start() { m_p.start(QStringLiteral(TABULON_PROGRAM), {}); }
-    // Waits until the program's output holds text (or it ends).
-    bool waitForOutput(const QByteArray& text, int ms = 30000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!m_out.contains(text) && !deadline.hasExpired()) {
-            if (m_p.state() == QProcess::NotRunning) {
-                m_out += m_p.readAll();
-                break;
-            }
-            m_p.waitForReadyRead(200);
-            m_out += m_p.readAll();
-        }
-        return m_out.contains(text);
-    }
-    bool finish(int ms = 30000)
-    {
-        const bool ok = m_p.waitForFinished(ms);
-        m_out += m_p.readAll();
-        return ok;
-    }
-    QProcess& process() { return m_p; }
-    QByteArray output() const { return m_out; }
-
-private:
-    QProcess m_p;
-    QByteArray m_out;
-};
 
 }  // namespace
 

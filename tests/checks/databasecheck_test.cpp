@@ -2,7 +2,7 @@
 // its options file.
 #include "checksfixture.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/databasecheck.h"
 #include "data/tabledefs.h"
 
@@ -206,6 +206,27 @@ TEST_F(CheckTest, HalfPointsSecondPartLabelsAndCutTexts)
     ASSERT_FALSE(findings(db).isEmpty());
     EXPECT_EQ(findings(db).first()[0], (home + " - " + away).left(60));
     EXPECT_EQ(matchLabel(db, 1, 2, 2), home + " - " + away);  // no " (1)" in a full league
+}
+
+TEST_F(CheckTest, AGoalFindingShowsTheScoreOfItsOwnSide)
+{
+    const int id = testdb::createLeague(db, "Scores", {"Home", "Away"});
+    testdb::openLeague(db, id);
+    db.table("arbiters").append({{"naam", "Ref"}});
+    // Home - Away 2-1: both home goals entered, the away goal not.
+    team(1, {{"T3", "2"}, {"T4", "1"}, {"T3R", "1"}, {"T4R", "0"}});
+    detail(id, 1, 2, {{"datum", QDate(2024, 5, 4)}, {"scheids", "Ref"}, {"tekst", "x"}});
+    event(id, 1, 2, "A", 1, QString());
+    event(id, 1, 2, "A", 1, QString());
+    // Away - Home 1-3: the home goal entered, one of the three away goals.
+    team(2, {{"T1", "1"}, {"T2", "3"}, {"T1R", "0"}, {"T2R", "2"}});
+    detail(id, 2, 1, {{"datum", QDate(2024, 9, 7)}, {"scheids", "Ref"}, {"tekst", "x"}});
+    event(id, 2, 1, "A", 1, QString());
+    event(id, 2, 1, "A", 2, QString());
+    checkLeague(db, with({{LogosFound, false}, {MyTeamsOnly, false}}));
+    EXPECT_EQ(findings(db), (Findings{{"Away - Home", "1 / 3", "Goals do not match result"},
+                                      {"Home - Away", "0 / 1", "Goals do not match result"}}))
+        << show(findings(db));
 }
 
 TEST_F(CheckTest, PlayerCheck)

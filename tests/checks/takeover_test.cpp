@@ -4,7 +4,7 @@
 #include "checksfixture.h"
 
 #include "common/ftptransfer.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/takeoverdialog.h"
 #include "data/leaguelists.h"
 #include "data/takeover.h"
@@ -170,6 +170,26 @@ TEST_F(TakeoverTest, MergesTheSharedTablesByTheirKeys)
     EXPECT_EQ(column(db.initfile(), "competitie", ofLeague(3)), QStringList{});  // league rows come with the leagues
 }
 
+TEST_F(TakeoverTest, OneNameAtTwoClubsStaysTwoPlayers)
+{
+    // The old table's "Nieuw" plays for PSV; this folder has a player of that name at Ajax.
+    db.table("spelers").append({{"club", "Ajax"}, {"naam", "Nieuw"}, {"waarde", 50}, {"positie", "Spits"}, {"actief", 1}});
+    runAll({.settings = false, .leagues = false, .tables = true});
+
+    dbf::Table& sp = db.table("spelers");
+    auto named = [](const dbf::Row& r) { return r.str("naam").compare(QLatin1String("Nieuw"), Qt::CaseInsensitive) == 0; };
+    QStringList clubs = column(sp, "club", named);
+    clubs.sort();
+    EXPECT_EQ(clubs, (QStringList{"Ajax", "PSV"}));
+    ASSERT_TRUE(sp.seek(QStringLiteral("spelidx"), dbf::padKey("ajax", 30) + dbf::padKey("nieuw", 30)));
+    EXPECT_EQ(sp.integer("waarde"), 50);
+    EXPECT_EQ(sp.str("positie"), QStringLiteral("Spits"));
+    EXPECT_EQ(sp.integer("actief"), 1);
+    ASSERT_TRUE(sp.seek(QStringLiteral("spelidx"), dbf::padKey("psv", 30) + dbf::padKey("nieuw", 30)));
+    EXPECT_EQ(sp.integer("waarde"), 0);
+    EXPECT_EQ(sp.integer("actief"), 0);
+}
+
 TEST_F(TakeoverTest, TheOldPasswordGoesIntoTheProtectedStore)
 {
     runAll({.settings = false, .leagues = false, .tables = true});
@@ -239,6 +259,19 @@ TEST_F(TakeoverTest, LeaguesKeepTheirIdsOrArePassedOver)
     EXPECT_EQ(again.leaguesErrors, 5);
     EXPECT_EQ(db.table("spelers").count(), players);
     EXPECT_EQ(db.details().count(), details);
+}
+
+TEST_F(TakeoverTest, ALeagueWhoseIdHasASettingsRowHereIsPassedOver)
+{
+    // A settings row of league 3 without its table (left by a league that went wrong).
+    db.initfile().append({{"competitie", 3}, {"halfdubbel", 1}});
+    const Counts c = runAll();
+    EXPECT_EQ(c.leaguesDone, 1);    // the archived 4
+    EXPECT_EQ(c.leaguesErrors, 4);  // 3 as well as 5, 6 and 9
+    EXPECT_EQ(column(db.competities(), "nId"), QStringList{"5"});
+    EXPECT_EQ(column(db.initfile(), "halfdubbel", ofLeague(3)), QStringList{"1"});
+    EXPECT_TRUE(column(db.details(), "team2", ofLeague(3)).isEmpty());
+    EXPECT_FALSE(tablestore::tableExists(db, "3"));
 }
 
 TEST_F(TakeoverTest, DamagedOldTablesAreReportedAndTheRestIsTakenOver)

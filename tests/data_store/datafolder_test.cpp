@@ -2,11 +2,15 @@
 #include "base/services.h"
 #include "data/tablestore.h"
 #include "platform/cp1252.h"
+#include "platform/os.h"
 #include "storetest.h"
 
+#include <QDirIterator>
 #include <QProcess>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using storetest::Start;
 using storetest::writeFile;
@@ -114,6 +118,63 @@ TEST(DataFolder, NoDocumentsFolderEndsTheProgramBeforeAnyTable)
     }
 }
 
+namespace {
+
+// Every file under a folder with its bytes.
+QStringList folderContents(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out << QDir(dir).relativeFilePath(path) + " " + QString::fromLatin1(storetest::fileBytes(path).toHex());
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+TEST(DataFolder, AFolderHeldByAnotherProgramIsNamedAndNothingOfItIsTouched)
+{
+    Start s;
+    const QString data = s.useDataFolder("data folder");
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    s.db.table("arbiters").append({{"naam", QString("Kuipers")}});
+    s.db.table("arbiters").append({{"naam", QString("Makkelie")}});
+    s.db.table("arbiters").deleteRecord(1);  // the next start would compact it
+    s.db.closeAll();
+    s.db.folderLock.reset();  // this program has ended
+    const QStringList before = folderContents(data);
+
+    {
+        os::FolderLock other(data);
+        ASSERT_EQ(other.state(), os::FolderLock::State::Held);
+        s.prompter.messages.clear();
+        EXPECT_FALSE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains("in use")) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains(QDir::toNativeSeparators(data))) << s.messages().toStdString();
+        EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+        EXPECT_TRUE(s.db.openNames().isEmpty());
+        EXPECT_EQ(s.db.folderLock, nullptr);
+        EXPECT_EQ(folderContents(data), before);
+    }
+
+    // Free again: this program takes the folder and holds it until it ends.
+    s.prompter.messages.clear();
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+    EXPECT_EQ(s.db.table("arbiters").recCount(), 1);
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::InUse);
+    // A start again in the same program keeps its own lock.
+    ASSERT_TRUE(s.run());
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::InUse);
+    s.db.closeAll();
+    s.db.folderLock.reset();
+    EXPECT_EQ(os::FolderLock(data).state(), os::FolderLock::State::Held);
+}
+
 TEST(DataFolder, DocumentsFolderFromTheRegistryStandIn)
 {
     Start s;
@@ -191,24 +252,48 @@ TEST(BadInput, UnreadableSeedsAreReportedAndStartUpGoesOn)
     EXPECT_TRUE(s.db.isOpen("trainers"));
 }
 
+// The damaged table is one that start-up compacts when it holds deleted rows, as this one
+// does: neither the compaction nor anything else writes it.
 TEST(BadInput, ADamagedTableIsReportedLeftAsItIsAndTheOthersOpen)
 {
-    Start s;
-    const QString data = s.useDataFolder();
-    ASSERT_TRUE(s.run());
-    s.db.closeAll();
-    const QByteArray damaged = storetest::fileBytes(data + "/arbiters.dbf").left(40);
-    writeFile(data + "/arbiters.dbf", damaged);
-    s.prompter.messages.clear();
+    struct Case {
+        const char* what;
+        std::function<QByteArray(QByteArray)> damage;
+        QStringList inMessage;
+    };
+    const std::vector<Case> cases = {
+        {"header cut short", [](QByteArray b) { return b.left(40); }, {}},
+        // Five records, two of them beyond the count: a count that is too small.
+        {"count two records short", [](QByteArray b) { b[4] = 3; return b; }, {"counts 3", "holds 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start s;
+        const QString data = s.useDataFolder();
+        ASSERT_TRUE(s.run());
+        s.db.closeAll();
+        {
+            auto t = dbf::Table::open(data + "/arbiters.dbf");
+            for (const char* name : {"Kuipers", "Makkelie", "Nijhuis", "Higler", "Blom"})
+                t->append({{"naam", QString(name)}});
+            t->deleteRecord(2);
+        }
+        const QByteArray damaged = c.damage(storetest::fileBytes(data + "/arbiters.dbf"));
+        writeFile(data + "/arbiters.dbf", damaged);
+        s.prompter.messages.clear();
 
-    ASSERT_TRUE(s.run());
-    ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
-    EXPECT_TRUE(s.prompter.messages[0].text.contains("arbiters")) << s.messages().toStdString();
-    EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
-    EXPECT_FALSE(s.db.isOpen("arbiters"));
-    EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
-    for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
-        EXPECT_TRUE(s.db.isOpen(name)) << name;
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        const QString text = s.prompter.messages[0].text;
+        EXPECT_TRUE(text.contains("arbiters")) << s.messages().toStdString();
+        for (const QString& word : c.inMessage)
+            EXPECT_TRUE(text.contains(word)) << s.messages().toStdString();
+        EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+        EXPECT_FALSE(s.db.isOpen("arbiters"));
+        EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
+        for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
+            EXPECT_TRUE(s.db.isOpen(name)) << name;
+    }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 // The settings rows of `initfile`: the program-wide row and a league's row, each found by its
 // key whatever row is current; the program-wide row made again at start when it is missing.
+#include "common/ftptransfer.h"
+#include "base/globalsettings.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "mainwindow/settings/programsettings.h"
@@ -44,6 +46,23 @@ void expectLeagueRowsUnchanged(Database& db)
     }
 }
 
+// Every filled field of every league row, as text ("12 kolom=30 ...", a line a row).
+std::string leagueRowValues(Database& db)
+{
+    const dbf::Table& t = db.initfile();
+    QString out;
+    for (int rec = 1; rec <= t.recCount(); ++rec) {
+        if (t.row(rec).integer("competitie") == 0)
+            continue;
+        out += t.row(rec).str("competitie");
+        for (int f = 0; f < t.fields().size(); ++f)
+            if (const QString v = t.row(rec).str(f).trimmed(); !v.isEmpty() && v != "0")
+                out += ' ' + t.fields().at(f).name + '=' + v;
+        out += '\n';
+    }
+    return out.toStdString();
+}
+
 int rowsWithId(Database& db, int competitie)
 {
     return db.initfile().countIf([&](const dbf::Row& r) { return r.integer("competitie") == competitie; });
@@ -83,6 +102,38 @@ TEST(SettingsRows, AMissingProgramRowIsMadeAtStartAndTakesTheProgramSettingsWhil
     EXPECT_EQ(rowsWithId(s.db, 0), 1);
     EXPECT_EQ(s.db.initfile().recCount(), 3);
     EXPECT_EQ(s.db.dateFormat, "MM/dd/yyyy");
+}
+
+TEST(SettingsRows, EveryProgramSettingWriterTakesTheProgramRowWhileALeagueRowIsCurrent)
+{
+    Start s;
+    writeLeagueRowsOnly(s.useDataFolder());
+    ASSERT_TRUE(s.run()) << s.messages().toStdString();
+    Database& db = s.db;
+    const std::string leagues = leagueRowValues(db);
+    const programsettings::ColourSetting& first = programsettings::colourSettings().front();
+    struct Case {
+        const char* what;
+        std::function<void()> store;
+        const char* field;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"a colour", [&] { programsettings::storeColour(db, "kleurkop", QColor(1, 2, 3)); }, "kleurkop",
+         QString::number(numberFromColor(QColor(1, 2, 3)))},
+        {"the colours reset", [&] { programsettings::resetColours(db, programsettings::colourSettings()); }, first.field,
+         QString::number(numberFromColor(first.reset))},
+        {"a switch", [&] { programsettings::store(db, "kolom", 41); }, "kolom", "41"},
+        {"the FTP encryption", [&] { setFtpRequireTls(db, true); }, "ftptls", "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(db.goLeagueRow(12));
+        c.store();
+        EXPECT_EQ(leagueRowValues(db), leagues);
+        ASSERT_TRUE(db.goProgramRow());
+        EXPECT_EQ(db.initfile().str(c.field).trimmed().toStdString(), c.expected.toStdString());
+    }
 }
 
 TEST(SettingsRows, AProgramRowLostDuringARunTakesNoSettingIntoALeagueRow)

@@ -95,6 +95,60 @@ TEST_F(TableTest, ValuesAreCutPaddedAndOverflowToAsterisks)
     EXPECT_EQ(t->num("n"), 12);  // a refused value changes nothing
 }
 
+// A write refused for one of its values writes none of them: the memo texts beside the refused
+// value reach the memo file no more than the record reaches the table.
+TEST_F(TableTest, ARefusedWriteChangesNeitherFile)
+{
+    struct Case {
+        const char* what;
+        quint8 codePage;  // written into the header: 0x03 ours, 0xC9 Windows-1251 of another program
+        QList<QPair<QString, QVariant>> values;
+    };
+    const std::vector<Case> cases = {
+        {"a memo text, then a number that is none", 0x03, {{"verslag", QString("nieuw")}, {"nr", QString("twaalf")}}},
+        {"a number that is none, then a memo text", 0x03, {{"nr", QString("twaalf")}, {"verslag", QString("nieuw")}}},
+        {"two memo texts, the second outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"opmerking", QString("Café")}}},
+        {"a memo text, then a text outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"naam", QString("Café")}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = file(QString("refused%1.dbf").arg(++n));
+        {
+            auto t = Table::create(path, {FieldDef::N("nr", 3), FieldDef::C("naam", 10), FieldDef::M("verslag"),
+                                          FieldDef::M("opmerking")});
+            t->append({{"nr", 1}, {"naam", QString("een")}, {"verslag", QString("oud")}});
+        }
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(29);
+            f.write(reinterpret_cast<const char*>(&c.codePage), 1);
+        }
+        const QString memo = path.left(path.size() - 3) + "fpt";
+        auto bytes = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray dbfBefore = bytes(path), memoBefore = bytes(memo);
+        ASSERT_FALSE(memoBefore.isEmpty());
+        auto t = Table::open(path);
+        t->go(1);
+        EXPECT_THROW(t->replace(c.values), Error);
+        EXPECT_THROW(t->append(c.values), Error);
+        EXPECT_THROW(t->setValues(1, {{t->fieldIndex(c.values[0].first), c.values[0].second},
+                                      {t->fieldIndex(c.values[1].first), c.values[1].second}}),
+                     Error);
+        EXPECT_EQ(t->recCount(), 1);
+        EXPECT_EQ(t->row(1).str("verslag"), "oud");
+        t.reset();
+        EXPECT_EQ(bytes(path), dbfBefore);
+        EXPECT_EQ(bytes(memo), memoBefore);
+    }
+}
+
 TEST_F(TableTest, OpensWhateverTheCaseOfTheNames)
 {
     {
@@ -265,6 +319,103 @@ TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
     EXPECT_EQ(t->order(), QString("nummer"));
     std::vector<int> packed{4, 1, 2, 3};
     EXPECT_EQ(t->records(), packed);
+}
+
+// A tag is built at the first read that needs its order: declaring it or setting it as the
+// order builds nothing, nor does a pack; the pointer still goes to the top of the order.
+TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
+{
+    auto t = Table::create(file("lazy.dbf"), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
+    for (int nr : {30, 10, 20, 40})
+        t->append({{"nr", nr}, {"naam", QString("n%1").arg(nr)}});
+    t->addTag({"nummer", {KeyPart::num("nr", 3)}});
+    t->addTag({"naam", {KeyPart::lower("naam")}});
+    t->setOrder("nummer");
+    EXPECT_FALSE(t->isTagBuilt("nummer"));
+    t->go(1);
+    t->replace("naam", QString("x"));  // a change before the build needs no work on the tag
+    t->append({{"nr", 5}});
+    EXPECT_FALSE(t->isTagBuilt("nummer"));
+    t->goTop();
+    EXPECT_TRUE(t->isTagBuilt("nummer"));
+    EXPECT_EQ(t->recNo(), 5);
+    EXPECT_FALSE(t->isTagBuilt("naam"));
+
+    struct Use {
+        const char* what;
+        std::function<void(Table&)> use;
+        int recNo;  // where the pointer is afterwards
+    };
+    const std::vector<Use> uses = {
+        {"recNo", [](Table& x) { (void)x.recNo(); }, 2},
+        {"eof", [](Table& x) { EXPECT_FALSE(x.eof()); }, 2},
+        {"skip", [](Table& x) { x.skip(); }, 3},
+        {"goBottom", [](Table& x) { x.goBottom(); }, 4},
+        {"keyOf", [](Table& x) { EXPECT_EQ(x.keyOf("nummer", 3), " 20"); }, 2},
+        {"records", [](Table& x) { EXPECT_EQ(x.records(), std::vector<int>({2, 3, 1, 4})); }, 2},
+        {"seek", [](Table& x) { EXPECT_TRUE(x.seek(numKey(30, 3))); }, 1},
+        {"replace", [](Table& x) { x.replace("naam", QString("y")); }, 2},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.what);
+        // Records 30 10 20 40 and one more, deleted and packed away: the pointer is due at the
+        // top of the order (record 2, nr 10).
+        t->setOrder("nummer");
+        t->deleteRecord(5);
+        t->pack();  // a rewrite: the tag is left to its next use
+        EXPECT_FALSE(t->isTagBuilt("nummer"));
+        EXPECT_FALSE(t->isTagBuilt("naam"));
+        u.use(*t);
+        EXPECT_TRUE(t->isTagBuilt("nummer"));
+        EXPECT_EQ(t->recNo(), u.recNo);
+        t->append({{"nr", 1}});
+    }
+}
+
+// After a rewrite the pointer is on the top of the order as the rewrite left the table, even
+// when the top is found later: a change of the records, the filter, the order or its key in
+// between does not move it.
+TEST_F(TableTest, ATopDueAfterARewriteIsTheTopTheRewriteLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Table&)> change;
+        int recNo;  // 2 (nr 10) unless the change moved the pointer itself
+    };
+    const std::vector<Case> cases = {
+        {"another open appends a smaller key",
+         [](Table& t) { Table::open(t.path())->append({{"nr", 5}, {"naam", QString("e")}}); }, 2},
+        {"the top record deleted by number", [](Table& t) { t.deleteRecord(2); }, 2},
+        {"the top record's key changed by number", [](Table& t) { t.setValue(2, 0, 50); }, 2},
+        {"a filter that hides the top", [](Table& t) { t.setFilter([](const Row& r) { return r.num(0) != 10; }); }, 2},
+        {"another order", [](Table& t) { t.setOrder("naam"); }, 2},
+        {"record order", [](Table& t) { t.setOrder(""); }, 2},
+        {"the order's tag redefined", [](Table& t) { t.addTag({"nummer", {KeyPart::lower("naam")}}); }, 2},
+        {"an append moves the pointer", [](Table& t) { t.append({{"nr", 1}}); }, 5},
+        {"a go moves the pointer", [](Table& t) { t.go(4); }, 4},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // nr 30 10 20 40 in records 1-4; by name (b d a c) record 3 comes first.
+        auto t = Table::create(file(QString("due%1.dbf").arg(++n)), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
+        const char* names[] = {"b", "d", "a", "c", "x"};
+        int i = 0;
+        for (int nr : {30, 10, 20, 40, 1})
+            t->append({{"nr", nr}, {"naam", QString(names[i++])}});
+        t->addTag({"nummer", {KeyPart::num("nr", 3)}});
+        t->addTag({"naam", {KeyPart::lower("naam")}});
+        t->setOrder("nummer");
+        t->deleteRecord(5);
+        t->pack();
+        ASSERT_FALSE(t->isTagBuilt("nummer"));
+        c.change(*t);
+        EXPECT_EQ(t->recNo(), c.recNo);
+        // A pointer that no change moved reads the top's row.
+        if (c.recNo == 2) {
+            EXPECT_EQ(t->str("naam"), "d");
+        }
+    }
 }
 
 TEST_F(TableTest, StructureChangesKeepEveryRow)

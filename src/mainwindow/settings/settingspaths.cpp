@@ -1,6 +1,6 @@
 #include "settingspaths.h"
 
-#include "common/logo.h"
+#include "data/logo.h"
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"

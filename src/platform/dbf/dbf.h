@@ -198,11 +198,15 @@ public:
     bool hasDeleted() const;
     void zap();                   // remove every record
 
-    // Index tags, built in memory from their key expressions; ties in record order.
+    // Index tags, built in memory from their key expressions; ties in record order. A tag is
+    // built when a read first needs its order (a move of the pointer, a seek, a scan, its keys),
+    // not when it is added or set as the order; a rewrite (pack, structure changes) leaves it
+    // to be built again at its next use.
     void addTag(const TagDef& tag);
     bool hasTag(const QString& name) const;
+    bool isTagBuilt(const QString& name) const;  // whether its keys are built yet
     QList<TagDef> tags() const;
-    void setOrder(const QString& tag);   // empty: record order
+    void setOrder(const QString& tag);   // empty: record order; builds nothing
     QString order() const;
     QString keyOf(const QString& tag, int recNo) const;
     // Exact seek in the current order (trailing blanks ignored, no prefix match). On success

@@ -1378,6 +1378,7 @@ void Store::writeRecord(int recNo, const char* bytes)
         fail(QStringLiteral("There is no record %1.").arg(recNo));
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
+    notifyBeforeChange();
     if (fd >= 0)
         pwriteAll(fd, bytes, recLen, headerLen + qint64(recNo - 1) * recLen, path);
     char* r = data.data() + qsizetype(recNo - 1) * recLen;
@@ -1392,6 +1393,7 @@ int Store::appendRecord(const char* bytes)
         fail(QStringLiteral("The table is read-only."));
     if (nrec == std::numeric_limits<int>::max() - 1)
         fail(QStringLiteral("The table is full."));
+    notifyBeforeChange();
     const qint64 at = headerLen + qint64(nrec) * recLen;
     if (fd >= 0) {
         // Three writes, so that a crash between any two leaves a table that every reader
@@ -1424,6 +1426,7 @@ void Store::setDeleted(int recNo, bool del)
     const char flag = del ? '*' : ' ';
     if (*r == flag)
         return;
+    notifyBeforeChange();
     if (fd >= 0)
         pwriteAll(fd, &flag, 1, headerLen + qint64(recNo - 1) * recLen, path);
     ndeleted += del ? 1 : -1;
@@ -1748,6 +1751,12 @@ void Store::copyTo(const QString& requested, const std::vector<int>& records) co
     t->writeAll(dest, OpenMode::Shared);
     if (t->memoPath.isEmpty() && !oldMemo.isEmpty())
         QFile::remove(oldMemo);
+}
+
+void Store::notifyBeforeChange()
+{
+    for (StoreView* v : views)
+        v->beforeChange();
 }
 
 void Store::notifyChanged(int recNo)

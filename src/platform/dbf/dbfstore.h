@@ -30,6 +30,7 @@ struct Layout {
 class StoreView {
 public:
     virtual ~StoreView() = default;
+    virtual void beforeChange() {}              // before a record is changed, appended or marked
     virtual void recordChanged(int recNo) = 0;  // after the record's bytes changed
     virtual void recordAppended(int recNo) = 0;
     virtual void storeRebuilt() = 0;            // records renumbered or fields changed
@@ -117,6 +118,7 @@ public:
     void copyTo(const QString& path, const std::vector<int>& records) const;
 
     std::vector<StoreView*> views;
+    void notifyBeforeChange();
     void notifyChanged(int recNo);
     void notifyAppended(int recNo);
     void notifyRebuilt();
