@@ -1,6 +1,6 @@
-// The person registers: the players' search filter per keystroke on a register of 20,000
-// players, a player's rename through the large generated data folder (about 1,000,000 events and
-// 2,000,000 line-up rows), and the import of a players file of 20,000 lines.
+// The person registers on the large generated data folder (about 20,000 players, 1,000,000
+// events and 2,000,000 line-up rows): the players' search filter per keystroke, a player's
+// rename through every league, and the import of a players file of 20,000 lines.
 //   personsbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when it
 // holds no tables. The rename changes a name there and changes it back.
@@ -29,8 +29,14 @@ struct Context {
     bool ok = false;
 };
 
-// A fresh data folder whose players register holds `n` players at the clubs of the fixtures'
-// leagues (the generator's names, 25 a club).
+Context& large()
+{
+    static Context c(g_folder);
+    return c;
+}
+
+// A fresh data folder whose players register holds `n` players (the generator's names, 25 a
+// club).
 struct Register20k {
     QTemporaryDir dir;
     std::unique_ptr<Context> c;
@@ -53,8 +59,11 @@ struct Register20k {
 // the count, and the rows the grid shows.
 void BM_PlayerSearchKeystroke(benchmark::State& state)
 {
-    static Register20k reg(20000);
-    Database& db = reg.c->db;
+    if (!large().ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    Database& db = large().db;
     persons::setPageOrder(db, persons::Register::Players);
     const QStringList typed = {"j", "ja", "jan", "jan ", "jan d", "jan de", "jan d", "jan", "ja", "j", ""};
     int i = 0;
@@ -74,7 +83,7 @@ BENCHMARK(BM_PlayerSearchKeystroke)->Unit(benchmark::kMillisecond);
 // A rename of a player who played in many matches, through every league of the large folder.
 void BM_RenamePlayerLargeFolder(benchmark::State& state)
 {
-    static Context c(g_folder);
+    Context& c = large();
     if (!c.ok) {
         state.SkipWithError("start-up failed");
         return;
@@ -100,7 +109,7 @@ BENCHMARK(BM_RenamePlayerLargeFolder)->Unit(benchmark::kMillisecond)->Iterations
 // The import of a players file of 20,000 lines into an empty register.
 void BM_ImportPlayers20000(benchmark::State& state)
 {
-    static Register20k source(20000);
+    Register20k source(20000);
     QTemporaryDir files;
     const QString path = files.filePath("players.c_2");
     {
