@@ -221,7 +221,9 @@ Summary importFile(Database& db, Register r)
     if (!f.valid) {
         if (db.prompter)
             db.prompter->message(translate(db, "This file is invalid!"), translate(db, "Error"), Prompter::Icon::None);
-        return {};
+        Summary refused;
+        refused.refused = true;
+        return refused;
     }
     const Summary s = apply(db, r, f.entries);
     if (db.prompter)

@@ -35,6 +35,7 @@ File read(persons::Register r, const QByteArray& data);
 
 struct Summary {
     bool imported = false;    // a valid file was chosen and read
+    bool refused = false;     // the chosen file was refused: nothing changed, the view neither
     int written = 0;          // rows added or overwritten
     int added = 0;
     bool overwrite = false;   // the overwrite question was answered Yes
@@ -48,7 +49,7 @@ Summary apply(Database& db, persons::Register r, const QList<Entry>& entries);
 QString summaryText(Database& db, persons::Register r, const Summary& s);
 
 // The Import button: the file dialog (the register's extension), the check, the import and its
-// summary message. A cancelled dialog or a refused file changes nothing.
+// summary message. A cancelled dialog or a refused file changes nothing in the register.
 Summary importFile(Database& db, persons::Register r);
 
 }  // namespace personimport

@@ -190,20 +190,6 @@ dbf::Table& table(Database& db, Register r) { return db.table(tableName(r)); }
 
 QStringList activityKeys() { return {u"Active"_s, u"Inactive"_s, u"Both"_s}; }
 
-bool inView(Register r, const dbf::Row& row, const ViewFilter& f)
-{
-    if (row.isDeleted())
-        return false;
-    const int actief = row.integer(u"actief"_s);
-    if ((f.activity == Activity::Active && actief != 1) || (f.activity == Activity::Inactive && actief != 0))
-        return false;
-    const QString needle = f.search.trimmed();
-    if (needle.isEmpty())
-        return true;
-    return row.str(u"naam"_s).contains(needle, Qt::CaseInsensitive)
-        || (hasClub(r) && row.str(u"club"_s).contains(needle, Qt::CaseInsensitive));
-}
-
 void applyFilter(Database& db, Register r, const ViewFilter& f)
 {
     dbf::Table& t = table(db, r);

@@ -38,10 +38,9 @@ struct ViewFilter {
     QString search;  // the search box's text; compared without its leading and trailing blanks
     Activity activity = Activity::Active;
 };
-// Whether a row is in the view: the search text occurs in the name (players and managers: or in
-// the club) ignoring case, and `actief` suits the activity. Deleted rows are never in it.
-bool inView(Register r, const dbf::Row& row, const ViewFilter& f);
-// Sets the view as the table's filter (every read, count and scan then sees only the view).
+// Sets the view as the table's filter (every read, count and scan then sees only the view): a
+// row is in it when the search text occurs in the name (players and managers: or in the club)
+// ignoring case, and `actief` suits the activity.
 void applyFilter(Database& db, Register r, const ViewFilter& f);
 // The three tables without a filter again (the sub-page was left).
 void removeFilters(Database& db);

@@ -528,12 +528,15 @@ void PersonsPage::addPerson(Register r)
 
 void PersonsPage::importPersons(Register r)
 {
-    personimport::importFile(m_db, r);
+    if (personimport::importFile(m_db, r).refused)
+        return;
     persons::applyFilter(m_db, r, viewFilter(r));
     persons::goFirst(m_db, r);
     recount(r);
     redraw(r);
     showCurrent(r);
+    // The imported rows have no photo path: the box shows the placeholder until a row is chosen.
+    panel(r).photo->showPhoto(persons::placeholderPhoto(m_db));
 }
 
 void PersonsPage::deleteAllShown(Register r)

@@ -123,6 +123,7 @@ TEST_F(Import, HeaderWordsAndRefusedFilesChangeNothing)
         t.prompter.messages.clear();
         const personimport::Summary s = import(c.r, write("f", c.data));
         EXPECT_EQ(s.imported, c.valid) << c.data.toStdString();
+        EXPECT_EQ(s.refused, !c.valid);
         if (!c.valid) {
             ASSERT_EQ(t.prompter.messages.size(), 1);
             EXPECT_EQ(t.prompter.messages[0].text, "This file is invalid!");
