@@ -348,6 +348,9 @@ void PersonsPage::talen()
         m_careerPictures[i]->setToolTip(tr(kCareer[i].tip));
         m_careerValues[i]->setToolTip(tr(kCareer[i].tip));
     }
+    // A language switch while the page is shown: its views follow the lists, back on "Active".
+    if (isVisible())
+        activate();
 }
 
 void PersonsPage::setBirthdays(std::function<void()> open)

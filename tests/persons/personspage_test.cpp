@@ -132,3 +132,13 @@ TEST_F(PersonsPageTest, TheRenameDialogRenamesThroughTheMatchData)
     EXPECT_EQ(db().details().row(1).str("scheids"), "J. Ruiter");
     EXPECT_EQ(persons::currentName(db(), Register::Referees), "J. Ruiter");
 }
+
+TEST_F(PersonsPageTest, ALanguageSwitchPutsTheActivityListsBackOnActive)
+{
+    panel(Register::Players).activity->setCurrentIndex(2);
+    emit panel(Register::Players).activity->activated(2);
+    EXPECT_EQ(count(Register::Players), 3);
+    w->switchLanguage();
+    EXPECT_EQ(panel(Register::Players).activity->currentIndex(), 0);
+    EXPECT_EQ(count(Register::Players), 2);
+}
