@@ -100,9 +100,10 @@ public:
     // onlyId >= 0 collects one league only.
     LeagueIndex(Database& db, int onlyId)
     {
-        collectByKey(db.details(), onlyId, &LeagueRows::details);
-        collectByKey(db.dreg(), onlyId, &LeagueRows::events);
-        collectByKey(db.table(QStringLiteral("detailsspe")), onlyId, &LeagueRows::lineups);
+        collectByKey(db.details(), tabledefs::details().order, onlyId, &LeagueRows::details);
+        collectByKey(db.dreg(), tabledefs::dreg().order, onlyId, &LeagueRows::events);
+        collectByKey(db.table(QStringLiteral("detailsspe")), tabledefs::detailsspe().order, onlyId,
+                     &LeagueRows::lineups);
         collectInOrder(db.table(QStringLiteral("handmatig")), onlyId, &LeagueRows::manual);
         collectByDate(db.table(QStringLiteral("extra")), onlyId, &LeagueRows::extras);
     }
@@ -138,8 +139,14 @@ private:
                 out.push_back(k.rec);
         }
     }
-    void collectByKey(const dbf::Table& t, int onlyId, std::vector<int> LeagueRows::*member)
+    // One league's rows are reached through the table's match-key tag (league, team1, team2;
+    // ties in record order), without reading the other leagues' rows.
+    void collectByKey(const dbf::Table& t, const QString& matchTag, int onlyId, std::vector<int> LeagueRows::*member)
     {
+        if (onlyId >= 0 && t.hasTag(matchTag)) {
+            m_rows[onlyId].*member = t.recordsWithKeyPrefix(matchTag, dbf::numKey(onlyId, 8));
+            return;
+        }
         const int f1 = t.fieldIndex(QStringLiteral("team1"));
         const int f2 = t.fieldIndex(QStringLiteral("team2"));
         collect(t, onlyId, member, [&](const dbf::Row& r, Keyed& k) {

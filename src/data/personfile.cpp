@@ -3,6 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "data/fixedtext.h"
 
 #include <algorithm>
@@ -85,19 +86,14 @@ void scheidsexp(Database& db)
 void clubsexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("clubs"));
-    // Every club, in name order (ties in record order), whatever filter a screen left on it.
-    std::vector<std::pair<QString, int>> clubs;
-    for (int rec = 1; rec <= t.recCount(); ++rec) {
-        const dbf::Row r = t.row(rec);
-        if (!r.isDeleted())
-            clubs.emplace_back(r.str(QStringLiteral("naam")).toLower(), rec);
-    }
-    std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every club, in the table's own name order (lower-cased, ties in record order), whatever
+    // filter or order a screen left on it.
+    const std::vector<int> clubs = t.recordsWithKeyPrefix(tabledefs::clubs().order, QString());
 
     Writer w;
     w.add(QByteArray("Clubinfo"));
-    for (const auto& club : clubs) {
-        const dbf::Row r = t.row(club.second);
+    for (int rec : clubs) {
+        const dbf::Row r = t.row(rec);
         auto s = [&](const char* f) { return r.str(QString::fromLatin1(f)); };
         auto n = [&](const char* f) { return r.num(QString::fromLatin1(f)); };
         Line l;

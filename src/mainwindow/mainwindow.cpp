@@ -755,10 +755,7 @@ NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
 
 void MainWindow::colourTabs(QTabWidget* tabs)
 {
-    m_db.goProgramRow();
-    const QColor active = m_db.initfile().eof()
-                              ? QColor(192, 0, 0)
-                              : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
+    const QColor active = TableColours::ofProgram(m_db).periodWinner;
     QTabBar* bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? active : QColor(Qt::black));

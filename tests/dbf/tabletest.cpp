@@ -322,7 +322,8 @@ TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
 }
 
 // A tag is built at the first read that needs its order: declaring it or setting it as the
-// order builds nothing, nor does a pack; the pointer still goes to the top of the order.
+// order builds nothing, nor does a pack of a tag not built; the pointer still goes to the top
+// of the order.
 TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
 {
     auto t = Table::create(file("lazy.dbf"), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
@@ -362,11 +363,12 @@ TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
         // top of the order (record 2, nr 10).
         t->setOrder("nummer");
         t->deleteRecord(5);
-        t->pack();  // a rewrite: the tag is left to its next use
-        EXPECT_FALSE(t->isTagBuilt("nummer"));
+        // A pack carries a built tag over and leaves one not built to its next use.
+        t->pack();
+        EXPECT_TRUE(t->isTagBuilt("nummer"));
         EXPECT_FALSE(t->isTagBuilt("naam"));
         u.use(*t);
-        EXPECT_TRUE(t->isTagBuilt("nummer"));
+        EXPECT_FALSE(t->isTagBuilt("naam"));
         EXPECT_EQ(t->recNo(), u.recNo);
         t->append({{"nr", 1}});
     }
@@ -416,6 +418,86 @@ TEST_F(TableTest, ATopDueAfterARewriteIsTheTopTheRewriteLeft)
             EXPECT_EQ(t->str("naam"), "d");
         }
     }
+}
+
+// One league's rows by the front of a match key: in key order (ties in record order), deleted
+// rows left out, the filter, order and pointer neither used nor moved.
+TEST_F(TableTest, RecordsWhoseKeyBeginsWithAPrefix)
+{
+    auto t = Table::create(file("details.dbf"), matchSchema());
+    const int rows[][3] = {{12, 2, 1}, {3, 1, 2}, {12, 1, 2}, {120, 1, 1}, {12, 1, 2}, {1, 2, 1}, {12, 3, 1}};
+    for (const auto& r : rows)
+        t->append({{"competitie", r[0]}, {"team1", r[1]}, {"team2", r[2]}});
+    t->addTag({"detidx", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
+    t->deleteRecord(7);
+    t->setOrder("");
+    t->setFilter([](const Row& r) { return r.integer("team1") == 2; });
+    t->go(2);
+
+    struct Case {
+        QString prefix;
+        std::vector<int> recs;
+    };
+    const std::vector<Case> cases = {
+        {numKey(12, 8), {3, 5, 1}},                 // not 120, not the deleted 12-3-1
+        {numKey(12, 8) + numKey(1, 2), {3, 5}},
+        {numKey(1, 8), {6}},
+        {numKey(7, 8), {}},
+        {QString(), {6, 2, 3, 5, 1, 4}},
+        {numKey(12, 8) + numKey(1, 2) + numKey(2, 2) + "x", {}},  // longer than the key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        EXPECT_EQ(t->recordsWithKeyPrefix("detidx", c.prefix), c.recs);
+    }
+    EXPECT_EQ(t->order(), QString());
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_TRUE(t->hasFilter());
+    EXPECT_THROW(t->recordsWithKeyPrefix("nosuch", QString()), Error);
+}
+
+// Compaction carries every tag over: each order, seek and key afterwards is what a table opened
+// afresh on the packed file gives, whether the tag was the order, built before, or never used.
+TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
+{
+    const QString path = file("dreg.dbf");
+    const std::vector<TagDef> tagDefs = {
+        {"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2)}},
+        {"name", {KeyPart::lower("scheids")}},
+        {"date", {KeyPart::date("datum")}},
+    };
+    auto t = Table::create(path, matchSchema());
+    const char* names[] = {"Zwart", "appel", "Beek", "zwart", "Appel", "beek", "Mol", "appel"};
+    for (int i = 0; i < 8; ++i)
+        t->append({{"competitie", 3 - i % 3}, {"team1", i % 2}, {"scheids", names[i]},
+                   {"datum", QDate(2024, 1, 1 + (i * 5) % 7)}, {"verslag", QString("memo %1").arg(i)}});
+    for (const TagDef& d : tagDefs)
+        t->addTag(d);
+    t->setOrder("name");  // built now
+    t->setOrder("key");   // the order
+    for (int rec : {1, 4, 6})
+        t->deleteRecord(rec);
+    t->append({{"competitie", 2}, {"team1", 1}, {"scheids", "AAA"}});
+    t->pack();
+    t->append({{"competitie", 1}, {"team1", 0}, {"scheids", "appel"}});
+    t->replace("competitie", 9);  // the new record moves in every tag
+
+    auto fresh = Table::open(path);
+    for (const TagDef& d : tagDefs)
+        fresh->addTag(d);
+    for (const TagDef& d : tagDefs) {
+        SCOPED_TRACE(d.name.toStdString());
+        t->setOrder(d.name);
+        fresh->setOrder(d.name);
+        EXPECT_EQ(t->records(), fresh->records());
+        for (int r = 1; r <= fresh->recCount(); ++r)
+            EXPECT_EQ(t->keyOf(d.name, r), fresh->keyOf(d.name, r));
+    }
+    EXPECT_EQ(t->recCount(), 7);
+    EXPECT_TRUE(t->seek("name", "appel"));
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_EQ(t->row(1).str("verslag"), "memo 1");
+    EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
 }
 
 TEST_F(TableTest, StructureChangesKeepEveryRow)

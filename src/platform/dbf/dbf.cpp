@@ -563,8 +563,13 @@ struct Table::Impl : detail::StoreView {
         for (size_t i = 0; i < tags.size(); ++i)
             if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty())
                 order = int(i);
-        // The pointer goes to the top: in record order at once, in a tag's order when it is
-        // next used (the tag is built then).
+        goTopWhenUsed();
+    }
+
+    // After a rewrite the pointer goes to the top: in record order at once, in a tag's order
+    // when it is next used (a tag not built is built then).
+    void goTopWhenUsed()
+    {
         if (order < 0) {
             top();
             return;
@@ -573,6 +578,34 @@ struct Table::Impl : detail::StoreView {
         atEof = false;
         atBof = false;
         pendingTop = true;
+    }
+
+    // The kept records keep their keys and their order among themselves: each built tag is
+    // carried over renumbered, without computing a key or sorting again.
+    void storeCompacted(const std::vector<int>& kept) override
+    {
+        const int oldCount = kept.empty() ? 0 : kept.back();
+        std::vector<int> newNo(size_t(oldCount) + 1, 0);
+        for (size_t i = 0; i < kept.size(); ++i)
+            newNo[size_t(kept[i])] = int(i) + 1;
+        for (TagData& t : tags) {
+            if (!t.built)
+                continue;
+            QByteArray keys(qsizetype(kept.size()) * t.keyLen, Qt::Uninitialized);
+            char* dst = keys.data();
+            for (int r : kept) {
+                std::memcpy(dst, t.key(r), size_t(t.keyLen));
+                dst += t.keyLen;
+            }
+            std::vector<int> sorted;
+            sorted.reserve(kept.size());
+            for (int r : t.sorted)
+                if (r <= oldCount && newNo[size_t(r)] > 0)
+                    sorted.push_back(newNo[size_t(r)]);
+            t.keys = std::move(keys);
+            t.sorted = std::move(sorted);
+        }
+        goTopWhenUsed();
     }
 
     int tagIndex(const QString& name) const
@@ -854,6 +887,14 @@ QDate Row::date(int field) const
     return s.date(m_rec, checkedField(s, field));
 }
 QDate Row::date(const QString& name) const { return date(m_t->d->field(name)); }
+QByteArrayView Row::raw(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    const Layout& l = s.layout[size_t(checkedField(s, field))];
+    if (m_rec < 1 || m_rec > s.nrec)
+        return {};
+    return QByteArrayView(s.rec(m_rec) + l.offset, l.width);
+}
 
 // ------------------------------------------------------------------------------------------
 // Table
@@ -1092,10 +1133,31 @@ void Table::pack()
         Store& s = d->st();
         const Schema schema = s.schema;
         const int nf = int(schema.size());
-        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
+        const std::vector<int> kept = d->allRecords(false);
+        // The views carry their tags over instead of building them again.
+        s.compactedFrom = &kept;
+        try {
+            // The same fields: a record's bytes are copied whole, then its memo fields get their
+            // blocks in the new memo file.
+            std::vector<int> memoFields;
             for (int i = 0; i < nf; ++i)
-                Impl::copyField(s, t, buf, i, r, i);
-        });
+                if (s.layout[size_t(i)].type == 'M' || s.layout[size_t(i)].type == 'G')
+                    memoFields.push_back(i);
+            d->rewriteWith(schema, kept, [&s, nf, &memoFields](Store& t, char* buf, int r) {
+                if (t.recLen != s.recLen) {
+                    for (int i = 0; i < nf; ++i)
+                        Impl::copyField(s, t, buf, i, r, i);
+                    return;
+                }
+                std::memcpy(buf + 1, s.rec(r) + 1, size_t(s.recLen - 1));
+                for (int i : memoFields)
+                    Impl::copyField(s, t, buf, i, r, i);
+            });
+        } catch (...) {
+            s.compactedFrom = nullptr;
+            throw;
+        }
+        s.compactedFrom = nullptr;
     });
 }
 
@@ -1213,6 +1275,36 @@ bool Table::seek(const QString& key)
         }
         d->atEof = true;
         return false;
+    });
+}
+
+std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> std::vector<int> {
+        const Store& s = d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            s.fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        const TagData& t = d->ready(i);
+        std::vector<int> out;
+        if (prefix.size() > t.keyLen)
+            return out;
+        // The prefix in the table's code page; a character it cannot hold matches no record.
+        QByteArray p(prefix.size(), Qt::Uninitialized);
+        for (qsizetype c = 0; c < prefix.size(); ++c) {
+            const int b = s.cpage->fromUnicode(prefix[c].unicode());
+            if (b < 0)
+                return out;
+            p[c] = char(b);
+        }
+        const size_t n = size_t(p.size());
+        auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+            return std::memcmp(t.key(e), p.constData(), n) < 0;
+        });
+        for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
+            if (*s.rec(*it) != '*')
+                out.push_back(*it);
+        return out;
     });
 }
 

@@ -120,6 +120,9 @@ public:
     int integer(const QString& name) const { return int(num(name)); }
     QDate date(const QString& name) const;
     QDate date(int field) const;
+    // The field's bytes as the record holds them (a memo field: its block pointer); empty past
+    // the end of the file. For checks that need no decoding.
+    QByteArrayView raw(int field) const;
 private:
     const Table* m_t;
     int m_rec;
@@ -213,6 +216,9 @@ public:
     // the pointer is on the first visible record with that key; otherwise at end of file.
     bool seek(const QString& key);
     bool seek(const QString& tag, const QString& key);  // seek in another order; sets that order
+    // The records whose key in `tag` begins with `prefix`, in key order, deleted ones left out;
+    // neither the pointer, the order nor the filter is used or changed.
+    std::vector<int> recordsWithKeyPrefix(const QString& tag, const QString& prefix) const;
 
     // Filter honoured by every read, skip, seek, count and scan.
     void setFilter(std::function<bool(const Row&)> filter);

@@ -1406,7 +1406,11 @@ int Store::appendRecord(const char* bytes)
         appendBuf[recLen - 1] = '\x1A';
         pwriteAll(fd, appendBuf.constData(), recLen, at + 1, path);
     }
-    data.append(bytes, recLen);
+    // Grown in place (resize may move the block without copying it); append would copy every
+    // record to a new block whenever the table outgrows its room.
+    const qsizetype end = data.size();
+    data.resize(end + recLen);
+    std::memcpy(data.data() + end, bytes, size_t(recLen));
     ++nrec;
     if (bytes[0] == '*')
         ++ndeleted;
@@ -1773,8 +1777,12 @@ void Store::notifyAppended(int recNo)
 
 void Store::notifyRebuilt()
 {
-    for (StoreView* v : views)
-        v->storeRebuilt();
+    for (StoreView* v : views) {
+        if (compactedFrom)
+            v->storeCompacted(*compactedFrom);
+        else
+            v->storeRebuilt();
+    }
 }
 
 }  // namespace dbf::detail

@@ -34,6 +34,9 @@ public:
     virtual void recordChanged(int recNo) = 0;  // after the record's bytes changed
     virtual void recordAppended(int recNo) = 0;
     virtual void storeRebuilt() = 0;            // records renumbered or fields changed
+    // The deleted records were dropped: `kept` holds the old numbers of the records that stay,
+    // in their order (the first is now record 1); their bytes are unchanged.
+    virtual void storeCompacted(const std::vector<int>& kept) = 0;
 };
 
 class Store {
@@ -122,6 +125,8 @@ public:
     void notifyChanged(int recNo);
     void notifyAppended(int recNo);
     void notifyRebuilt();
+    // While set, a rewrite is a compaction that keeps these old records (see storeCompacted).
+    const std::vector<int>* compactedFrom = nullptr;
 
 private:
     Store() = default;
