@@ -14,6 +14,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "persons/personspage.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -39,7 +40,10 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
-    Q_UNUSED(db);
+    hooks.persons = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new PersonsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
+    };
     return hooks;
 }
 
