@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Compiles every source of tabulon_core and tabulon_platform with QT_NO_CAST_FROM_ASCII and
 # QT_NO_CAST_TO_ASCII (syntax only, nothing is written) and lists the files that do not compile
-# with them, with their number of errors. Exit status 1 while any file fails.
+# with them, with their number of errors. Exit status 1 while any file fails. The build sets both
+# on the two libraries; this lists every offending file at once, without stopping at the first.
 #   ./scripts/checkcasts.sh          # the list
 #   ./scripts/checkcasts.sh -v       # the list, then every error
 set -euo pipefail

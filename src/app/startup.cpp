@@ -5,7 +5,7 @@
 #include "subsystems.h"
 #include "tabulonapplication.h"
 
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/qtservices.h"
 #include "common/qtservicesdialog.h"
 #include "base/services.h"
@@ -13,9 +13,15 @@
 #include "platform/os.h"
 #include "platform/singleinstance.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -73,6 +79,43 @@ void guardedStep(Database& db, const char* routine, F&& step)
 
 }  // namespace
 
+void showPainted(const QList<QWidget*>& windows, int maxWaitMs)
+{
+    for (QWidget* w : windows)
+        w->show();
+    windows.last()->raise();
+    // A window manager maps a new window in its own time: until the window system says the
+    // window is on the screen, a paint goes nowhere. No input is taken meanwhile: nothing is
+    // there to handle it yet.
+    const auto allExposed = [&windows] {
+        for (QWidget* w : windows)
+            if (!w->windowHandle() || !w->windowHandle()->isExposed())
+                return false;
+        return true;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    if (!allExposed()) {
+        QEventLoop loop;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (allExposed() || waited.elapsed() >= maxWaitMs)
+                loop.quit();
+        });
+        tick.start();
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (!allExposed())
+        qCWarning(lcStartup) << "the window system did not show the start-up windows within" << maxWaitMs << "ms";
+    // Painted as they are now and handed to the window system; then whatever it asked for
+    // meanwhile (a part uncovered as it stacked the windows) is painted too.
+    for (QWidget* w : windows)
+        w->repaint();
+    QGuiApplication::sync();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void applyProgramFormats()
 {
     // English texts (month and day names), a decimal comma and "." between thousands.
@@ -116,11 +159,9 @@ int runProgram(TabulonApplication& app)
     const QString parambestand = app.arguments().value(1);
 
     // 7. The splash window, then the application window.
+    //    Both are painted before the tables load, which keeps the event loop from running.
     auto osplashform = std::make_unique<splash60>();
-    osplashform->show();
-    outer->show();
-    osplashform->raise();
-    QCoreApplication::processEvents();
+    showPainted({outer.get(), osplashform.get()});
 
     // 8. The tables.
     bool goOn = true;

@@ -17,6 +17,8 @@
 #include "league/teamnamesdialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "matchdetail/detailwindow.h"
+#include "persons/personspage.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -42,7 +44,10 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
-    Q_UNUSED(db);
+    hooks.persons = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new PersonsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
+    };
     return hooks;
 }
 
@@ -110,6 +115,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     openingChecks(*w, db);
     return w;
 }

@@ -1,6 +1,6 @@
 #include "tabulonapplication.h"
 
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 
 TabulonApplication::TabulonApplication(int& argc, char** argv)
     : QApplication(argc, argv)

@@ -1,6 +1,6 @@
 #include "basedialog.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/database.h"
 
 BaseDialog::BaseDialog(Database& db, QWidget* parent)

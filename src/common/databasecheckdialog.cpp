@@ -1,7 +1,7 @@
 #include "databasecheckdialog.h"
 
 #include "base/translate.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The FTP transfer procedures, the connection test and the FTP password.
+// The FTP transfer procedures and the connection test.
 //
 // ftpuphtml sends the files of db.aBestanden into the remote folder db.updir; ftpdownftp
 // fetches the files of db.updir that match db.listpat into the data folder's "ftp" folder and,
@@ -7,30 +7,15 @@
 // the program-wide row of `initfile`, show their progress, report each failure themselves and
 // tell the caller how they ended.
 //
-// The password is never kept readable in `initfile`: `ftppass` holds a marker, the password is
-// in the secret store. A readable value from older data is still used, and moved into the store
-// the next time the password is saved.
+// The account, its password and the procedures' outside services (FtpServices) are in
+// data/ftpaccount.h.
 
-#include "platform/ftpclient.h"
+#include "data/ftpaccount.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-#include <memory>
-
 class Database;
-class TransferProgress;
-class SecretStore;
-
-// The outside services of the FTP procedures, reached through Database::ftp. With no services
-// (or an empty member) the libcurl client is used, no progress is shown and the password store
-// cannot be reached.
-struct FtpServices {
-    SecretStore* secrets = nullptr;
-    std::function<std::unique_ptr<FtpClient>()> makeClient;
-    std::function<std::unique_ptr<TransferProgress>()> makeProgress;
-};
 
 struct FtpResult {
     bool ok = false;     // the procedure ran to its end ("Done")
@@ -43,19 +28,3 @@ FtpResult ftpdownftp(Database& db);
 // The "Test" button of the FTP settings: connects with the stored account and says whether that
 // worked ("Connection successfull..." or "Unable to make a connection.").
 bool ftpConnectionTest(Database& db);
-
-// --- Account and password ------------------------------------------------------------------
-
-// What `ftppass` holds once the password lives in the secret store.
-QString ftpPassMarker();
-// The account of the program-wide settings row, with the password in clear.
-FtpAccount ftpAccount(Database& db);
-// The password in clear (from the store, or a readable value from older data), trimmed.
-QString ftpPassword(Database& db);
-// Stores the password: into the secret store, `ftppass` gets the marker (an empty password
-// empties both). False when the store could not take it; `ftppass` then holds nothing readable.
-bool storeFtpPassword(Database& db, const QString& password);
-// The "Require TLS" setting (`ftptls` of the program-wide row; off where the field is missing).
-bool ftpRequireTls(Database& db);
-bool setFtpRequireTls(Database& db, bool on);
-

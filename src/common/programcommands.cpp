@@ -1,7 +1,7 @@
 #include "programcommands.h"
 
 #include "buildinfo.h"
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "base/services.h"
 #include "data/database.h"
 

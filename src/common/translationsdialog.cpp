@@ -3,7 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "common/translationfile.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 

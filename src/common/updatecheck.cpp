@@ -3,7 +3,7 @@
 #include "base/datetext.h"
 #include "base/translate.h"
 #include "buildinfo.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "base/services.h"
 #include "common/split.h"
 #include "data/database.h"

@@ -2,7 +2,7 @@
 
 #include "base/translate.h"
 #include "buildinfo.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/htmlentities.h"
 #include "data/database.h"
 

@@ -69,6 +69,8 @@ public:
     // `initfile` on the settings row of league `leagueId`. False when it has none, and for an id
     // of 0 or below (the program-wide row is never a league's).
     bool goLeagueRow(int leagueId) const;
+    // The record number of that row, 0 when there is none; `initfile` keeps its pointer and order.
+    int leagueRecNo(int leagueId) const;
     // The id `nId` of the current row of `competities`; 0 when the list is not open, is empty or
     // stands on no row.
     int currentLeagueId() const;
@@ -110,7 +112,7 @@ public:
     Shell* shell = nullptr;
     Clock* clock = nullptr;
     Progress* progress = nullptr;  // the progress-bar window of long loops (data/progress.h)
-    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (common/ftptransfer.h)
+    FtpServices* ftp = nullptr;  // FTP client, password store, progress window (data/ftpaccount.h)
 
 private:
     struct Entry {

@@ -3,8 +3,7 @@
 #include "base/datetext.h"
 #include "base/scoretext.h"
 #include "base/translate.h"
-#include "common/globalsettings.h"
-#include "common/logo.h"
+#include "data/logo.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 

@@ -7,15 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+using namespace Qt::StringLiterals;
+
 using namespace tabledefs;
 
 int newLeagueId(Database& db)
 {
-    db.goProgramRow();
-    int id = db.initfile().integer(QStringLiteral("idnr")) + 1;
+    dbf::Table& init = db.programRow();
+    int id = init.integer(QStringLiteral("idnr")) + 1;
     while (tablestore::tableExists(db, QString::number(id)))
         ++id;
-    db.initfile().replace(QStringLiteral("idnr"), id);
+    init.replace(QStringLiteral("idnr"), id);
     return id;
 }
 
@@ -111,14 +113,14 @@ void repairList(Database& db, const TableDef& def, const ProgramValues& values, 
 
 Values newLeagueSettingsRow(int id, const ProgramValues& v, bool scheduleOn)
 {
-    return {{"puntwin", v.puntwin},  {"puntgel", v.puntgel},  {"puntver", v.puntver},
-            {"uitslagen", v.uitslagen}, {"punten", v.punten},
-            {"kleuracht", 0},        {"kleursel", 0},         {"kleurkop", 0},
-            {"idnr", 0},             {"competitie", id},      {"kampioen", 1},
-            {"promotie", 0},         {"nacomp", 0},           {"degradatie", 1},
-            {"mijnteam", 0},         {"kolom", 28},           {"soortcomp", 1},
-            {"lettersize", 9},       {"kleurperio", 0},       {"schema", scheduleOn ? 1 : 0},
-            {"textschema", 2},       {"halfdubbel", 2}};
+    return {{u"puntwin"_s, v.puntwin},  {u"puntgel"_s, v.puntgel},  {u"puntver"_s, v.puntver},
+            {u"uitslagen"_s, v.uitslagen}, {u"punten"_s, v.punten},
+            {u"kleuracht"_s, 0},        {u"kleursel"_s, 0},         {u"kleurkop"_s, 0},
+            {u"idnr"_s, 0},             {u"competitie"_s, id},      {u"kampioen"_s, 1},
+            {u"promotie"_s, 0},         {u"nacomp"_s, 0},           {u"degradatie"_s, 1},
+            {u"mijnteam"_s, 0},         {u"kolom"_s, 28},           {u"soortcomp"_s, 1},
+            {u"lettersize"_s, 9},       {u"kleurperio"_s, 0},       {u"schema"_s, scheduleOn ? 1 : 0},
+            {u"textschema"_s, 2},       {u"halfdubbel"_s, 2}};
 }
 
 void repairAtStart(Database& db, const ProgramValues& values)
@@ -210,7 +212,7 @@ void naararchief(Database& db)
     // The row is written into the other list first, then taken out of this one.
     int appended = 0;
     try {
-        appended = db.openTable(kListName, otherPath, kSlotLeagueList).append({{"cNaam", name}, {"nId", id}});
+        appended = db.openTable(kListName, otherPath, kSlotLeagueList).append({{u"cNaam"_s, name}, {u"nId"_s, id}});
     } catch (...) {
         try {
             db.openTable(kListName, openPath, kSlotLeagueList).go(rec);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+using namespace Qt::StringLiterals;
+
 QList<ScheduleRow> builtInSchedule(int s)
 {
     QList<ScheduleRow> rows;
@@ -48,7 +50,7 @@ void generateBuiltInSchedules(dbf::Table& schema)
 {
     for (int s = 2; s <= 24; s += 2)
         for (const ScheduleRow& r : builtInSchedule(s))
-            schema.append({{"nSchema", r.nSchema}, {"nDag", r.nDag}, {"nThuis", r.nThuis}, {"nUit", r.nUit}});
+            schema.append({{u"nSchema"_s, r.nSchema}, {u"nDag"_s, r.nDag}, {u"nThuis"_s, r.nThuis}, {u"nUit"_s, r.nUit}});
 }
 
 namespace {
@@ -81,7 +83,7 @@ void schemastart(Database& db)
 {
     const int n = db.nAantalTeams;
     dbf::Table& sfile = db.sfile();
-    const int id = db.competities().integer(QStringLiteral("nId"));
+    const int id = db.currentLeagueId();
 
     // 1. Slots: a team's slot is its team number.
     const int fSlot = sfile.fieldIndex(QStringLiteral("schemanr"));
@@ -136,8 +138,8 @@ void schemastart(Database& db)
             }
 
             if (!details.seek(tabledefs::matchKey(id, i, team2))) {
-                details.append({{"competitie", id}, {"team1", i}, {"team2", team2}, {"periode", 0},
-                                {"speelronde", round < 0 ? 0 : round}, {"minder1", 0}, {"minder2", 0}});
+                details.append({{u"competitie"_s, id}, {u"team1"_s, i}, {u"team2"_s, team2}, {u"periode"_s, 0},
+                                {u"speelronde"_s, round < 0 ? 0 : round}, {u"minder1"_s, 0}, {u"minder2"_s, 0}});
             } else if (round >= 0 && int(details.current().num(fRound)) != round) {
                 details.setValue(details.recNo(), fRound, round);
             }

@@ -1,5 +1,7 @@
 #include "tabledefs.h"
 
+using namespace Qt::StringLiterals;
+
 using dbf::FieldDef;
 using dbf::KeyPart;
 using dbf::TagDef;
@@ -14,7 +16,7 @@ using K = KeyPart;
 // The match key parts shared by the match tables.
 QList<KeyPart> matchKeyParts()
 {
-    return {K::num("competitie", 8), K::num("team1", 2), K::num("team2", 2)};
+    return {K::num(u"competitie"_s, 8), K::num(u"team1"_s, 2), K::num(u"team2"_s, 2)};
 }
 
 QList<KeyPart> operator+(QList<KeyPart> a, const KeyPart& b)
@@ -40,7 +42,7 @@ TableDef make(const QString& file, const QString& openName, int slot, dbf::Schem
 
 TableDef leagueList(const QString& file)
 {
-    return make(file, file, kSlotLeagueList, {F::C("cNaam", 60), F::N("nId", 8)}, {});
+    return make(file, file, kSlotLeagueList, {F::C(u"cNaam"_s, 60), F::N(u"nId"_s, 8)}, {});
 }
 
 }  // namespace
@@ -63,246 +65,247 @@ const FieldDef* TableDef::field(const QString& name) const
 
 const TableDef& competities()
 {
-    static const TableDef t = leagueList("competities");
+    static const TableDef t = leagueList(u"competities"_s);
     return t;
 }
 
 const TableDef& archief()
 {
-    static const TableDef t = leagueList("archief");
+    static const TableDef t = leagueList(u"archief"_s);
     return t;
 }
 
 const TableDef& dummy()
 {
-    static const TableDef t = make("dummy", kLeagueOpenName, kSlotLeague, {F::C("dum", 1)}, {});
+    static const TableDef t = make(u"dummy"_s, kLeagueOpenName, kSlotLeague, {F::C(u"dum"_s, 1)}, {});
     return t;
 }
 
 const TableDef& details()
 {
     static const TableDef t = make(
-        "details", "details", 3,
-        {F::N("competitie", 8), F::N("team1", 2), F::N("team2", 2), F::D("datum"), F::M("tekst"),
-         F::C("scheids", 30), F::N("periode", 1), F::N("speelronde", 2), F::N("minder1", 3),
-         F::N("minder2", 3), F::C("bijzonder", 3), F::C("aanvang", 4), F::C("wnummer", 8),
-         F::C("trainer1", 30), F::C("trainer2", 30), F::N("toeschouw", 6), F::N("weer", 1),
-         F::N("temperatuu", 2), F::N("windkracht", 2), F::N("arbcijfer", 4, 1)},
-        {{"detidx", matchKeyParts()}, {"detarb", {K::lower("scheids")}}},
-        "detidx");
+        u"details"_s, u"details"_s, 3,
+        {F::N(u"competitie"_s, 8), F::N(u"team1"_s, 2), F::N(u"team2"_s, 2), F::D(u"datum"_s), F::M(u"tekst"_s),
+         F::C(u"scheids"_s, 30), F::N(u"periode"_s, 1), F::N(u"speelronde"_s, 2), F::N(u"minder1"_s, 3),
+         F::N(u"minder2"_s, 3), F::C(u"bijzonder"_s, 3), F::C(u"aanvang"_s, 4), F::C(u"wnummer"_s, 8),
+         F::C(u"trainer1"_s, 30), F::C(u"trainer2"_s, 30), F::N(u"toeschouw"_s, 6), F::N(u"weer"_s, 1),
+         // Three positions, so that -50 fits (older tables have two; the start-up widens them).
+         F::N(u"temperatuu"_s, 3), F::N(u"windkracht"_s, 2), F::N(u"arbcijfer"_s, 4, 1)},
+        {{u"detidx"_s, matchKeyParts()}, {u"detarb"_s, {K::lower(u"scheids"_s)}}},
+        u"detidx"_s);
     return t;
 }
 
 const TableDef& arbiters()
 {
     static const TableDef t = make(
-        "arbiters", "arbiters", 4,
-        {F::C("naam", 30), F::C("foto", 100), F::N("actief", 1)},
-        {{"arbnr", {K::lower("naam")}}},
-        "arbnr");
+        u"arbiters"_s, u"arbiters"_s, 4,
+        {F::C(u"naam"_s, 30), F::C(u"foto"_s, 100), F::N(u"actief"_s, 1)},
+        {{u"arbnr"_s, {K::lower(u"naam"_s)}}},
+        u"arbnr"_s);
     return t;
 }
 
 const TableDef& dreg()
 {
     static const TableDef t = make(
-        "detailsreg", "dreg", 5,
-        {F::N("competitie", 8), F::N("team1", 2), F::N("team2", 2), F::N("minuut", 3),
-         F::C("soort", 20), F::C("speler", 30), F::N("thuisuit", 1), F::C("doelpunt", 9),
-         F::N("minuutbles", 2)},
-        {{"regidx", matchKeyParts()},
-         {"detregidx", {K::num("minuut", 3), K::num("minuutbles", 2)}},
-         {"dregspeidx", {K::lower("speler")}}},
-        "regidx");
+        u"detailsreg"_s, u"dreg"_s, 5,
+        {F::N(u"competitie"_s, 8), F::N(u"team1"_s, 2), F::N(u"team2"_s, 2), F::N(u"minuut"_s, 3),
+         F::C(u"soort"_s, 20), F::C(u"speler"_s, 30), F::N(u"thuisuit"_s, 1), F::C(u"doelpunt"_s, 9),
+         F::N(u"minuutbles"_s, 2)},
+        {{u"regidx"_s, matchKeyParts()},
+         {u"detregidx"_s, {K::num(u"minuut"_s, 3), K::num(u"minuutbles"_s, 2)}},
+         {u"dregspeidx"_s, {K::lower(u"speler"_s)}}},
+        u"regidx"_s);
     return t;
 }
 
 const TableDef& initfile()
 {
     static const TableDef t = make(
-        "initfile", "initfile", 6,
-        {F::N("puntwin", 1), F::N("kleuracht", 10), F::N("kleurkop", 10), F::N("kleursel", 10),
-         F::N("puntgel", 1), F::N("puntver", 1), F::N("idnr", 8), F::M("stylesheet"),
-         F::N("competitie", 8), F::N("uitslagen", 1), F::N("punten", 1), F::N("kampioen", 10),
-         F::N("promotie", 10), F::N("nacomp", 10), F::N("degradatie", 10), F::N("mijnteam", 2),
-         F::N("kolom", 3), F::N("soortcomp", 1), F::N("lettersize", 1), F::N("kleurperio", 10),
-         F::N("inzet", 6, 2), F::N("schema", 1), F::C("fotopad", 100), F::N("textschema", 1),
-         F::N("halfdubbel", 1), F::N("speeltijd", 3), F::M("htmltags"), F::N("ssextern", 1),
-         F::C("bespad", 100), F::M("begintag"), F::M("eindtag"), F::C("ftpuser", 50),
-         F::C("ftppass", 20), F::C("ftpserver", 50),
+        u"initfile"_s, u"initfile"_s, 6,
+        {F::N(u"puntwin"_s, 1), F::N(u"kleuracht"_s, 10), F::N(u"kleurkop"_s, 10), F::N(u"kleursel"_s, 10),
+         F::N(u"puntgel"_s, 1), F::N(u"puntver"_s, 1), F::N(u"idnr"_s, 8), F::M(u"stylesheet"_s),
+         F::N(u"competitie"_s, 8), F::N(u"uitslagen"_s, 1), F::N(u"punten"_s, 1), F::N(u"kampioen"_s, 10),
+         F::N(u"promotie"_s, 10), F::N(u"nacomp"_s, 10), F::N(u"degradatie"_s, 10), F::N(u"mijnteam"_s, 2),
+         F::N(u"kolom"_s, 3), F::N(u"soortcomp"_s, 1), F::N(u"lettersize"_s, 1), F::N(u"kleurperio"_s, 10),
+         F::N(u"inzet"_s, 6, 2), F::N(u"schema"_s, 1), F::C(u"fotopad"_s, 100), F::N(u"textschema"_s, 1),
+         F::N(u"halfdubbel"_s, 1), F::N(u"speeltijd"_s, 3), F::M(u"htmltags"_s), F::N(u"ssextern"_s, 1),
+         F::C(u"bespad"_s, 100), F::M(u"begintag"_s), F::M(u"eindtag"_s), F::C(u"ftpuser"_s, 50),
+         F::C(u"ftppass"_s, 20), F::C(u"ftpserver"_s, 50),
          // Five digits, so that every port fits (older tables have four; the start-up widens them).
-         F::N("ftpport", 5),
-         F::C("ftpdir", 100), F::C("ftpdir2", 100), F::D("lastupload"), F::N("schemanr", 2),
-         F::C("extensie", 8), F::C("bonustekst", 40), F::N("buttontext", 1), F::C("mylogo", 100),
-         F::C("mywebsite", 100), F::C("mybackgrn1", 100), F::C("mybackgrn2", 100),
-         F::N("mylang", 1), F::N("inclextmat", 1), F::N("ftppassive", 1), F::D("lastupdchk"),
-         F::C("versie", 8), F::N("graphback1", 10), F::N("graphback2", 10), F::N("datumvorm", 1),
-         F::C("mybackgrn3", 100),
+         F::N(u"ftpport"_s, 5),
+         F::C(u"ftpdir"_s, 100), F::C(u"ftpdir2"_s, 100), F::D(u"lastupload"_s), F::N(u"schemanr"_s, 2),
+         F::C(u"extensie"_s, 8), F::C(u"bonustekst"_s, 40), F::N(u"buttontext"_s, 1), F::C(u"mylogo"_s, 100),
+         F::C(u"mywebsite"_s, 100), F::C(u"mybackgrn1"_s, 100), F::C(u"mybackgrn2"_s, 100),
+         F::N(u"mylang"_s, 1), F::N(u"inclextmat"_s, 1), F::N(u"ftppassive"_s, 1), F::D(u"lastupdchk"_s),
+         F::C(u"versie"_s, 8), F::N(u"graphback1"_s, 10), F::N(u"graphback2"_s, 10), F::N(u"datumvorm"_s, 1),
+         F::C(u"mybackgrn3"_s, 100),
          // FTP only over TLS (1) or with TLS when the server offers it (0).
-         F::N("ftptls", 1)},
-        {{"initidx", {K::num("competitie", 8)}}},
-        "initidx");
+         F::N(u"ftptls"_s, 1)},
+        {{u"initidx"_s, {K::num(u"competitie"_s, 8)}}},
+        u"initidx"_s);
     return t;
 }
 
 const TableDef& spelers()
 {
     static const TableDef t = make(
-        "spelers", "spelers", 7,
-        {F::C("club", 30), F::C("naam", 30), F::C("foto", 100), F::D("geboorte"), F::N("waarde", 8),
-         F::C("positie", 20), F::C("land", 20), F::N("internat", 1), F::D("debuut"),
-         F::N("actief", 1)},
-        {{"spelnaam", {K::lower("naam")}},
-         {"spelgeb", {K::date("geboorte"), K::lower("naam")}},
-         {"spelidx", {K::lower("club"), K::lower("naam")}}});
+        u"spelers"_s, u"spelers"_s, 7,
+        {F::C(u"club"_s, 30), F::C(u"naam"_s, 30), F::C(u"foto"_s, 100), F::D(u"geboorte"_s), F::N(u"waarde"_s, 8),
+         F::C(u"positie"_s, 20), F::C(u"land"_s, 20), F::N(u"internat"_s, 1), F::D(u"debuut"_s),
+         F::N(u"actief"_s, 1)},
+        {{u"spelnaam"_s, {K::lower(u"naam"_s)}},
+         {u"spelgeb"_s, {K::date(u"geboorte"_s), K::lower(u"naam"_s)}},
+         {u"spelidx"_s, {K::lower(u"club"_s), K::lower(u"naam"_s)}}});
     return t;
 }
 
 const TableDef& srtdet()
 {
     static const TableDef t = make(
-        "srtdet", "srtdet", 8,
-        {F::C("srtoms", 20), F::C("srtpic", 100), F::C("srtnr", 1), F::C("srtomsmv", 21)},
+        u"srtdet"_s, u"srtdet"_s, 8,
+        {F::C(u"srtoms"_s, 20), F::C(u"srtpic"_s, 100), F::C(u"srtnr"_s, 1), F::C(u"srtomsmv"_s, 21)},
         // The tag is named after the name field but keyed on the kind's letter.
-        {{"srtoms", {K::asIs("srtnr")}}},
-        "srtoms",
-        [](const dbf::Row& r) { return !r.str("srtoms").trimmed().isEmpty(); });
+        {{u"srtoms"_s, {K::asIs(u"srtnr"_s)}}},
+        u"srtoms"_s,
+        [](const dbf::Row& r) { return !r.str(u"srtoms"_s).trimmed().isEmpty(); });
     return t;
 }
 
 const TableDef& schema()
 {
     static const TableDef t = make(
-        "schema", "schema", 9,
-        {F::N("nSchema", 2), F::N("nDag", 2), F::N("nThuis", 2), F::N("nUit", 2)},
-        {{"schema1idx", {K::num("nSchema", 2), K::num("nDag", 2)}},
-         {"schema2idx", {K::num("nSchema", 2), K::num("nThuis", 2), K::num("nUit", 2)}}});
+        u"schema"_s, u"schema"_s, 9,
+        {F::N(u"nSchema"_s, 2), F::N(u"nDag"_s, 2), F::N(u"nThuis"_s, 2), F::N(u"nUit"_s, 2)},
+        {{u"schema1idx"_s, {K::num(u"nSchema"_s, 2), K::num(u"nDag"_s, 2)}},
+         {u"schema2idx"_s, {K::num(u"nSchema"_s, 2), K::num(u"nThuis"_s, 2), K::num(u"nUit"_s, 2)}}});
     return t;
 }
 
 const TableDef& clubs()
 {
     static const TableDef t = make(
-        "clubs", "clubs", 10,
-        {F::C("naam", 30), F::C("adres", 30), F::C("plaats", 30), F::C("land", 30),
-         F::C("telefoon", 20), F::C("telefax", 20), F::C("email", 100), F::C("website", 100),
-         F::C("stadion", 30), F::N("capaciteit", 6), F::D("opgericht"), F::N("leden", 6),
-         F::C("kleuren", 20), F::C("bijnaam", 20), F::C("clublied", 30), F::C("voorzitter", 30),
-         F::C("trainer", 30), F::N("kleur1", 10), F::N("kleur2", 10), F::N("kleur3", 10)},
-        {{"clubnaam", {K::lower("naam")}}},
-        "clubnaam");
+        u"clubs"_s, u"clubs"_s, 10,
+        {F::C(u"naam"_s, 30), F::C(u"adres"_s, 30), F::C(u"plaats"_s, 30), F::C(u"land"_s, 30),
+         F::C(u"telefoon"_s, 20), F::C(u"telefax"_s, 20), F::C(u"email"_s, 100), F::C(u"website"_s, 100),
+         F::C(u"stadion"_s, 30), F::N(u"capaciteit"_s, 6), F::D(u"opgericht"_s), F::N(u"leden"_s, 6),
+         F::C(u"kleuren"_s, 20), F::C(u"bijnaam"_s, 20), F::C(u"clublied"_s, 30), F::C(u"voorzitter"_s, 30),
+         F::C(u"trainer"_s, 30), F::N(u"kleur1"_s, 10), F::N(u"kleur2"_s, 10), F::N(u"kleur3"_s, 10)},
+        {{u"clubnaam"_s, {K::lower(u"naam"_s)}}},
+        u"clubnaam"_s);
     return t;
 }
 
 const TableDef& detailsspe()
 {
     static const TableDef t = make(
-        "detailsspe", "detailsspe", 11,
-        {F::N("competitie", 8), F::N("team1", 2), F::N("team2", 2), F::N("thuisuit", 1),
-         F::C("speler", 30), F::N("vanmin", 3), F::N("totmin", 3), F::N("strafmin", 3),
-         F::N("cijfer", 4, 1)},
-        {{"speidx", matchKeyParts()}, {"spe2idx", matchKeyParts() + K::asIs("speler")}},
-        "speidx");
+        u"detailsspe"_s, u"detailsspe"_s, 11,
+        {F::N(u"competitie"_s, 8), F::N(u"team1"_s, 2), F::N(u"team2"_s, 2), F::N(u"thuisuit"_s, 1),
+         F::C(u"speler"_s, 30), F::N(u"vanmin"_s, 3), F::N(u"totmin"_s, 3), F::N(u"strafmin"_s, 3),
+         F::N(u"cijfer"_s, 4, 1)},
+        {{u"speidx"_s, matchKeyParts()}, {u"spe2idx"_s, matchKeyParts() + K::asIs(u"speler"_s)}},
+        u"speidx"_s);
     return t;
 }
 
 const TableDef& media()
 {
     static const TableDef t = make(
-        "media", "media", 12,
-        {F::N("competitie", 8), F::N("team1", 2), F::N("team2", 2), F::C("bestand", 100),
-         F::C("omschrijv", 100), F::G("olebest")},
-        {{"medidx", matchKeyParts()}, {"med2idx", matchKeyParts() + K::asIs("bestand")}},
-        "medidx");
+        u"media"_s, u"media"_s, 12,
+        {F::N(u"competitie"_s, 8), F::N(u"team1"_s, 2), F::N(u"team2"_s, 2), F::C(u"bestand"_s, 100),
+         F::C(u"omschrijv"_s, 100), F::G(u"olebest"_s)},
+        {{u"medidx"_s, matchKeyParts()}, {u"med2idx"_s, matchKeyParts() + K::asIs(u"bestand"_s)}},
+        u"medidx"_s);
     return t;
 }
 
 const TableDef& handmatig()
 {
     static const TableDef t = make(
-        "handmatig", "handmatig", 13,
-        {F::N("competitie", 8), F::C("team", 30), F::N("wedstrijd", 2), F::N("winst", 2),
-         F::N("gelijk", 2), F::N("verlies", 2), F::N("punten", 3), F::N("voor", 4),
-         F::N("tegen", 4)},
-        {{"handidx", {K::num("competitie", 8)}}},
-        "handidx");
+        u"handmatig"_s, u"handmatig"_s, 13,
+        {F::N(u"competitie"_s, 8), F::C(u"team"_s, 30), F::N(u"wedstrijd"_s, 2), F::N(u"winst"_s, 2),
+         F::N(u"gelijk"_s, 2), F::N(u"verlies"_s, 2), F::N(u"punten"_s, 3), F::N(u"voor"_s, 4),
+         F::N(u"tegen"_s, 4)},
+        {{u"handidx"_s, {K::num(u"competitie"_s, 8)}}},
+        u"handidx"_s);
     return t;
 }
 
 const TableDef& extra()
 {
     static const TableDef t = make(
-        "extra", "extra", 14,
-        {F::N("competitie", 8), F::C("team1", 30), F::C("team2", 30), F::C("uitslag1", 3),
-         F::C("uitslag2", 3), F::M("vrijveld"), F::D("datum"), F::C("soort", 20),
-         F::N("teller", 2), F::C("rust1", 3), F::C("rust2", 3)},
-        {{"extraidx", {K::num("competitie", 8), K::date("datum")}},
-         {"extratel", {K::num("competitie", 8), K::num("teller", 2)}}},
-        "extraidx");
+        u"extra"_s, u"extra"_s, 14,
+        {F::N(u"competitie"_s, 8), F::C(u"team1"_s, 30), F::C(u"team2"_s, 30), F::C(u"uitslag1"_s, 3),
+         F::C(u"uitslag2"_s, 3), F::M(u"vrijveld"_s), F::D(u"datum"_s), F::C(u"soort"_s, 20),
+         F::N(u"teller"_s, 2), F::C(u"rust1"_s, 3), F::C(u"rust2"_s, 3)},
+        {{u"extraidx"_s, {K::num(u"competitie"_s, 8), K::date(u"datum"_s)}},
+         {u"extratel"_s, {K::num(u"competitie"_s, 8), K::num(u"teller"_s, 2)}}},
+        u"extraidx"_s);
     return t;
 }
 
 const TableDef& landen()
 {
-    static const TableDef t = make("landen", "landen", 15, {F::C("land", 20)},
-                                   {{"landidx", {K::asIs("land")}}}, "landidx");
+    static const TableDef t = make(u"landen"_s, u"landen"_s, 15, {F::C(u"land"_s, 20)},
+                                   {{u"landidx"_s, {K::asIs(u"land"_s)}}}, u"landidx"_s);
     return t;
 }
 
 const TableDef& posities()
 {
-    static const TableDef t = make("posities", "posities", 16, {F::C("positie", 20)},
-                                   {{"posidx", {K::asIs("positie")}}}, "posidx");
+    static const TableDef t = make(u"posities"_s, u"posities"_s, 16, {F::C(u"positie"_s, 20)},
+                                   {{u"posidx"_s, {K::asIs(u"positie"_s)}}}, u"posidx"_s);
     return t;
 }
 
 const TableDef& bijzonder()
 {
-    static const TableDef t = make("bijzonder", "bijzonder", 17,
-                                   {F::C("heden", 3), F::C("omschrijv", 30)},
-                                   {{"bijzidx", {K::asIs("heden")}}}, "bijzidx");
+    static const TableDef t = make(u"bijzonder"_s, u"bijzonder"_s, 17,
+                                   {F::C(u"heden"_s, 3), F::C(u"omschrijv"_s, 30)},
+                                   {{u"bijzidx"_s, {K::asIs(u"heden"_s)}}}, u"bijzidx"_s);
     return t;
 }
 
 const TableDef& talen()
 {
-    static const TableDef t = make("talen", "talen", 18, {F::C("engels", 100), F::C("mytaal", 100)},
-                                   {{"taalidx", {K::asIs("engels")}}}, "taalidx");
+    static const TableDef t = make(u"talen"_s, u"talen"_s, 18, {F::C(u"engels"_s, 100), F::C(u"mytaal"_s, 100)},
+                                   {{u"taalidx"_s, {K::asIs(u"engels"_s)}}}, u"taalidx"_s);
     return t;
 }
 
 const TableDef& srtwedstr()
 {
-    static const TableDef t = make("srtwedstr", "srtwedstr", 19, {F::C("soortweds", 20)},
-                                   {{"srtwedidx", {K::asIs("soortweds")}}}, "srtwedidx");
+    static const TableDef t = make(u"srtwedstr"_s, u"srtwedstr"_s, 19, {F::C(u"soortweds"_s, 20)},
+                                   {{u"srtwedidx"_s, {K::asIs(u"soortweds"_s)}}}, u"srtwedidx"_s);
     return t;
 }
 
 const TableDef& aliassen()
 {
     static const TableDef t = make(
-        "aliassen", "aliassen", 20,
-        {F::C("naam1", 30), F::C("naam2", 30), F::C("naam3", 30), F::C("naam4", 30), F::C("naam5", 30)},
-        {{"aliasidx", {K::asIs("naam1")}}}, "aliasidx");
+        u"aliassen"_s, u"aliassen"_s, 20,
+        {F::C(u"naam1"_s, 30), F::C(u"naam2"_s, 30), F::C(u"naam3"_s, 30), F::C(u"naam4"_s, 30), F::C(u"naam5"_s, 30)},
+        {{u"aliasidx"_s, {K::asIs(u"naam1"_s)}}}, u"aliasidx"_s);
     return t;
 }
 
 const TableDef& schemas()
 {
     static const TableDef t = make(
-        "schemas", "schemas", 21,
-        {F::N("nSchema", 8), F::C("schemanaam", 30), F::N("aantalteam", 2)},
-        {{"schemasidx", {K::num("nSchema", 2)}}}, "schemasidx");
+        u"schemas"_s, u"schemas"_s, 21,
+        {F::N(u"nSchema"_s, 8), F::C(u"schemanaam"_s, 30), F::N(u"aantalteam"_s, 2)},
+        {{u"schemasidx"_s, {K::num(u"nSchema"_s, 2)}}}, u"schemasidx"_s);
     return t;
 }
 
 const TableDef& trainers()
 {
     static const TableDef t = make(
-        "trainers", "trainers", 22,
-        {F::C("naam", 30), F::C("club", 30), F::C("foto", 100), F::N("actief", 1)},
-        {{"tranaam", {K::lower("naam")}}, {"traidx", {K::lower("club"), K::lower("naam")}}},
-        "tranaam");
+        u"trainers"_s, u"trainers"_s, 22,
+        {F::C(u"naam"_s, 30), F::C(u"club"_s, 30), F::C(u"foto"_s, 100), F::N(u"actief"_s, 1)},
+        {{u"tranaam"_s, {K::lower(u"naam"_s)}}, {u"traidx"_s, {K::lower(u"club"_s), K::lower(u"naam"_s)}}},
+        u"tranaam"_s);
     return t;
 }
 
@@ -352,13 +355,13 @@ dbf::Schema teamResultFields(int k)
 
 dbf::Schema teamTableSchema(int n)
 {
-    dbf::Schema s{F::C("Team", 30), F::C("Sortteam", 3)};
+    dbf::Schema s{F::C(u"Team"_s, 30), F::C(u"Sortteam"_s, 3)};
     for (int k = 1; k <= 2 * n; ++k) {
         s.append(F::C(resultField(k), 3));
         s.append(F::C(resultField(k, true), 3));
     }
-    s << F::C("logo", 100) << F::N("mindering", 3) << F::N("schemanr", 2) << F::N("myteam", 1)
-      << F::C("aanvang", 4);
+    s << F::C(u"logo"_s, 100) << F::N(u"mindering"_s, 3) << F::N(u"schemanr"_s, 2) << F::N(u"myteam"_s, 1)
+      << F::C(u"aanvang"_s, 4);
     for (int k = 51; k <= 50 + 2 * n; ++k) {
         s.append(F::C(resultField(k), 3));
         s.append(F::C(resultField(k, true), 3));
@@ -392,8 +395,8 @@ QList<Values> srtdetSeed()
     };
     QList<Values> rows;
     for (const Kind& k : kinds)
-        rows.append({{"srtoms", QString::fromLatin1(k.one)}, {"srtpic", QString()},
-                     {"srtnr", QString::fromLatin1(k.letter)}, {"srtomsmv", QString::fromLatin1(k.many)}});
+        rows.append({{u"srtoms"_s, QString::fromLatin1(k.one)}, {u"srtpic"_s, QString()},
+                     {u"srtnr"_s, QString::fromLatin1(k.letter)}, {u"srtomsmv"_s, QString::fromLatin1(k.many)}});
     return rows;
 }
 
@@ -401,47 +404,47 @@ QList<Values> schemasSeed()
 {
     QList<Values> rows;
     for (int s = 2; s <= 24; s += 2)
-        rows.append({{"nSchema", s}, {"schemanaam", QStringLiteral("KNVB")}, {"aantalteam", s}});
+        rows.append({{u"nSchema"_s, s}, {u"schemanaam"_s, QStringLiteral("KNVB")}, {u"aantalteam"_s, s}});
     return rows;
 }
 
 Values programRowDefaults()
 {
     return {
-        {"puntwin", 3},
-        {"kleuracht", kNewRowColours.kleuracht},
-        {"kleurkop", kNewRowColours.kleurkop},
-        {"kleursel", kNewRowColours.kleursel},
-        {"puntgel", 1},
-        {"puntver", 0},
-        {"idnr", 0},
-        {"competitie", 0},
-        {"uitslagen", 1},
-        {"punten", 1},
-        {"kampioen", kNewRowColours.kampioen},
-        {"promotie", kNewRowColours.promotie},
-        {"nacomp", kNewRowColours.nacomp},
-        {"degradatie", kNewRowColours.degradatie},
-        {"mijnteam", 0},
-        {"kolom", 28},
-        {"soortcomp", 1},
-        {"lettersize", 9},
-        {"kleurperio", kNewRowColours.kleurperio},
-        {"schema", 1},
-        {"textschema", 2},
-        {"halfdubbel", 2},
-        {"speeltijd", 90},
-        {"ssextern", 0},
-        {"ftpport", 0},
-        {"schemanr", 0},
-        {"extensie", QStringLiteral("html")},
-        {"bonustekst", QStringLiteral("*) Points penalty/Extra points")},
-        {"buttontext", 0},
-        {"mylang", 0},
-        {"ftppassive", 1},
-        {"graphback1", kDefaultGraphback1},
-        {"graphback2", kDefaultGraphback2},
-        {"datumvorm", 1},
+        {u"puntwin"_s, 3},
+        {u"kleuracht"_s, kNewRowColours.kleuracht},
+        {u"kleurkop"_s, kNewRowColours.kleurkop},
+        {u"kleursel"_s, kNewRowColours.kleursel},
+        {u"puntgel"_s, 1},
+        {u"puntver"_s, 0},
+        {u"idnr"_s, 0},
+        {u"competitie"_s, 0},
+        {u"uitslagen"_s, 1},
+        {u"punten"_s, 1},
+        {u"kampioen"_s, kNewRowColours.kampioen},
+        {u"promotie"_s, kNewRowColours.promotie},
+        {u"nacomp"_s, kNewRowColours.nacomp},
+        {u"degradatie"_s, kNewRowColours.degradatie},
+        {u"mijnteam"_s, 0},
+        {u"kolom"_s, 28},
+        {u"soortcomp"_s, 1},
+        {u"lettersize"_s, 9},
+        {u"kleurperio"_s, kNewRowColours.kleurperio},
+        {u"schema"_s, 1},
+        {u"textschema"_s, 2},
+        {u"halfdubbel"_s, 2},
+        {u"speeltijd"_s, 90},
+        {u"ssextern"_s, 0},
+        {u"ftpport"_s, 0},
+        {u"schemanr"_s, 0},
+        {u"extensie"_s, QStringLiteral("html")},
+        {u"bonustekst"_s, QStringLiteral("*) Points penalty/Extra points")},
+        {u"buttontext"_s, 0},
+        {u"mylang"_s, 0},
+        {u"ftppassive"_s, 1},
+        {u"graphback1"_s, kDefaultGraphback1},
+        {u"graphback2"_s, kDefaultGraphback2},
+        {u"datumvorm"_s, 1},
     };
 }
 

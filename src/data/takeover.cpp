@@ -1,7 +1,7 @@
 #include "takeover.h"
 
-#include "common/errorhandler.h"
-#include "common/ftptransfer.h"
+#include "base/errorhandler.h"
+#include "data/ftpaccount.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 using dbf::FieldDef;
 using dbf::FieldType;
@@ -294,7 +296,7 @@ struct OldTable {
 void appendToList(Database& db, bool archived, const QString& name, int id)
 {
     const tabledefs::TableDef& def = archived ? tabledefs::archief() : tabledefs::competities();
-    const tabledefs::Values row{{"cNaam", name}, {"nId", id}};
+    const tabledefs::Values row{{u"cNaam"_s, name}, {u"nId"_s, id}};
     if (db.isOpen(tabledefs::kLeagueListOpenName) && db.bArchief == archived) {
         db.competities().append(row);
         return;
@@ -316,8 +318,8 @@ int highestId(const dbf::Table& list)
 
 const QStringList& mergedTables()
 {
-    static const QStringList names = {"arbiters", "initfile", "spelers", "clubs",
-                                      "landen",   "posities", "bijzonder", "aliassen"};
+    static const QStringList names = {u"arbiters"_s, u"initfile"_s, u"spelers"_s, u"clubs"_s,
+                                      u"landen"_s,   u"posities"_s, u"bijzonder"_s, u"aliassen"_s};
     return names;
 }
 
@@ -453,9 +455,9 @@ void run(Database& db, const QString& folder, const Kinds& kinds, Counts& counts
             QStringList memos;
         };
         const Source sources[] = {
-            {"details", "details", {"tekst"}}, {"detailsreg", "dreg", {}}, {"initfile", "initfile", {}},
-            {"detailsspe", "detailsspe", {}},  {"media", "media", {}},     {"handmatig", "handmatig", {}},
-            {"extra", "extra", {}},
+            {u"details"_s, u"details"_s, {u"tekst"_s}}, {u"detailsreg"_s, u"dreg"_s, {}}, {u"initfile"_s, u"initfile"_s, {}},
+            {u"detailsspe"_s, u"detailsspe"_s, {}},  {u"media"_s, u"media"_s, {}},     {u"handmatig"_s, u"handmatig"_s, {}},
+            {u"extra"_s, u"extra"_s, {}},
         };
         std::map<QString, OldTable> olds;
         auto oldTable = [&](const QString& file) -> OldTable& {

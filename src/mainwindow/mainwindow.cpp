@@ -2,7 +2,7 @@
 
 #include "mainwindow/leaguetable/leaguetablepage.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/onderhouddialog.h"
 #include "common/paintsuspensionwidget.h"
 #include "common/programcommands.h"
@@ -13,7 +13,7 @@
 #include "data/database.h"
 #include "common/aboutdialog.h"
 #include "common/databasecheckdialog.h"
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "common/updatecheck.h"
 #include "data/tablestore.h"
 #include "mainwindow/results/clubinfo.h"
@@ -254,6 +254,10 @@ void MainWindow::buildPages()
             run(m_statisticsHooked[size_t(index)].activate);
     });
     connect(m_settingsPages, &QTabWidget::currentChanged, this, [this](int index) {
+        // Leaving the Persons sub-page for another sub-page leaves it as leaving the page does.
+        if (m_shownSettingsSubPage == 0 && index != 0)
+            run(m_personsHooked.leave);
+        m_shownSettingsSubPage = index;
         if (!m_building)
             activateSettingsSubPage(index);
     });
@@ -751,10 +755,7 @@ NewLeagueSteps MainWindow::newLeagueSteps(std::function<void()> openDialog)
 
 void MainWindow::colourTabs(QTabWidget* tabs)
 {
-    m_db.goProgramRow();
-    const QColor active = m_db.initfile().eof()
-                              ? QColor(192, 0, 0)
-                              : colorFromNumber(m_db.initfile().num(QStringLiteral("kleurperio")));
+    const QColor active = TableColours::ofProgram(m_db).periodWinner;
     QTabBar* bar = tabs->tabBar();
     for (int i = 0; i < bar->count(); ++i)
         bar->setTabTextColor(i, i == tabs->currentIndex() ? active : QColor(Qt::black));
@@ -779,7 +780,7 @@ void MainWindow::activatePageNow(int page)
 {
     colourTabs(m_pages);
     const bool empty = m_db.competities().count() == 0;
-    const int leagueId = empty ? 0 : m_db.competities().integer(QStringLiteral("nId"));
+    const int leagueId = m_db.currentLeagueId();
     switch (page) {
     case Results:
         m_results->activate();

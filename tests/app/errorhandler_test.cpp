@@ -1,4 +1,4 @@
-#include "common/errorhandler.h"
+#include "base/errorhandler.h"
 #include "data/database.h"
 #include "scriptedprompter.h"
 #include "tabulonapplication.h"

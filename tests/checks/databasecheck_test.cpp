@@ -2,7 +2,7 @@
 // its options file.
 #include "checksfixture.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/databasecheck.h"
 #include "data/tabledefs.h"
 

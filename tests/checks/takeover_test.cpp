@@ -4,7 +4,7 @@
 #include "checksfixture.h"
 
 #include "common/ftptransfer.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/takeoverdialog.h"
 #include "data/leaguelists.h"
 #include "data/takeover.h"

@@ -2,7 +2,7 @@
 // and the offer to take over an older edition's data.
 #include "checksfixture.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "common/updatecheck.h"
 #include "platform/httpclient.h"
 #include "platform/registry.h"

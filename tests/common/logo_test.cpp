@@ -1,6 +1,6 @@
 #include "commonfixture.h"
 
-#include "common/logo.h"
+#include "data/logo.h"
 
 #include <QFile>
 

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using storetest::Start;
 using storetest::writeFile;
 
@@ -250,24 +252,48 @@ TEST(BadInput, UnreadableSeedsAreReportedAndStartUpGoesOn)
     EXPECT_TRUE(s.db.isOpen("trainers"));
 }
 
+// The damaged table is one that start-up compacts when it holds deleted rows, as this one
+// does: neither the compaction nor anything else writes it.
 TEST(BadInput, ADamagedTableIsReportedLeftAsItIsAndTheOthersOpen)
 {
-    Start s;
-    const QString data = s.useDataFolder();
-    ASSERT_TRUE(s.run());
-    s.db.closeAll();
-    const QByteArray damaged = storetest::fileBytes(data + "/arbiters.dbf").left(40);
-    writeFile(data + "/arbiters.dbf", damaged);
-    s.prompter.messages.clear();
+    struct Case {
+        const char* what;
+        std::function<QByteArray(QByteArray)> damage;
+        QStringList inMessage;
+    };
+    const std::vector<Case> cases = {
+        {"header cut short", [](QByteArray b) { return b.left(40); }, {}},
+        // Five records, two of them beyond the count: a count that is too small.
+        {"count two records short", [](QByteArray b) { b[4] = 3; return b; }, {"counts 3", "holds 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start s;
+        const QString data = s.useDataFolder();
+        ASSERT_TRUE(s.run());
+        s.db.closeAll();
+        {
+            auto t = dbf::Table::open(data + "/arbiters.dbf");
+            for (const char* name : {"Kuipers", "Makkelie", "Nijhuis", "Higler", "Blom"})
+                t->append({{"naam", QString(name)}});
+            t->deleteRecord(2);
+        }
+        const QByteArray damaged = c.damage(storetest::fileBytes(data + "/arbiters.dbf"));
+        writeFile(data + "/arbiters.dbf", damaged);
+        s.prompter.messages.clear();
 
-    ASSERT_TRUE(s.run());
-    ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
-    EXPECT_TRUE(s.prompter.messages[0].text.contains("arbiters")) << s.messages().toStdString();
-    EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
-    EXPECT_FALSE(s.db.isOpen("arbiters"));
-    EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
-    for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
-        EXPECT_TRUE(s.db.isOpen(name)) << name;
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        const QString text = s.prompter.messages[0].text;
+        EXPECT_TRUE(text.contains("arbiters")) << s.messages().toStdString();
+        for (const QString& word : c.inMessage)
+            EXPECT_TRUE(text.contains(word)) << s.messages().toStdString();
+        EXPECT_EQ(s.prompter.messages[0].icon, Prompter::Icon::Stop);
+        EXPECT_FALSE(s.db.isOpen("arbiters"));
+        EXPECT_EQ(storetest::fileBytes(data + "/arbiters.dbf"), damaged);
+        for (const char* name : {"details", "dreg", "initfile", "trainers", "competities"})
+            EXPECT_TRUE(s.db.isOpen(name)) << name;
+    }
 }
 
 namespace {
@@ -300,6 +326,72 @@ private:
 };
 
 }  // namespace
+
+// The tables that hold deleted rows are compacted side by side at start; one held by another
+// program is used as found and reported (the match table in silence), the others are compacted
+// all the same, every kept row in its order.
+TEST(BadInput, TablesAreCompactedBesideOneHeldByAnotherProgram)
+{
+    Start s;
+    const QString data = s.useDataFolder();
+    ASSERT_TRUE(s.run());
+    // Three rows each, the middle one deleted: the names tell the rows and their order apart.
+    struct Case {
+        const char* table;
+        const char* file;
+        const char* field;
+    };
+    const Case cases[] = {{"landen", "landen", "land"},
+                          {"detailsspe", "detailsspe", "speler"},
+                          {"spelers", "spelers", "naam"},
+                          {"trainers", "trainers", "naam"},
+                          {"details", "details", "scheids"}};
+    for (const Case& c : cases) {
+        dbf::Table& t = s.db.table(c.table);
+        ASSERT_EQ(t.recCount(), 0) << c.table;
+        for (const char* name : {"Zwart", "Amador", "Mulder"}) {
+            t.append({{c.field, QString("%1 %2").arg(name, c.file)}});
+            if (t.hasField("competitie"))
+                t.replace("competitie", 7);
+        }
+        t.deleteRecord(2);
+    }
+    s.db.closeAll();
+    const QByteArray speBefore = storetest::fileBytes(data + "/detailsspe.dbf");
+    const QByteArray detBefore = storetest::fileBytes(data + "/details.dbf");
+    {
+        LockHolder spe(data + "/detailsspe.dbf", false);
+        LockHolder det(data + "/details.dbf", false);
+        ASSERT_TRUE(spe.locked() && det.locked());
+        s.prompter.messages.clear();
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains("detailsspe")) << s.messages().toStdString();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.table);
+            ASSERT_TRUE(s.db.isOpen(c.table));
+            const dbf::Table& t = s.db.table(c.table);
+            const bool held = QString(c.table) == "detailsspe" || QString(c.table) == "details";
+            EXPECT_FALSE(t.isExclusive());
+            ASSERT_EQ(t.recCount(), held ? 3 : 2);
+            EXPECT_EQ(t.row(1).str(c.field), QString("Zwart %1").arg(c.file));
+            EXPECT_EQ(t.row(t.recCount()).str(c.field), QString("Mulder %1").arg(c.file));
+            EXPECT_EQ(t.count(), 2);
+        }
+        s.db.closeAll();
+        EXPECT_EQ(storetest::fileBytes(data + "/detailsspe.dbf"), speBefore);
+        EXPECT_EQ(storetest::fileBytes(data + "/details.dbf"), detBefore);
+    }
+    s.prompter.messages.clear();
+    ASSERT_TRUE(s.run());
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const dbf::Table& t = s.db.table(c.table);
+        ASSERT_EQ(t.recCount(), 2);
+        EXPECT_EQ(t.row(2).str(c.field), QString("Mulder %1").arg(c.file));
+    }
+}
 
 TEST(BadInput, ATableHeldByAnotherProgramIsReportedAndStartUpGoesOn)
 {

@@ -1,7 +1,7 @@
 // The settings rows of `initfile`: the program-wide row and a league's row, each found by its
 // key whatever row is current; the program-wide row made again at start when it is missing.
 #include "common/ftptransfer.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "mainwindow/settings/programsettings.h"
@@ -180,6 +180,32 @@ TEST(SettingsRows, ALeagueRowIsFoundByItsExactIdAndNeverStandsInForAnother)
         if (c.found) {
             EXPECT_EQ(init.integer("competitie"), c.id);
             EXPECT_EQ(init.integer("kolom"), c.kolom);
+        }
+    }
+}
+
+TEST(SettingsRows, ALeagueRowsRecordNumberIsFoundWithoutMovingTheTable)
+{
+    testdb::TestDb t;
+    dbf::Table& init = t.db.initfile();
+    const int forty = init.append({{"competitie", 40}, {"kolom", 33}});
+    const int four = init.append({{"competitie", 4}, {"kolom", 34}});
+    const int program = t.db.programRecNo();
+    ASSERT_NE(program, 0);
+    struct Case {
+        int id;
+        int rec;
+    } const cases[] = {{4, four}, {40, forty}, {0, 0}, {-4, 0}, {400, 0}, {5, 0}};
+    // Standing on another league's row, and on the program-wide row in record order.
+    for (const int standOn : {four, program}) {
+        init.setOrder(standOn == program ? "" : "initidx");
+        init.go(standOn);
+        const QString order = init.order();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString("id %1 from record %2").arg(c.id).arg(standOn).toStdString());
+            EXPECT_EQ(t.db.leagueRecNo(c.id), c.rec);
+            EXPECT_EQ(init.recNo(), standOn);
+            EXPECT_EQ(init.order(), order);
         }
     }
 }

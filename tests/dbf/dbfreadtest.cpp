@@ -92,4 +92,54 @@ TEST(Dbfread, ReadsCopiesOfTemporaryTablesAndEmptyTables)
     expectSameAsDbfread(*copy);
 }
 
+// A table of another program is read, and written, in the code page its language-driver byte
+// names, as dbfread reads it: every byte 0x80-0xFF, and a text written through the engine.
+// Byte 0x9E tells the code pages apart.
+TEST(Dbfread, ReadsAndWritesTheCodePageTheLanguageDriverNames)
+{
+    struct Case {
+        quint8 driver;
+        QString nineE;  // the character of byte 0x9E
+        const char* codePage;
+    };
+    const std::vector<Case> cases = {
+        {0x01, "₧", "cp437"},  {0x09, "₧", "cp437"},  {0x1B, "₧", "cp437"},  // US, Dutch, English DOS
+        {0x02, "×", "cp850"},  {0x0A, "×", "cp850"},  {0x37, "×", "cp850"},
+        {0xC9, "ћ", "cp1251"}, {0x03, "ž", "cp1252"}, {0x57, "ž", "cp1252"},
+        {0x00, "ž", "cp1252"},  // no code page named
+        {0x65, "ž", "cp1252"},  // DOS 866: not read, taken as Windows-1252 like any unknown byte
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        const QString path = dir.filePath(QString("driver%1.dbf").arg(c.driver));
+        Table::create(path, {FieldDef::C("tekst", 128), FieldDef::N("nr", 3)});
+        {
+            auto t = Table::open(path);
+            t->append({{"nr", 1}});
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray raw = f.readAll();
+        const int headerLen = quint8(raw[8]) | quint8(raw[9]) << 8;
+        raw[29] = char(c.driver);
+        for (int b = 0x80; b < 0x100; ++b)
+            raw[headerLen + 1 + b - 0x80] = char(b);
+        f.seek(0);
+        f.write(raw);
+        f.close();
+
+        auto t = Table::open(path);
+        EXPECT_EQ(t->row(1).str("tekst")[0x1E], c.nineE[0]);
+        t->append({{"tekst", c.nineE + " 12"}, {"nr", 2}});
+        EXPECT_EQ(t->row(2).str("tekst"), c.nineE + " 12");
+        QString error;
+        const QJsonObject theirs = dbfcheck::dbfread(path, &error);
+        ASSERT_FALSE(theirs.isEmpty()) << error.toStdString();
+        EXPECT_EQ(theirs["encoding"].toString(), QString(c.codePage));
+        const QStringList diff = dbfcheck::differences(*t, theirs);
+        EXPECT_TRUE(diff.isEmpty()) << diff.mid(0, 10).join('\n').toStdString();
+    }
+}
+
 }  // namespace

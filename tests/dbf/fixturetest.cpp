@@ -27,6 +27,7 @@ QStringList fixtureTables()
 
 struct Summary {
     int records = -1;
+    QString encoding;
     QList<QStringList> fields;  // name, type, length, decimals
 };
 
@@ -40,6 +41,8 @@ Summary readSummary(const QString& file)
     for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
         if (line.startsWith("Records:"))
             s.records = line.mid(8).trimmed().toInt();
+        else if (line.startsWith("Encoding:"))
+            s.encoding = line.mid(9).trimmed();
         else if (line.startsWith("-----"))
             inFields = true;
         else if (inFields && !line.trimmed().isEmpty())
@@ -81,6 +84,11 @@ TEST(Fixtures, EveryTableMatchesItsSummaryAndDbfread)
         const QJsonObject theirs = dbfcheck::dbfread(path, &error);
         ASSERT_FALSE(theirs.isEmpty()) << error.toStdString();
         EXPECT_EQ(t->version(), theirs["version"].toInt());
+        // A summary that names the code page names the one dbfread decoded the texts in, which
+        // the engine's texts are compared with.
+        if (QFile::exists(summaryFile) && !readSummary(summaryFile).encoding.isEmpty()) {
+            EXPECT_EQ(theirs["encoding"].toString(), readSummary(summaryFile).encoding);
+        }
         const QStringList diff = dbfcheck::differences(*t, theirs);
         EXPECT_TRUE(diff.isEmpty()) << diff.mid(0, 10).join('\n').toStdString();
     }
@@ -121,6 +129,12 @@ TEST(Fixtures, KnownValues)
         EXPECT_EQ(t->str("MEMO"), QString("First memo\r\n"));
         EXPECT_EQ(t->row(2).str("MEMO"), QString("Second memo"));  // the block's length says 11 characters
         EXPECT_EQ(t->row(2).date("DATE"), QDate(1970, 12, 31));
+    }
+    {
+        auto t = Table::open(dir + "infused/cp1251.dbf");  // code page byte 0xC9
+        EXPECT_EQ(t->str("NAME"), QString("амбулаторно-поликлиническое"));
+        EXPECT_EQ(t->row(3).str("NAME"), QString("НИИ"));
+        EXPECT_EQ(t->row(4).str("NAME"), QString("образовательное медицинское учреждение"));
     }
     {
         auto t = Table::open(dir + "infused/dbase_31.dbf");

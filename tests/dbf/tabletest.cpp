@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 using namespace dbf;
 
@@ -95,6 +97,60 @@ TEST_F(TableTest, ValuesAreCutPaddedAndOverflowToAsterisks)
     EXPECT_EQ(t->num("n"), 12);  // a refused value changes nothing
 }
 
+// A write refused for one of its values writes none of them: the memo texts beside the refused
+// value reach the memo file no more than the record reaches the table.
+TEST_F(TableTest, ARefusedWriteChangesNeitherFile)
+{
+    struct Case {
+        const char* what;
+        quint8 codePage;  // written into the header: 0x03 ours, 0xC9 Windows-1251 of another program
+        QList<QPair<QString, QVariant>> values;
+    };
+    const std::vector<Case> cases = {
+        {"a memo text, then a number that is none", 0x03, {{"verslag", QString("nieuw")}, {"nr", QString("twaalf")}}},
+        {"a number that is none, then a memo text", 0x03, {{"nr", QString("twaalf")}, {"verslag", QString("nieuw")}}},
+        {"two memo texts, the second outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"opmerking", QString("Café")}}},
+        {"a memo text, then a text outside the code page", 0xC9,
+         {{"verslag", QString("Привет")}, {"naam", QString("Café")}}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = file(QString("refused%1.dbf").arg(++n));
+        {
+            auto t = Table::create(path, {FieldDef::N("nr", 3), FieldDef::C("naam", 10), FieldDef::M("verslag"),
+                                          FieldDef::M("opmerking")});
+            t->append({{"nr", 1}, {"naam", QString("een")}, {"verslag", QString("oud")}});
+        }
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(29);
+            f.write(reinterpret_cast<const char*>(&c.codePage), 1);
+        }
+        const QString memo = path.left(path.size() - 3) + "fpt";
+        auto bytes = [](const QString& p) {
+            QFile f(p);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray dbfBefore = bytes(path), memoBefore = bytes(memo);
+        ASSERT_FALSE(memoBefore.isEmpty());
+        auto t = Table::open(path);
+        t->go(1);
+        EXPECT_THROW(t->replace(c.values), Error);
+        EXPECT_THROW(t->append(c.values), Error);
+        EXPECT_THROW(t->setValues(1, {{t->fieldIndex(c.values[0].first), c.values[0].second},
+                                      {t->fieldIndex(c.values[1].first), c.values[1].second}}),
+                     Error);
+        EXPECT_EQ(t->recCount(), 1);
+        EXPECT_EQ(t->row(1).str("verslag"), "oud");
+        t.reset();
+        EXPECT_EQ(bytes(path), dbfBefore);
+        EXPECT_EQ(bytes(memo), memoBefore);
+    }
+}
+
 TEST_F(TableTest, OpensWhateverTheCaseOfTheNames)
 {
     {
@@ -148,6 +204,102 @@ TEST_F(TableTest, DeletedRowsAreHiddenUntilRecalledAndPackRemovesThem)
     EXPECT_EQ(u->row(3).str("tekst"), QString("final text of five"));
     EXPECT_FALSE(QFile::exists(file("t.dbf.tmp")));
     EXPECT_FALSE(QFile::exists(file("t.fpt.tmp")));
+}
+
+// A table without memo fields is packed from its records where they lie: stretches of kept
+// rows between deleted ones (the first and the last row among them) close up, in memory as in
+// the file, and the table's tag follows.
+TEST_F(TableTest, PackWithoutMemoClosesUpStretchesOfKeptRows)
+{
+    auto t = Table::create(file("spe.dbf"), {FieldDef::N("nr", 4), FieldDef::C("speler", 12), FieldDef::N("cijfer", 4, 1)});
+    t->addTag({"naam", {KeyPart::lower("speler")}});
+    const int n = 40;
+    std::vector<int> kept;
+    for (int i = 1; i <= n; ++i) {
+        // Names that sort backwards against the numbers, and with case.
+        t->append({{"nr", i}, {"speler", QString("%1Speler %2").arg(QChar(u'z' - i % 26)).arg(i)}, {"cijfer", i / 2.0}});
+        if (i == 1 || i == n || (i >= 7 && i <= 9) || i % 11 == 0)
+            t->deleteRecord();
+        else
+            kept.push_back(i);
+    }
+    t->setOrder("naam");
+    const std::vector<int> orderBefore = [&] {
+        std::vector<int> v;
+        for (int r : t->records())
+            v.push_back(t->row(r).integer("nr"));
+        return v;
+    }();
+    t->pack();
+    ASSERT_EQ(t->recCount(), int(kept.size()));
+    EXPECT_FALSE(t->hasDeleted());
+    auto check = [&](const Table& u) {
+        for (int r = 1; r <= int(kept.size()); ++r) {
+            const int nr = kept[size_t(r - 1)];
+            EXPECT_EQ(u.row(r).integer("nr"), nr);
+            EXPECT_EQ(u.row(r).str("speler"), QString("%1Speler %2").arg(QChar(u'z' - nr % 26)).arg(nr));
+            EXPECT_EQ(u.row(r).num("cijfer"), nr / 2.0);
+            EXPECT_FALSE(u.row(r).isDeleted());
+        }
+    };
+    check(*t);
+    std::vector<int> orderAfter;
+    for (int r : t->records())
+        orderAfter.push_back(t->row(r).integer("nr"));
+    EXPECT_EQ(orderAfter, orderBefore);
+    t->append({{"nr", 99}, {"speler", "aanvuller"}});  // the count and end mark fit the new file
+    t.reset();
+    auto u = Table::open(file("spe.dbf"));
+    ASSERT_EQ(u->recCount(), int(kept.size()) + 1);
+    check(*u);
+    EXPECT_EQ(u->row(u->recCount()).str("speler"), QString("aanvuller"));
+    QFile f(file("spe.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 32 + 3 * 32 + 1 + 263 + qint64(kept.size() + 1) * 21 + 1);
+}
+
+// A pack that cannot write its new file leaves the table as it was, in memory and on disk.
+TEST_F(TableTest, FailedPackChangesNothing)
+{
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo);
+        const QString name = memo ? "m.dbf" : "n.dbf";
+        Schema schema{FieldDef::N("nr", 3), FieldDef::C("naam", 10)};
+        if (memo)
+            schema.append(FieldDef::M("tekst"));
+        auto t = Table::create(file(name), schema);
+        for (int i = 1; i <= 6; ++i) {
+            t->append({{"nr", i}, {"naam", QString("naam %1").arg(i)}});
+            if (memo)
+                t->replace("tekst", QString("tekst %1").arg(i));
+        }
+        t->deleteRecord(2);
+        t->deleteRecord(5);
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_TRUE(QDir().mkdir(file(name + ".tmp")));  // the new file cannot be made
+        EXPECT_THROW(t->pack(), Error);
+        ASSERT_TRUE(QDir().rmdir(file(name + ".tmp")));
+        EXPECT_EQ(t->recCount(), 6);
+        EXPECT_EQ(t->count(), 4);
+        EXPECT_TRUE(t->row(2).isDeleted());
+        EXPECT_EQ(t->row(6).str("naam"), QString("naam 6"));
+        if (memo) {
+            EXPECT_EQ(t->row(6).str("tekst"), QString("tekst 6"));
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        t->append({{"nr", 7}});  // still written through to the old file
+        t->pack();
+        t.reset();
+        auto u = Table::open(file(name));
+        ASSERT_EQ(u->recCount(), 5);
+        EXPECT_EQ(u->row(2).integer("nr"), 3);
+        EXPECT_EQ(u->row(5).integer("nr"), 7);
+    }
 }
 
 TEST_F(TableTest, PointerMovesOverVisibleRowsOnly)
@@ -267,6 +419,230 @@ TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
     EXPECT_EQ(t->records(), packed);
 }
 
+// A tag is built at the first read that needs its order: declaring it or setting it as the
+// order builds nothing, nor does a pack of a tag not built; the pointer still goes to the top
+// of the order.
+TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
+{
+    auto t = Table::create(file("lazy.dbf"), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
+    for (int nr : {30, 10, 20, 40})
+        t->append({{"nr", nr}, {"naam", QString("n%1").arg(nr)}});
+    t->addTag({"nummer", {KeyPart::num("nr", 3)}});
+    t->addTag({"naam", {KeyPart::lower("naam")}});
+    t->setOrder("nummer");
+    EXPECT_FALSE(t->isTagBuilt("nummer"));
+    t->go(1);
+    t->replace("naam", QString("x"));  // a change before the build needs no work on the tag
+    t->append({{"nr", 5}});
+    EXPECT_FALSE(t->isTagBuilt("nummer"));
+    t->goTop();
+    EXPECT_TRUE(t->isTagBuilt("nummer"));
+    EXPECT_EQ(t->recNo(), 5);
+    EXPECT_FALSE(t->isTagBuilt("naam"));
+
+    struct Use {
+        const char* what;
+        std::function<void(Table&)> use;
+        int recNo;  // where the pointer is afterwards
+    };
+    const std::vector<Use> uses = {
+        {"recNo", [](Table& x) { (void)x.recNo(); }, 2},
+        {"eof", [](Table& x) { EXPECT_FALSE(x.eof()); }, 2},
+        {"skip", [](Table& x) { x.skip(); }, 3},
+        {"goBottom", [](Table& x) { x.goBottom(); }, 4},
+        {"keyOf", [](Table& x) { EXPECT_EQ(x.keyOf("nummer", 3), " 20"); }, 2},
+        {"records", [](Table& x) { EXPECT_EQ(x.records(), std::vector<int>({2, 3, 1, 4})); }, 2},
+        {"seek", [](Table& x) { EXPECT_TRUE(x.seek(numKey(30, 3))); }, 1},
+        {"replace", [](Table& x) { x.replace("naam", QString("y")); }, 2},
+    };
+    for (const Use& u : uses) {
+        SCOPED_TRACE(u.what);
+        // Records 30 10 20 40 and one more, deleted and packed away: the pointer is due at the
+        // top of the order (record 2, nr 10).
+        t->setOrder("nummer");
+        t->deleteRecord(5);
+        // A pack carries a built tag over and leaves one not built to its next use.
+        t->pack();
+        EXPECT_TRUE(t->isTagBuilt("nummer"));
+        EXPECT_FALSE(t->isTagBuilt("naam"));
+        u.use(*t);
+        EXPECT_FALSE(t->isTagBuilt("naam"));
+        EXPECT_EQ(t->recNo(), u.recNo);
+        t->append({{"nr", 1}});
+    }
+}
+
+// After a rewrite the pointer is on the top of the order as the rewrite left the table, even
+// when the top is found later: a change of the records, the filter, the order or its key in
+// between does not move it.
+TEST_F(TableTest, ATopDueAfterARewriteIsTheTopTheRewriteLeft)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Table&)> change;
+        int recNo;  // 2 (nr 10) unless the change moved the pointer itself
+    };
+    const std::vector<Case> cases = {
+        {"another open appends a smaller key",
+         [](Table& t) { Table::open(t.path())->append({{"nr", 5}, {"naam", QString("e")}}); }, 2},
+        {"the top record deleted by number", [](Table& t) { t.deleteRecord(2); }, 2},
+        {"the top record's key changed by number", [](Table& t) { t.setValue(2, 0, 50); }, 2},
+        {"a filter that hides the top", [](Table& t) { t.setFilter([](const Row& r) { return r.num(0) != 10; }); }, 2},
+        {"another order", [](Table& t) { t.setOrder("naam"); }, 2},
+        {"record order", [](Table& t) { t.setOrder(""); }, 2},
+        {"the order's tag redefined", [](Table& t) { t.addTag({"nummer", {KeyPart::lower("naam")}}); }, 2},
+        {"an append moves the pointer", [](Table& t) { t.append({{"nr", 1}}); }, 5},
+        {"a go moves the pointer", [](Table& t) { t.go(4); }, 4},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // nr 30 10 20 40 in records 1-4; by name (b d a c) record 3 comes first.
+        auto t = Table::create(file(QString("due%1.dbf").arg(++n)), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
+        const char* names[] = {"b", "d", "a", "c", "x"};
+        int i = 0;
+        for (int nr : {30, 10, 20, 40, 1})
+            t->append({{"nr", nr}, {"naam", QString(names[i++])}});
+        t->addTag({"nummer", {KeyPart::num("nr", 3)}});
+        t->addTag({"naam", {KeyPart::lower("naam")}});
+        t->setOrder("nummer");
+        t->deleteRecord(5);
+        t->pack();
+        ASSERT_FALSE(t->isTagBuilt("nummer"));
+        c.change(*t);
+        EXPECT_EQ(t->recNo(), c.recNo);
+        // A pointer that no change moved reads the top's row.
+        if (c.recNo == 2) {
+            EXPECT_EQ(t->str("naam"), "d");
+        }
+    }
+}
+
+// One league's rows by the front of a match key: in key order (ties in record order), deleted
+// rows left out, the filter, order and pointer neither used nor moved.
+TEST_F(TableTest, RecordsWhoseKeyBeginsWithAPrefix)
+{
+    auto t = Table::create(file("details.dbf"), matchSchema());
+    const int rows[][3] = {{12, 2, 1}, {3, 1, 2}, {12, 1, 2}, {120, 1, 1}, {12, 1, 2}, {1, 2, 1}, {12, 3, 1}};
+    for (const auto& r : rows)
+        t->append({{"competitie", r[0]}, {"team1", r[1]}, {"team2", r[2]}});
+    t->addTag({"detidx", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
+    t->deleteRecord(7);
+    t->setOrder("");
+    t->setFilter([](const Row& r) { return r.integer("team1") == 2; });
+    t->go(2);
+
+    struct Case {
+        QString prefix;
+        std::vector<int> recs;
+    };
+    const std::vector<Case> cases = {
+        {numKey(12, 8), {3, 5, 1}},                 // not 120, not the deleted 12-3-1
+        {numKey(12, 8) + numKey(1, 2), {3, 5}},
+        {numKey(1, 8), {6}},
+        {numKey(7, 8), {}},
+        {QString(), {6, 2, 3, 5, 1, 4}},
+        {numKey(12, 8) + numKey(1, 2) + numKey(2, 2) + "x", {}},  // longer than the key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        EXPECT_EQ(t->recordsWithKeyPrefix("detidx", c.prefix), c.recs);
+    }
+    EXPECT_EQ(t->order(), QString());
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_TRUE(t->hasFilter());
+    EXPECT_THROW(t->recordsWithKeyPrefix("nosuch", QString()), Error);
+}
+
+// Compaction carries every tag over: each order, seek and key afterwards is what a table opened
+// afresh on the packed file gives, whether the tag was the order, built before, or never used.
+TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
+{
+    const QString path = file("dreg.dbf");
+    const std::vector<TagDef> tagDefs = {
+        {"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2)}},
+        {"name", {KeyPart::lower("scheids")}},
+        {"date", {KeyPart::date("datum")}},
+    };
+    auto t = Table::create(path, matchSchema());
+    const char* names[] = {"Zwart", "appel", "Beek", "zwart", "Appel", "beek", "Mol", "appel"};
+    for (int i = 0; i < 8; ++i)
+        t->append({{"competitie", 3 - i % 3}, {"team1", i % 2}, {"scheids", names[i]},
+                   {"datum", QDate(2024, 1, 1 + (i * 5) % 7)}, {"verslag", QString("memo %1").arg(i)}});
+    for (const TagDef& d : tagDefs)
+        t->addTag(d);
+    t->setOrder("name");  // built now
+    t->setOrder("key");   // the order
+    for (int rec : {1, 4, 6})
+        t->deleteRecord(rec);
+    t->append({{"competitie", 2}, {"team1", 1}, {"scheids", "AAA"}});
+    t->pack();
+    t->append({{"competitie", 1}, {"team1", 0}, {"scheids", "appel"}});
+    t->replace("competitie", 9);  // the new record moves in every tag
+
+    auto fresh = Table::open(path);
+    for (const TagDef& d : tagDefs)
+        fresh->addTag(d);
+    for (const TagDef& d : tagDefs) {
+        SCOPED_TRACE(d.name.toStdString());
+        t->setOrder(d.name);
+        fresh->setOrder(d.name);
+        EXPECT_EQ(t->records(), fresh->records());
+        for (int r = 1; r <= fresh->recCount(); ++r)
+            EXPECT_EQ(t->keyOf(d.name, r), fresh->keyOf(d.name, r));
+    }
+    EXPECT_EQ(t->recCount(), 7);
+    EXPECT_TRUE(t->seek("name", "appel"));
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_EQ(t->row(1).str("verslag"), "memo 1");
+    EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
+}
+
+TEST_F(TableTest, FindGivesTheRecordASeekWouldReachAndLeavesPointerAndOrder)
+{
+    auto t = Table::create(file("init.dbf"), {FieldDef::N("competitie", 8), FieldDef::C("club", 10)});
+    t->append({{"competitie", 40}, {"club", "PSV"}});
+    t->append({{"competitie", 4}, {"club", "ajax"}});
+    t->append({{"competitie", 4}, {"club", "Ajax"}});
+    t->append({{"competitie", 0}, {"club", "AZ"}});
+    t->addTag({"initidx", {KeyPart::num("competitie", 8)}});
+    t->addTag({"clubidx", {KeyPart::lower("club")}});
+
+    // Standing on record 1 in club order, and at the end of the table in record order.
+    struct Start {
+        const char* what;
+        std::function<void()> place;
+        QString order;
+        int recNo;
+        bool eof;
+    } const starts[] = {
+        {"on a record", [&] { t->seek("clubidx", padKey("psv", 10)); }, "clubidx", 1, false},
+        {"at the end", [&] { t->setOrder(""); t->goBottom(); t->skip(); }, "", 5, true},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.what);
+        s.place();
+        EXPECT_EQ(t->find("initidx", numKey(4, 8)), 2);
+        EXPECT_EQ(t->find("INITIDX", numKey(4, 8) + "  "), 2);  // trailing blanks ignored
+        EXPECT_EQ(t->find("initidx", numKey(0, 8)), 4);
+        EXPECT_EQ(t->find("initidx", numKey(40, 8).trimmed()), 0);  // no prefix match
+        EXPECT_EQ(t->find("initidx", numKey(5, 8)), 0);
+        EXPECT_EQ(t->find("clubidx", "ajax"), 2);
+        EXPECT_EQ(t->order(), s.order);
+        EXPECT_EQ(t->recNo(), s.recNo);
+        EXPECT_EQ(t->eof(), s.eof);
+    }
+
+    // Hidden records are passed over, as by seek.
+    t->deleteRecord(2);
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 3);
+    t->setFilter([](const Row& r) { return r.str("club") != "Ajax"; });
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 0);
+    EXPECT_FALSE(t->seek("initidx", numKey(4, 8)));
+    t->clearFilter();
+    EXPECT_THROW(t->find("nosuch", "x"), Error);
+}
+
 TEST_F(TableTest, StructureChangesKeepEveryRow)
 {
     auto t = Table::create(file("comp.dbf"), {FieldDef::N("id", 8), FieldDef::C("naam", 10), FieldDef::C("info", 20),
@@ -360,6 +736,48 @@ TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
     EXPECT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
     ::close(other);
     EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+}
+
+// Tables are opened in threads side by side, each table in one thread: every thread reads and
+// writes its own table, and of the exclusive opens of one file at the same time exactly one
+// succeeds.
+TEST_F(TableTest, TablesOpenInThreadsSideBySide)
+{
+    constexpr int kThreads = 6;
+    auto name = [](int k) { return QString("t%1.dbf").arg(k); };
+    for (int k = 0; k <= kThreads; ++k) {
+        auto t = Table::create(file(name(k)), {FieldDef::N("nr", 6), FieldDef::M("m")});
+        for (int i = 1; i <= 2000; ++i)
+            t->append({{"nr", i * (k + 1)}, {"m", QString("tekst %1 van %2").arg(i).arg(k)}});
+    }
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::unique_ptr<Table>> own(kThreads), exclusive(kThreads);
+        std::atomic<int> refused{0};
+        std::vector<std::thread> threads;
+        for (int k = 0; k < kThreads; ++k)
+            threads.emplace_back([&, k] {
+                own[size_t(k)] = Table::open(file(name(k)));
+                own[size_t(k)]->go(1500);
+                own[size_t(k)]->replace("nr", -round);
+                try {
+                    exclusive[size_t(k)] = Table::open(file(name(kThreads)), OpenMode::Exclusive);
+                } catch (const Error&) {
+                    ++refused;
+                }
+            });
+        for (std::thread& th : threads)
+            th.join();
+        EXPECT_EQ(refused, kThreads - 1);
+        EXPECT_EQ(std::count_if(exclusive.begin(), exclusive.end(), [](const auto& t) { return t != nullptr; }), 1);
+        for (int k = 0; k < kThreads; ++k) {
+            own[size_t(k)].reset();
+            auto t = Table::open(file(name(k)));
+            ASSERT_EQ(t->recCount(), 2000);
+            EXPECT_EQ(t->row(1500).integer("nr"), -round);
+            EXPECT_EQ(t->row(2000).integer("nr"), 2000 * (k + 1));
+            EXPECT_EQ(t->row(2000).str("m"), QString("tekst 2000 van %1").arg(k));
+        }
+    }
 }
 
 TEST_F(TableTest, ZapEmptiesTableAndMemo)

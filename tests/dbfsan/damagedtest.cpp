@@ -297,6 +297,46 @@ TEST_F(Damaged, DbaseThreeMemoPointerThatIsNoNumber)
     expectError(dir.filePath("match.dbt"), "dBASE III memo pointer past the end");
 }
 
+// The memo files of dBASE III and IV (.dbt, little-endian next-free block, blocks of 512):
+// a header whose next free block lies past the end, and a dBASE IV block whose length runs
+// past the end, are errors naming the memo file; nothing is written.
+TEST_F(Damaged, DbaseMemoFileCases)
+{
+    struct Case {
+        const char* name;
+        const char* fixture;
+        std::function<void(QByteArray&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"dBASE III next free block far past the end", "dbase_83", [](QByteArray& m) { putLe32(m, 0, 0x7FFFFFFFu); }},
+        {"dBASE III next free block one past the end", "dbase_83",
+         [](QByteArray& m) { putLe32(m, 0, quint32((m.size() + 511) / 512 + 1)); }},
+        {"dBASE IV next free block one past the end", "dbase_8b",
+         [](QByteArray& m) { putLe32(m, 0, quint32((m.size() + 511) / 512 + 1)); }},
+        {"dBASE IV block length past the end", "dbase_8b", [](QByteArray& m) {
+             // The first memo block after the header: FF FF 08 00, then its length.
+             ASSERT_EQ(quint8(m[512]), 0xFF);
+             putLe32(m, 512 + 4, 0x10000000u);
+         }},
+    };
+    QFile::remove(fptPath);
+    const QString dbtPath = dir.filePath("match.dbt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString src = QStringLiteral(TABULON_FIXTURES "/dbf/infused/") + c.fixture;
+        const QByteArray d = readFile(src + ".dbf");
+        QByteArray m = readFile(src + ".dbt");
+        ASSERT_FALSE(d.isEmpty());
+        ASSERT_GE(m.size(), 1024);
+        c.damage(m);
+        writeFile(dbfPath, d);
+        writeFile(dbtPath, m);
+        expectError(dbtPath, c.name);
+        EXPECT_EQ(readFile(dbfPath), d);
+        EXPECT_EQ(readFile(dbtPath), m);
+    }
+}
+
 // Random damage: bytes of a good table, of its memo file and of the fixtures changed at random,
 // and files of random bytes. Each opens and reads whole or gives an Error; none crashes.
 TEST_F(Damaged, RandomBytes)

@@ -2,7 +2,7 @@
 
 #include "leaguefixture.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/tabledefs.h"
 #include "mainwindow/leaguetable/leaguetable.h"
 

@@ -1,7 +1,7 @@
 // The rules of the results matrix that need no tables: cell texts in the five display modes,
 // the result fields, the caption and the cell colours.
 #include "base/datetext.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "mainwindow/results/clubinfo.h"
 #include "mainwindow/results/extramatches.h"
 #include "mainwindow/results/resultsmatrix.h"

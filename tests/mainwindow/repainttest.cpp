@@ -2,6 +2,7 @@
 // shows the new league, whatever suspended its painting on the way.
 #include "common/paintsuspensionwidget.h"
 #include "mainwindow/leaguecommands.h"
+#include "mainwindow/leaguetable/leaguetablepage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/results/resultspage.h"
 #include "mainwindow/tablemodel.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QScreen>
@@ -25,6 +27,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -44,6 +47,8 @@ protected:
         w = std::make_unique<MainWindow>(t.db);
         w->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
         settle();
     }
     static void settle() { eventloop::settle(); }
@@ -67,40 +72,68 @@ protected:
         }
         return names;
     }
-    // What the window shows on the screen right now, over the matrix.
-    QImage screenOfMatrix() const
+    // What the window shows on the screen right now over `widget`.
+    QImage screenOf(const QWidget* widget) const
     {
-        QTableView* grid = page()->grid();
-        const QRect r(grid->mapTo(w.get(), QPoint(0, 0)), grid->size());
+        const QRect r(widget->mapTo(w.get(), QPoint(0, 0)), widget->size());
         const QPixmap all = w->windowHandle()->screen()->grabWindow(w->winId());
         return all.copy(r).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    // The matrix as it draws itself now from its model.
-    QImage renderedMatrix() const
+    // `widget` as it draws itself now from its models.
+    static QImage rendered(QWidget* widget)
     {
-        return page()->grid()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The table of the shown page: the results matrix, or the Total league table.
+    QTableView* shownTable() const
+    {
+        if (w->pageFrame()->currentIndex() == MainWindow::LeagueTable)
+            return w->leagueTablePage()->grid(LeagueTableKind::Total);
+        return page()->grid();
+    }
+    // The teams the shown table lists, in its order (the matrix in team order, the league
+    // table in ranking order).
     QStringList shownTeams() const
     {
         QStringList teams;
-        const TableModel* m = page()->matrixModel();
+        const QAbstractItemModel* m = shownTable()->model();
         for (int r = 0; r < m->rowCount(); ++r)
-            teams << m->index(r, 0).data().toString();
+            teams << m->index(r, 0).data().toString().trimmed();
         return teams;
     }
-    // The check after every trigger: the page paints, the screen shows what the matrix holds,
-    // and that is the current league's teams.
-    enum class Look { Changes, Same };
-    void expectShows(const QStringList& teams, const char* trigger, Look look = Look::Changes)
+    // A column of the league table, by team.
+    QMap<QString, QString> leagueTableColumn(int column) const
+    {
+        QMap<QString, QString> byTeam;
+        const QAbstractItemModel* m = w->leagueTablePage()->grid(LeagueTableKind::Total)->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            byTeam.insert(m->index(r, 0).data().toString().trimmed(), m->index(r, column).data().toString());
+        return byTeam;
+    }
+    // The check after every trigger: the page paints, the screen over the page shows what the
+    // page draws from its models now, and its table lists the current league's teams.
+    enum class Look { Changes, Any };
+    void expectShows(QStringList teams, const char* trigger, Look look)
     {
         SCOPED_TRACE(trigger);
         EXPECT_EQ(unpaintable().join(u'\n').toStdString(), "");
-        EXPECT_EQ(shownTeams(), teams);
         EXPECT_EQ(t.db.sfile().row(1).str("Team").trimmed(), teams.value(0));
-        const QImage screen = screenOfMatrix();
-        EXPECT_TRUE(screen == renderedMatrix()) << "the screen still shows another matrix";
-        if (look == Look::Changes)
+        QStringList shown = shownTeams();
+        if (w->pageFrame()->currentIndex() == MainWindow::LeagueTable) {
+            shown.sort();
+            teams.sort();
+        }
+        EXPECT_EQ(shown, teams);
+        QWidget* shownPage = w->pageFrame()->currentWidget();
+        const QImage screen = screenOf(shownPage);
+        EXPECT_TRUE(screen == rendered(shownPage)) << "the screen still shows another page";
+        // The cells alone too (the table's frame follows the focus, which a grab of the table by
+        // itself does not have).
+        QWidget* cells = shownTable()->viewport();
+        EXPECT_TRUE(screenOf(cells) == rendered(cells)) << "the screen still shows another table";
+        if (look == Look::Changes) {
             EXPECT_FALSE(screen == m_lastScreen) << "the screen did not change";
+        }
         m_lastScreen = screen;
     }
 
@@ -113,8 +146,13 @@ const QStringList kFirst = {"Ajax", "PSV", "Feyenoord", "AZ"};
 const QStringList kSecond = {"Cambuur", "Volendam", "Heracles"};
 const QStringList kArchived = {"Sparta", "Go Ahead Eagles", "Vitesse", "NEC", "Twente"};
 
-TEST_F(RepaintTest, EveryRebuildTriggerLeavesTheResultsPagePaintingTheCurrentLeague)
+// Each trigger of the rebuild in turn, with the Results page or the League Table page shown.
+class RebuildTriggers : public RepaintTest, public ::testing::WithParamInterface<MainWindow::Page> {};
+
+TEST_P(RebuildTriggers, LeaveTheShownPagePaintingTheCurrentLeague)
 {
+    using C = MainWindow::Command;
+    const MainWindow::Page shown = GetParam();
     const int first = testdb::createLeague(t.db, "Eredivisie", kFirst);
     testdb::createLeague(t.db, "Eerste divisie", kSecond);
     testdb::createLeague(t.db, "Oude eredivisie", kArchived, true);
@@ -127,78 +165,126 @@ TEST_F(RepaintTest, EveryRebuildTriggerLeavesTheResultsPagePaintingTheCurrentLea
     const QString leagueFile = files.filePath("Eredivisie.c_1");
     ASSERT_TRUE(QFile::exists(leagueFile));
     open();
-    expectShows(kFirst, "opening");
-
-    asHandler([&] { emit w->leagueCombo()->activated(1); });
-    expectShows(kSecond, "league combo");
-
-    asHandler([&] { openarchief(t.db); });
-    expectShows(kArchived, "archive switch");
-    asHandler([&] { openarchief(t.db); });
-    expectShows(kFirst, "archive switch back");
-
-    asHandler([&] { w->runCommand(MainWindow::Command::SelectLanguage); });
-    expectShows(kFirst, "language switch", Look::Same);
-    asHandler([&] { w->runCommand(MainWindow::Command::SelectLanguage); });
-    expectShows(kFirst, "language switch back", Look::Same);
-
-    // New league: the builders run without re-activation, the dialog's close activates the page.
-    const QStringList created = {"Excelsior", "Roda JC", "Telstar"};
-    asHandler([&] {
-        newLeague(t.db, w->newLeagueSteps([&] {
-            NewLeagueDialog dlg(t.db, w.get());
-            dlg.leagueBox()->setText(QStringLiteral("Keuken Kampioen"));
-            for (const QString& team : created) {
-                QTest::keyClicks(dlg.teamBox(), team);
-                dlg.addButton()->click();
-            }
-            QTimer::singleShot(0, dlg.okButton(), &QPushButton::click);
-            dlg.exec();
-        }));
-    });
-    ASSERT_TRUE(t.db.newcomp);
-    QStringList sorted = created;  // by short name: Exc, Rod, Tel
-    expectShows(sorted, "new league");
-
-    t.prompter.answers = {true};  // import under a new name
-    asHandler([&] { importLeague(t.db, 2, leagueFile); });
-    ASSERT_EQ(t.db.competities().count(), 4) << t.prompter.lastText().toStdString();
-    expectShows(kFirst, "import");
-
-    // A result of the imported league, shown by choosing that league again, which the clone
-    // does not take along.
-    t.db.sfile().go(1);
-    t.db.sfile().replace({{"T3", "2"}, {"T4", "1"}});
-    asHandler([&] { emit w->leagueCombo()->activated(w->leagueCombo()->currentIndex()); });
-    expectShows(kFirst, "the same league again");
-    EXPECT_EQ(page()->matrixModel()->index(0, 2).data().toString(), QStringLiteral("2-1"));
-
-    asHandler([&] { klooncomp(t.db); });
-    ASSERT_EQ(t.db.competities().count(), 5) << t.prompter.lastText().toStdString();
-    expectShows(kFirst, "clone");
-    EXPECT_EQ(page()->matrixModel()->index(0, 2).data().toString(), QStringLiteral("-"));
-    EXPECT_EQ(page()->matrixModel()->index(1, 3).data().toString(), QStringLiteral("-"));
-
-    t.prompter.answers = {false, true};  // no backup; yes, delete
-    asHandler([&] {
+    w->setCommand(C::Archive, [this] { openarchief(t.db); });
+    // As the toolbar's button runs it.
+    w->setCommand(C::DeleteLeague, [this] {
         const PaintSuspension suspend(w.get());
-        ASSERT_TRUE(deleteCurrentLeague(t.db));
+        EXPECT_TRUE(deleteCurrentLeague(t.db));
     });
-    expectShows(kFirst, "delete league");
-    EXPECT_EQ(page()->matrixModel()->index(1, 3).data().toString(), QStringLiteral("4-1"));
+    asHandler([&] { w->pageFrame()->setCurrentIndex(shown); });
+    ASSERT_EQ(w->pageFrame()->currentIndex(), shown);
 
-    // A dialog that stores a result: the activation after its close shows it.
-    asHandler([&] {
-        QDialog d(w.get());
-        d.setModal(true);
-        QTimer::singleShot(0, &d, &QDialog::accept);
-        d.exec();
-        t.db.sfile().go(2);
-        t.db.sfile().replace({{"T1", "3"}, {"T2", "0"}});
-    });
-    expectShows(kFirst, "a modal dialog's close");
-    EXPECT_EQ(page()->matrixModel()->index(1, 1).data().toString(), QStringLiteral("3-0"));
+    const QStringList created = {"Excelsior", "Roda JC", "Telstar"};
+    const auto matrixCell = [this](int row, int column) {
+        return page()->matrixModel()->index(row, column).data().toString().toStdString();
+    };
+    const auto played = [this] { return leagueTableColumn(1); };
+    using Played = QMap<QString, QString>;
+
+    struct Step {
+        const char* trigger;
+        std::function<void()> act;  // run as an event handler
+        QStringList teams;          // the current league's, in team order
+        Look look;
+        std::function<void()> onResults = {};  // what else the page shows
+        std::function<void()> onLeagueTable = {};
+    };
+    const std::vector<Step> steps = {
+        {"opening", [] {}, kFirst, Look::Any},
+        {"league combo", [&] { emit w->leagueCombo()->activated(1); }, kSecond, Look::Changes},
+        {"archive switch (F2)", [&] { QTest::keyClick(w.get(), Qt::Key_F2); }, kArchived, Look::Changes},
+        {"archive switch back (F2)", [&] { QTest::keyClick(w.get(), Qt::Key_F2); }, kFirst, Look::Changes},
+        // The League Table's captions change with the language; the matrix shows no words.
+        {"language switch", [&] { w->toolButton(C::SelectLanguage)->click(); }, kFirst, Look::Any},
+        {"language switch back", [&] { w->toolButton(C::SelectLanguage)->click(); }, kFirst, Look::Any},
+        // New league: the builders run without re-activation, the dialog's close activates the
+        // page.
+        {"new league",
+         [&] {
+             newLeague(t.db, w->newLeagueSteps([&] {
+                 NewLeagueDialog dlg(t.db, w.get());
+                 dlg.leagueBox()->setText(QStringLiteral("Keuken Kampioen"));
+                 for (const QString& team : created) {
+                     QTest::keyClicks(dlg.teamBox(), team);
+                     dlg.addButton()->click();
+                 }
+                 QTimer::singleShot(0, dlg.okButton(), &QPushButton::click);
+                 dlg.exec();
+             }));
+             EXPECT_TRUE(t.db.newcomp);
+         },
+         created,  // by short name: Exc, Rod, Tel
+         Look::Changes},
+        {"import",
+         [&] {
+             t.prompter.answers = {true};  // import under a new name
+             importLeague(t.db, 2, leagueFile);
+             EXPECT_EQ(t.db.competities().count(), 4) << t.prompter.lastText().toStdString();
+         },
+         kFirst, Look::Changes,
+         [&] { EXPECT_EQ(matrixCell(1, 3), "4-1"); },
+         [&] { EXPECT_EQ(played(), (Played{{"Ajax", "0"}, {"PSV", "1"}, {"Feyenoord", "1"}, {"AZ", "0"}})); }},
+        // A result of the imported league, shown by choosing that league again, which the clone
+        // does not take along.
+        {"the same league again",
+         [&] {
+             t.db.sfile().go(1);
+             t.db.sfile().replace({{"T3", "2"}, {"T4", "1"}});
+             emit w->leagueCombo()->activated(w->leagueCombo()->currentIndex());
+         },
+         kFirst, Look::Changes,
+         [&] { EXPECT_EQ(matrixCell(0, 2), "2-1"); },
+         [&] { EXPECT_EQ(played(), (Played{{"Ajax", "1"}, {"PSV", "2"}, {"Feyenoord", "1"}, {"AZ", "0"}})); }},
+        {"clone",
+         [&] {
+             klooncomp(t.db);
+             EXPECT_EQ(t.db.competities().count(), 5) << t.prompter.lastText().toStdString();
+         },
+         kFirst, Look::Changes,
+         [&] {
+             EXPECT_EQ(matrixCell(0, 2), "-");
+             EXPECT_EQ(matrixCell(1, 3), "-");
+         },
+         [&] { EXPECT_EQ(played(), (Played{{"Ajax", "0"}, {"PSV", "0"}, {"Feyenoord", "0"}, {"AZ", "0"}})); }},
+        // The first league of the list becomes current.
+        {"delete league",
+         [&] {
+             t.prompter.answers = {false, true};  // no backup; yes, delete
+             w->toolButton(C::DeleteLeague)->click();
+         },
+         kFirst, Look::Changes,
+         [&] { EXPECT_EQ(matrixCell(1, 3), "4-1"); },
+         [&] { EXPECT_EQ(played(), (Played{{"Ajax", "0"}, {"PSV", "1"}, {"Feyenoord", "1"}, {"AZ", "0"}})); }},
+        // A dialog that stores a result: the activation after its close shows it.
+        {"a modal dialog's close",
+         [&] {
+             QDialog d(w.get());
+             d.setModal(true);
+             QTimer::singleShot(0, &d, &QDialog::accept);
+             d.exec();
+             t.db.sfile().go(2);
+             t.db.sfile().replace({{"T1", "3"}, {"T2", "0"}});  // PSV - Ajax 3-0
+         },
+         kFirst, Look::Changes,
+         [&] { EXPECT_EQ(matrixCell(1, 1), "3-0"); },
+         [&] { EXPECT_EQ(played(), (Played{{"Ajax", "1"}, {"PSV", "2"}, {"Feyenoord", "1"}, {"AZ", "0"}})); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.trigger);
+        asHandler(step.act);
+        ASSERT_EQ(w->pageFrame()->currentIndex(), shown);
+        expectShows(step.teams, step.trigger, step.look);
+        const std::function<void()>& more = shown == MainWindow::Results ? step.onResults : step.onLeagueTable;
+        if (more)
+            more();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, RebuildTriggers, ::testing::Values(MainWindow::Results, MainWindow::LeagueTable),
+                         [](const ::testing::TestParamInfo<MainWindow::Page>& info) {
+                             return info.param == MainWindow::Results ? std::string("Results")
+                                                                      : std::string("LeagueTable");
+                         });
 
 // The other pages paint too after the league changed under them.
 TEST_F(RepaintTest, OtherPagesPaintAfterTheLeagueCombo)

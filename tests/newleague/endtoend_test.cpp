@@ -34,8 +34,7 @@ TEST(NewLeagueEndToEnd, CreatedLeagueTakesARoundOfResultsAndShowsItsTable)
     QApplication::processEvents();
 
     const QStringList teams{"Ajax", "PSV", "Feyenoord", "AZ"};
-    NewLeagueSteps steps;
-    steps.openDialog = [&] {
+    NewLeagueSteps steps = w.newLeagueSteps([&] {
         NewLeagueDialog dlg(t.db, &w);
         dlg.leagueBox()->setText(QStringLiteral("Eredivisie"));
         for (const QString& team : teams) {
@@ -43,11 +42,7 @@ TEST(NewLeagueEndToEnd, CreatedLeagueTakesARoundOfResultsAndShowsItsTable)
             dlg.addButton()->click();
         }
         dlg.okButton()->click();
-    };
-    steps.bindCombo = [&] { w.bindLeagueCombo(); };
-    steps.setRedraw = [&](bool on) { w.setUpdatesEnabled(on); };
-    steps.runBuilders = [&] { w.rebuild(false); };
-    steps.refresh = [&] { w.update(); };
+    });
     newLeague(t.db, steps);
 
     ASSERT_TRUE(t.db.newcomp);

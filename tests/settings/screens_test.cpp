@@ -3,7 +3,7 @@
 #include "mainwindow/settings/leaguesettingspage.h"
 #include "mainwindow/settings/programsettingspage.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "settingsfixture.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "base/scoretext.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "platform/cp1252.h"
 #include "platform/dbf/dbf.h"
 

@@ -3,7 +3,7 @@
 #include "base/datetext.h"
 #include "base/roundlimit.h"
 #include "base/services.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -213,7 +213,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
 
     m.hasLeague = true;
     m.name = list.str(QStringLiteral("cNaam")).trimmed();
-    m.leagueId = list.integer(QStringLiteral("nId"));
+    m.leagueId = db.currentLeagueId();
 
     m.settingsRowFound = db.goLeagueRow(m.leagueId);
     if (m.settingsRowFound)

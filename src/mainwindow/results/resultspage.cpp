@@ -4,7 +4,7 @@
 #include "base/scoretext.h"
 #include "base/translate.h"
 #include "base/services.h"
-#include "common/logo.h"
+#include "data/logo.h"
 #include "common/paintsuspensionwidget.h"
 #include "data/database.h"
 #include "mainwindow/mainwindow.h"

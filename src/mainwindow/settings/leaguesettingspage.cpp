@@ -1,7 +1,7 @@
 #include "leaguesettingspage.h"
 
 #include "base/translate.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/database.h"
 #include "mainwindow/settings/leaguesettings.h"
 

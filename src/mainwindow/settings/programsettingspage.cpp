@@ -2,7 +2,7 @@
 
 #include "base/datetext.h"
 #include "base/translate.h"
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"

@@ -129,11 +129,17 @@ const CodePage& forHeaderByte(quint8 b)
     static const CodePage cp1251{1251, tables1251().chars.data(), tables1251().lower.data()};
     static const CodePage cp437{437, tables437().chars.data(), tables437().lower.data()};
     static const CodePage cp850{850, tables850().chars.data(), tables850().lower.data()};
+    // The language drivers of dBASE and FoxPro: several name one code page (US, Dutch, German
+    // ... DOS), the secondary ones DOS 850.
     switch (b) {
-    case 0x01: return cp437;
-    case 0x02: return cp850;
-    case 0xC9: return cp1251;
-    default: return windows1252();
+    case 0x01: case 0x09: case 0x0B: case 0x0D: case 0x0F: case 0x11: case 0x15: case 0x18: case 0x19: case 0x1B:
+        return cp437;
+    case 0x02: case 0x0A: case 0x0E: case 0x10: case 0x12: case 0x14: case 0x16: case 0x1A: case 0x1D: case 0x25: case 0x37:
+        return cp850;
+    case 0xC9:
+        return cp1251;
+    default:
+        return windows1252();
     }
 }
 

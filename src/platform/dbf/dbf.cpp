@@ -317,10 +317,22 @@ QString padKey(const QString& text, int width)
 struct Table::Impl : detail::StoreView {
     Table* q = nullptr;
     std::shared_ptr<Store> s;
-    int cur = 0;
-    bool atEof = true;
-    bool atBof = false;
-    std::vector<TagData> tags;
+    // The pointer. After a rewrite it goes to the top of the order, but only when it is next
+    // used (pendingTop), so that a rewrite builds no tag. Whatever could change where that top
+    // lies (a change of the records, of the filter, of the order or its tag) puts it there first.
+    mutable int cur = 0;
+    mutable bool atEof = true;
+    mutable bool atBof = false;
+    mutable bool pendingTop = false;
+    void settle() const
+    {
+        if (Q_UNLIKELY(pendingTop))
+            settleNow();
+    }
+    Q_NEVER_INLINE void settleNow() const;
+    void beforeChange() override { settle(); }
+    // Built lazily, also by reads of a const Table.
+    mutable std::vector<TagData> tags;
     int order = -1;
     std::function<bool(const Row&)> filter;
 
@@ -427,6 +439,9 @@ struct Table::Impl : detail::StoreView {
 
     size_t posOf(const TagData& t, int r) const { return lowerBound(t, t.key(r), r); }
 
+    // The first visible record with `key` (an exact match, trailing blanks ignored) in tag t; 0 if none.
+    int firstWithKey(const TagData& t, const QString& key) const;
+
     void resolve(TagData& t) const
     {
         t.parts.clear();
@@ -476,15 +491,17 @@ struct Table::Impl : detail::StoreView {
         t.built = true;
     }
 
-    // A tag is built when it is first used: as the order, for a seek or for its keys. Until
-    // then changes of the records need no work on it.
-    TagData& ready(int i)
+    // A tag is built when a read first needs its order (a move of the pointer, a seek, a
+    // scan, its keys), not when it is declared or set as the order. Until then changes of the
+    // records need no work on it.
+    TagData& ready(int i) const
     {
         TagData& t = tags[size_t(i)];
         if (!t.built)
             build(t);
         return t;
     }
+    const TagData& ordered() const { return ready(order); }
 
     void recordChanged(int r) override
     {
@@ -553,11 +570,51 @@ struct Table::Impl : detail::StoreView {
         tags = std::move(kept);
         order = -1;
         for (size_t i = 0; i < tags.size(); ++i)
-            if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty()) {
+            if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty())
                 order = int(i);
-                ready(order);
+        goTopWhenUsed();
+    }
+
+    // After a rewrite the pointer goes to the top: in record order at once, in a tag's order
+    // when it is next used (a tag not built is built then).
+    void goTopWhenUsed()
+    {
+        if (order < 0) {
+            top();
+            return;
+        }
+        cur = 0;
+        atEof = false;
+        atBof = false;
+        pendingTop = true;
+    }
+
+    // The kept records keep their keys and their order among themselves: each built tag is
+    // carried over renumbered, without computing a key or sorting again.
+    void storeCompacted(const std::vector<int>& kept) override
+    {
+        const int oldCount = kept.empty() ? 0 : kept.back();
+        std::vector<int> newNo(size_t(oldCount) + 1, 0);
+        for (size_t i = 0; i < kept.size(); ++i)
+            newNo[size_t(kept[i])] = int(i) + 1;
+        for (TagData& t : tags) {
+            if (!t.built)
+                continue;
+            QByteArray keys(qsizetype(kept.size()) * t.keyLen, Qt::Uninitialized);
+            char* dst = keys.data();
+            for (int r : kept) {
+                std::memcpy(dst, t.key(r), size_t(t.keyLen));
+                dst += t.keyLen;
             }
-        top();
+            std::vector<int> sorted;
+            sorted.reserve(kept.size());
+            for (int r : t.sorted)
+                if (r <= oldCount && newNo[size_t(r)] > 0)
+                    sorted.push_back(newNo[size_t(r)]);
+            t.keys = std::move(keys);
+            t.sorted = std::move(sorted);
+        }
+        goTopWhenUsed();
     }
 
     int tagIndex(const QString& name) const
@@ -576,7 +633,7 @@ struct Table::Impl : detail::StoreView {
                 if (visible(r))
                     return r;
         } else {
-            for (int r : tags[size_t(order)].sorted)
+            for (int r : ordered().sorted)
                 if (visible(r))
                     return r;
         }
@@ -589,7 +646,7 @@ struct Table::Impl : detail::StoreView {
                 if (visible(r))
                     return r;
         } else {
-            const auto& v = tags[size_t(order)].sorted;
+            const auto& v = ordered().sorted;
             for (auto it = v.rbegin(); it != v.rend(); ++it)
                 if (visible(*it))
                     return *it;
@@ -604,7 +661,7 @@ struct Table::Impl : detail::StoreView {
                     return r;
             return 0;
         }
-        const TagData& t = tags[size_t(order)];
+        const TagData& t = ordered();
         for (size_t p = posOf(t, from) + 1; p < t.sorted.size(); ++p)
             if (visible(t.sorted[p]))
                 return t.sorted[p];
@@ -618,15 +675,16 @@ struct Table::Impl : detail::StoreView {
                     return r;
             return 0;
         }
-        const TagData& t = tags[size_t(order)];
+        const TagData& t = ordered();
         for (size_t p = posOf(t, from); p-- > 0;)
             if (visible(t.sorted[p]))
                 return t.sorted[p];
         return 0;
     }
 
-    void top()
+    void top() const
     {
+        pendingTop = false;
         atBof = false;
         const int r = first();
         cur = r;
@@ -634,8 +692,9 @@ struct Table::Impl : detail::StoreView {
         if (atEof)
             atBof = true;
     }
-    void bottom()
+    void bottom() const
     {
+        pendingTop = false;
         atBof = false;
         const int r = last();
         cur = r;
@@ -652,7 +711,7 @@ struct Table::Impl : detail::StoreView {
                 if (visible(r))
                     f(r);
         } else {
-            const std::vector<int> snapshot = tags[size_t(order)].sorted;
+            const std::vector<int> snapshot = ordered().sorted;
             for (int r : snapshot)
                 if (visible(r))
                     f(r);
@@ -661,6 +720,7 @@ struct Table::Impl : detail::StoreView {
 
     int writableRecord() const
     {
+        settle();
         if (atEof || s->nrec == 0)
             st().fail(QStringLiteral("The record pointer is at the end of the table; there is no record to change."));
         return cur;
@@ -688,6 +748,34 @@ struct Table::Impl : detail::StoreView {
         S.notifyChanged(r);
     }
 
+    // Encodes values 0..n-1 (field fieldOf(i), value valueOf(i)) into a record's bytes. A memo
+    // text is written to the memo file as it is encoded, so the memo fields come last, their
+    // texts checked against the code page first: a value that is refused writes no memo block.
+    template <typename FieldOf, typename ValueOf>
+    static void encodeValues(Store& s, char* buf, qsizetype n, FieldOf&& fieldOf, ValueOf&& valueOf)
+    {
+        auto isMemo = [&](qsizetype i) {
+            const char type = s.layout[size_t(fieldOf(i))].type;
+            return type == 'M' || type == 'G';
+        };
+        bool memo = false;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (isMemo(i))
+                memo = true;
+            else
+                s.encode(buf, fieldOf(i), valueOf(i));
+        }
+        if (!memo)
+            return;
+        if (!s.cpage->isWindows1252())
+            for (qsizetype i = 0; i < n; ++i)
+                if (isMemo(i) && valueOf(i).isValid() && !valueOf(i).isNull())
+                    (void)s.encodeText(valueOf(i).toString());  // throws for a character it cannot hold
+        for (qsizetype i = 0; i < n; ++i)
+            if (isMemo(i))
+                s.encode(buf, fieldOf(i), valueOf(i));
+    }
+
     void setValues(int r, const QList<QPair<int, QVariant>>& values)
     {
         Store& S = st();
@@ -695,8 +783,8 @@ struct Table::Impl : detail::StoreView {
             if (f < 0 || f >= S.schema.size())
                 S.fail(QStringLiteral("There is no field number %1.").arg(f));
         change(r, [&](Store& s, char* buf) {
-            for (const auto& [f, v] : values)
-                s.encode(buf, f, v);
+            encodeValues(s, buf, values.size(), [&](qsizetype i) { return values[i].first; },
+                         [&](qsizetype i) -> const QVariant& { return values[i].second; });
         });
     }
 
@@ -742,6 +830,14 @@ struct Table::Impl : detail::StoreView {
         return v;
     }
 };
+
+void Table::Impl::settleNow() const
+{
+    if (!s)
+        return;  // closed: every use throws
+    // Building the tag of the order can run out of memory, also in a const read.
+    guarded([&] { return s->name(); }, [&] { top(); });
+}
 
 // ------------------------------------------------------------------------------------------
 // Row
@@ -800,6 +896,14 @@ QDate Row::date(int field) const
     return s.date(m_rec, checkedField(s, field));
 }
 QDate Row::date(const QString& name) const { return date(m_t->d->field(name)); }
+QByteArrayView Row::raw(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    const Layout& l = s.layout[size_t(checkedField(s, field))];
+    if (m_rec < 1 || m_rec > s.nrec)
+        return {};
+    return QByteArrayView(s.rec(m_rec) + l.offset, l.width);
+}
 
 // ------------------------------------------------------------------------------------------
 // Table
@@ -881,13 +985,26 @@ int Table::countIf(const std::function<bool(const Row&)>& pred) const
 int Table::recNo() const
 {
     const Store& s = d->st();
+    d->settle();
     if (s.nrec == 0)
         return 0;
     return d->atEof ? s.nrec + 1 : d->cur;
 }
 
-bool Table::eof() const { return d->st().nrec == 0 || d->atEof; }
-bool Table::bof() const { return d->st().nrec == 0 || d->atBof; }
+bool Table::eof() const
+{
+    if (d->st().nrec == 0)
+        return true;
+    d->settle();
+    return d->atEof;
+}
+bool Table::bof() const
+{
+    if (d->st().nrec == 0)
+        return true;
+    d->settle();
+    return d->atBof;
+}
 void Table::goTop()
 {
     d->st();
@@ -902,6 +1019,7 @@ void Table::goBottom()
 void Table::go(int r)
 {
     d->checkRecord(r);
+    d->pendingTop = false;
     d->cur = r;
     d->atEof = false;
     d->atBof = false;
@@ -911,6 +1029,7 @@ void Table::skip(int n)
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> void {
         d->st();
+        d->settle();
         if (n > 0) {
             d->atBof = false;
             for (int i = 0; i < n && !d->atEof; ++i) {
@@ -953,8 +1072,8 @@ void Table::replace(const QList<QPair<QString, QVariant>>& values)
         const int r = d->writableRecord();
         const Impl::FieldNumbers idx = d->byIndex(values);
         d->change(r, [&](Store& s, char* buf) {
-            for (qsizetype i = 0; i < values.size(); ++i)
-                s.encode(buf, idx[i], values[i].second);
+            Impl::encodeValues(s, buf, values.size(), [&](qsizetype i) { return idx[i]; },
+                               [&](qsizetype i) -> const QVariant& { return values[i].second; });
         });
     });
 }
@@ -968,7 +1087,10 @@ void Table::setValue(int r, int field, const QVariant& v)
         d->change(r, [&](Store& st, char* buf) { st.encode(buf, field, v); });
     });
 }
-void Table::setValues(int r, const QList<QPair<int, QVariant>>& values) { d->setValues(r, values); }
+void Table::setValues(int r, const QList<QPair<int, QVariant>>& values)
+{
+    guarded([&] { return fileOf(*d); }, [&] { d->setValues(r, values); });
+}
 
 int Table::appendBlank() { return append({}); }
 
@@ -979,9 +1101,18 @@ int Table::append(const QList<QPair<QString, QVariant>>& values)
         const Impl::FieldNumbers idx = d->byIndex(values);
         Impl::RecordBuffer buf(s.recLen);
         std::memcpy(buf.data(), s.blankRec.constData(), size_t(s.recLen));
-        for (qsizetype i = 0; i < values.size(); ++i)
-            s.encode(buf.data(), idx[i], values[i].second);
-        const int r = s.appendRecord(buf.constData());
+        Impl::encodeValues(s, buf.data(), values.size(), [&](qsizetype i) { return idx[i]; },
+                           [&](qsizetype i) -> const QVariant& { return values[i].second; });
+        // The pointer goes to the new record: a top still due need not be found first.
+        const bool due = d->pendingTop;
+        d->pendingTop = false;
+        int r = 0;
+        try {
+            r = s.appendRecord(buf.constData());
+        } catch (...) {
+            d->pendingTop = due;
+            throw;
+        }
         s.notifyAppended(r);
         d->cur = r;
         d->atEof = false;
@@ -994,13 +1125,13 @@ void Table::deleteRecord() { deleteRecord(d->writableRecord()); }
 void Table::deleteRecord(int r)
 {
     d->checkRecord(r);
-    d->st().setDeleted(r, true);
+    guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(r, true); });
 }
 void Table::recall() { recall(d->writableRecord()); }
 void Table::recall(int r)
 {
     d->checkRecord(r);
-    d->st().setDeleted(r, false);
+    guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(r, false); });
 }
 
 bool Table::hasDeleted() const { return d->st().ndeleted > 0; }
@@ -1009,12 +1140,16 @@ void Table::pack()
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> void {
         Store& s = d->st();
-        const Schema schema = s.schema;
-        const int nf = int(schema.size());
-        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
-            for (int i = 0; i < nf; ++i)
-                Impl::copyField(s, t, buf, i, r, i);
-        });
+        const std::vector<int> kept = d->allRecords(false);
+        // The views carry their tags over instead of building them again.
+        s.compactedFrom = &kept;
+        try {
+            s.pack(kept);
+        } catch (...) {
+            s.compactedFrom = nullptr;
+            throw;
+        }
+        s.compactedFrom = nullptr;
     });
 }
 
@@ -1040,9 +1175,9 @@ void Table::addTag(const TagDef& tag)
         d->resolve(t);
         const int existing = d->tagIndex(tag.name);
         if (existing >= 0) {
-            d->tags[size_t(existing)] = std::move(t);
             if (existing == d->order)
-                d->ready(existing);
+                d->settle();  // a top still due is the top of the old key
+            d->tags[size_t(existing)] = std::move(t);
         } else {
             d->tags.push_back(std::move(t));
         }
@@ -1051,26 +1186,32 @@ void Table::addTag(const TagDef& tag)
 
 bool Table::hasTag(const QString& name) const { return d->tagIndex(name) >= 0; }
 
+bool Table::isTagBuilt(const QString& name) const
+{
+    const int i = d->tagIndex(name);
+    return i >= 0 && d->tags[size_t(i)].built;
+}
+
 QList<TagDef> Table::tags() const
 {
-    QList<TagDef> out;
-    for (const TagData& t : d->tags)
-        out.append(t.def);
-    return out;
+    return guarded([&] { return fileOf(*d); }, [&]() -> QList<TagDef> {
+        QList<TagDef> out;
+        for (const TagData& t : d->tags)
+            out.append(t.def);
+        return out;
+    });
 }
 
 void Table::setOrder(const QString& tag)
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> void {
         d->st();
-        if (tag.isEmpty()) {
-            d->order = -1;
-            return;
-        }
-        const int i = d->tagIndex(tag);
-        if (i < 0)
+        const int i = tag.isEmpty() ? -1 : d->tagIndex(tag);
+        if (i < 0 && !tag.isEmpty())
             d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
-        d->ready(i);
+        if (i == d->order)
+            return;
+        d->settle();  // a top still due is the top of the order it was due in
         d->order = i;
     });
 }
@@ -1089,42 +1230,86 @@ QString Table::keyOf(const QString& tag, int r) const
     });
 }
 
+int Table::Impl::firstWithKey(const TagData& t, const QString& key) const
+{
+    // The key in the table's code page; a character it cannot hold matches no record.
+    QByteArray k(key.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const int b = s->cpage->fromUnicode(key[i].unicode());
+        k[i] = b < 0 ? '\x01' : char(b);
+    }
+    if (k.size() > t.keyLen) {
+        for (qsizetype i = t.keyLen; i < k.size(); ++i)
+            if (k[i] != ' ')
+                return 0;
+        k.truncate(t.keyLen);
+    }
+    k.resize(t.keyLen, ' ');
+    for (size_t p = lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
+        const int r = t.sorted[p];
+        if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
+            break;
+        if (visible(r))
+            return r;
+    }
+    return 0;
+}
+
 bool Table::seek(const QString& key)
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> bool {
         Store& s = d->st();
         if (d->order < 0)
             s.fail(QStringLiteral("A seek needs an order (none is set)."));
-        const TagData& t = d->tags[size_t(d->order)];
-        // The key in the table's code page; a character it cannot hold matches no record.
-        QByteArray k(key.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            const int b = s.cpage->fromUnicode(key[i].unicode());
-            k[i] = b < 0 ? '\x01' : char(b);
-        }
-        bool possible = true;
-        if (k.size() > t.keyLen) {
-            for (qsizetype i = t.keyLen; i < k.size(); ++i)
-                if (k[i] != ' ')
-                    possible = false;
-            k.truncate(t.keyLen);
-        }
-        k.resize(t.keyLen, ' ');
+        const TagData& t = d->ordered();
+        d->pendingTop = false;
+        const int r = d->firstWithKey(t, key);
         d->atBof = false;
-        if (possible) {
-            for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
-                const int r = t.sorted[p];
-                if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
-                    break;
-                if (d->visible(r)) {
-                    d->cur = r;
-                    d->atEof = false;
-                    return true;
-                }
-            }
+        d->atEof = r == 0;
+        if (r != 0)
+            d->cur = r;
+        return r != 0;
+    });
+}
+
+int Table::find(const QString& tag, const QString& key) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        return d->firstWithKey(d->ready(i), key);
+    });
+}
+
+std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> std::vector<int> {
+        const Store& s = d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            s.fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        const TagData& t = d->ready(i);
+        std::vector<int> out;
+        if (prefix.size() > t.keyLen)
+            return out;
+        // The prefix in the table's code page; a character it cannot hold matches no record.
+        QByteArray p(prefix.size(), Qt::Uninitialized);
+        for (qsizetype c = 0; c < prefix.size(); ++c) {
+            const int b = s.cpage->fromUnicode(prefix[c].unicode());
+            if (b < 0)
+                return out;
+            p[c] = char(b);
         }
-        d->atEof = true;
-        return false;
+        const size_t n = size_t(p.size());
+        auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+            return std::memcmp(t.key(e), p.constData(), n) < 0;
+        });
+        for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
+            if (*s.rec(*it) != '*')
+                out.push_back(*it);
+        return out;
     });
 }
 
@@ -1136,8 +1321,17 @@ bool Table::seek(const QString& tag, const QString& key)
 
 // --- Filter and scans ---
 
-void Table::setFilter(std::function<bool(const Row&)> filter) { d->filter = std::move(filter); }
-void Table::clearFilter() { d->filter = nullptr; }
+// A top still due is the top without the new filter.
+void Table::setFilter(std::function<bool(const Row&)> filter)
+{
+    d->settle();
+    d->filter = std::move(filter);
+}
+void Table::clearFilter()
+{
+    d->settle();
+    d->filter = nullptr;
+}
 bool Table::hasFilter() const { return bool(d->filter); }
 
 std::vector<int> Table::records() const

@@ -11,6 +11,8 @@
 // Every Table opened on one file in this process shares the file's records (a change through
 // one is seen by the others at once); each has its own pointer, order, filter and tags. A file
 // whose permissions make it read-only is never written (writes throw Error).
+// Threads: a file's tables are used by one thread at a time; different files can be opened and
+// used in threads side by side.
 //
 // Crash safety: a record change writes the record, then the header's date; an append writes the
 // record and the end mark, then the count. Whole-file rewrites write name.fpt.tmp and
@@ -120,6 +122,9 @@ public:
     int integer(const QString& name) const { return int(num(name)); }
     QDate date(const QString& name) const;
     QDate date(int field) const;
+    // The field's bytes as the record holds them (a memo field: its block pointer); empty past
+    // the end of the file. For checks that need no decoding.
+    QByteArrayView raw(int field) const;
 private:
     const Table* m_t;
     int m_rec;
@@ -198,17 +203,26 @@ public:
     bool hasDeleted() const;
     void zap();                   // remove every record
 
-    // Index tags, built in memory from their key expressions; ties in record order.
+    // Index tags, built in memory from their key expressions; ties in record order. A tag is
+    // built when a read first needs its order (a move of the pointer, a seek, a scan, its keys),
+    // not when it is added or set as the order; a rewrite (pack, structure changes) leaves it
+    // to be built again at its next use.
     void addTag(const TagDef& tag);
     bool hasTag(const QString& name) const;
+    bool isTagBuilt(const QString& name) const;  // whether its keys are built yet
     QList<TagDef> tags() const;
-    void setOrder(const QString& tag);   // empty: record order
+    void setOrder(const QString& tag);   // empty: record order; builds nothing
     QString order() const;
     QString keyOf(const QString& tag, int recNo) const;
     // Exact seek in the current order (trailing blanks ignored, no prefix match). On success
     // the pointer is on the first visible record with that key; otherwise at end of file.
     bool seek(const QString& key);
     bool seek(const QString& tag, const QString& key);  // seek in another order; sets that order
+    // The records whose key in `tag` begins with `prefix`, in key order, deleted ones left out;
+    // neither the pointer, the order nor the filter is used or changed.
+    std::vector<int> recordsWithKeyPrefix(const QString& tag, const QString& prefix) const;
+    // The record seek(tag, key) would stand on, 0 when none; the pointer and the order stay.
+    int find(const QString& tag, const QString& key) const;
 
     // Filter honoured by every read, skip, seek, count and scan.
     void setFilter(std::function<bool(const Row&)> filter);

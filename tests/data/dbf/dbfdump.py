@@ -1,7 +1,8 @@
-# Reads a table with Debian's dbfread and prints it as JSON: fields, live and deleted records.
-# Text is decoded in the code page the header names (byte 29: 0x01 DOS 437, 0x02 DOS 850,
-# 0xC9 Windows-1251; Windows-1252 otherwise); bytes a code page leaves undefined map to the
-# code points of the same number.
+# Reads a table with Debian's dbfread and prints it as JSON: fields, live and deleted records,
+# and the code page it decoded the texts in. That is the code page dbfread's own table of
+# language drivers names for the header's byte 29 where it is one of those the engine reads
+# (Windows-1252 and 1251, DOS 437 and 850), Windows-1252 for any other byte; bytes a code page
+# leaves undefined map to the code points of the same number.
 import codecs
 import datetime
 import decimal
@@ -9,6 +10,7 @@ import json
 import sys
 
 import dbfread
+from dbfread.codepages import guess_encoding
 
 codecs.register_error('keepbyte', lambda e: (chr(e.object[e.start]), e.start + 1))
 
@@ -36,12 +38,18 @@ def main():
     # dbfread takes a B (double) field for a memo field; the engine's own tests check missing memo files.
     with open(sys.argv[1], 'rb') as f:
         head = f.read(30)
-    encoding = {0x01: 'cp437', 0x02: 'cp850', 0xC9: 'cp1251'}.get(head[29] if len(head) > 29 else 0, 'cp1252')
+    try:
+        encoding = guess_encoding(head[29]) if len(head) > 29 else 'cp1252'
+    except LookupError:
+        encoding = 'cp1252'
+    if encoding not in ('cp1252', 'cp1251', 'cp437', 'cp850'):
+        encoding = 'cp1252'
     t = dbfread.DBF(sys.argv[1], encoding=encoding, char_decode_errors='keepbyte', load=True,
                     ignore_missing_memofile=True, recfactory=None)
     ENCODING[0] = encoding
     out = {
         'version': t.header.dbversion,
+        'encoding': encoding,
         'fields': [[f.name, f.type, f.length, f.decimal_count] for f in t.fields],
         'records': [[enc(v) for _, v in r] for r in t.records],
         'deleted': [[enc(v) for _, v in r] for r in t.deleted],

@@ -1,6 +1,6 @@
 #include "logo.h"
 
-#include "common/globalsettings.h"
+#include "base/globalsettings.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 

@@ -1,9 +1,5 @@
 #include "globalsettings.h"
 
-#include "data/database.h"
-#include "data/tablestore.h"
-
-
 QColor colorFromNumber(double n)
 {
     const qint64 v = qint64(n);
