@@ -25,6 +25,22 @@ namespace {
 
 constexpr int kMaxTeams = tabledefs::kMaxTeams;
 
+// A file name as the file system library takes it, in full Unicode on every system.
+std::filesystem::path fsPath(const QString& file)
+{
+    return std::filesystem::path(file.toStdU16String());
+}
+
+// Puts `from` in the place of `to` in one step (an existing `to` is replaced).
+bool replaceFile(const QString& from, const QString& to, QString* error)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    if (ec && error)
+        *error = QString::fromStdString(ec.message());
+    return !ec;
+}
+
 QString trimRight(const QString& s)
 {
     qsizetype n = s.size();
@@ -147,9 +163,7 @@ struct Journal {
             QFile::remove(tmp);
             return false;
         }
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(tmp).toStdString(), QFile::encodeName(path).toStdString(), ec);
-        if (ec) {
+        if (!replaceFile(tmp, path, nullptr)) {
             QFile::remove(tmp);
             return false;
         }
@@ -462,10 +476,9 @@ bool replaceTeamTable(Database& db, Journal& j, int oldCount, const NewTeam& tea
             }
         }
         old.reset();
-        std::error_code ec;
-        std::filesystem::rename(QFile::encodeName(copy).toStdString(), QFile::encodeName(table).toStdString(), ec);
-        if (ec)
-            throw dbf::Error(table, QString::fromStdString(ec.message()));
+        QString error;
+        if (!replaceFile(copy, table, &error))
+            throw dbf::Error(table, error);
     } catch (const dbf::Error& e) {
         QFile::remove(copy);
         j.remove();
