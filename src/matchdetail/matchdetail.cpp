@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/tabledefs.h"
+#include "mainwindow/results/clubinfo.h"
 #include "mainwindow/settings/personcounts.h"
 #include "mainwindow/settings/settingspaths.h"
 #include "matchdetail/matchevents.h"
@@ -96,23 +97,6 @@ int maakkleur(int colour)
     return std::min(parts[0], 255) + 256 * std::min(parts[1], 255) + 65536 * std::min(parts[2], 255);
 }
 
-int findClub(Database& db, const QString& team)
-{
-    dbf::Table& clubs = db.table(tabledefs::clubs().openName);
-    const QString name = team.trimmed();
-    if (name.isEmpty())
-        return 0;
-    const QString order = clubs.order();
-    int rec = 0;
-    if (clubs.seek(u"clubnaam"_s, name.toLower()))
-        rec = clubs.recNo();
-    const int blank = name.lastIndexOf(QLatin1Char(' '));
-    if (rec == 0 && blank > 0 && clubs.seek(u"clubnaam"_s, name.left(blank).trimmed().toLower()))
-        rec = clubs.recNo();
-    clubs.setOrder(order);
-    return rec;
-}
-
 // --- Opening ----------------------------------------------------------------------------------
 
 Match openMatch(Database& db, int nSchemadeel)
@@ -161,9 +145,9 @@ Match openMatch(Database& db, int nSchemadeel)
         m.half2 = home.str(half.second).trimmed();
     }
 
-    // Steps 7 and 8: the clubs and the colour rule.
-    m.homeClub = findClub(db, m.cT1);
-    m.awayClub = findClub(db, m.cT2);
+    // Steps 7 and 8: the clubs (by the whole name, else without its last word) and the colour rule.
+    m.homeClub = club::find(db, m.cT1, club::Shorter::Always);
+    m.awayClub = club::find(db, m.cT2, club::Shorter::Always);
     if (m.homeClub > 0) {
         const dbf::Row r = db.table(tabledefs::clubs().openName).row(m.homeClub);
         m.stadion = r.str(u"stadion"_s).trimmed();

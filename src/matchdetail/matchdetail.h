@@ -57,10 +57,6 @@ QPair<int, int> teamColours(const ClubColours& home, const ClubColours& away);
 // `maakkleur`: each of red, green and blue, three times, becomes c + floor((256 - c) / 4).
 int maakkleur(int colour);
 
-// The club record of a team for this window: the lower-cased name, else the name without its
-// last word; 0 when neither is in `clubs`.
-int findClub(Database& db, const QString& team);
-
 // --- Opening ----------------------------------------------------------------------------------
 // The data steps of the window's opening, in their order: the league's settings (round limit,
 // result mode), the two sides (names, scores, half-time, kick-off default), the clubs and the
