@@ -419,35 +419,17 @@ QString refereePhoto(Database& db, const QString& name)
     return found.isEmpty() ? placeholder : found;
 }
 
-AddResult addReferee(Database& db, const Match& m, const QString& name, bool active)
+persons::AddResult addReferee(Database& db, const Match& m, const QString& name, bool active)
 {
-    const QString typed = name.trimmed();
-    if (typed.isEmpty())
-        return AddResult::Nothing;
-    const QString key = typed.left(30).toLower();
-    dbf::Table& arb = db.table(tabledefs::arbiters().openName);
-    const int fNaam = arb.fieldIndex(u"naam"_s), fActief = arb.fieldIndex(u"actief"_s);
-    int existing = 0;
-    arb.scan([&](const dbf::Row& r) {
-        if (existing == 0 && r.str(fNaam).trimmed().toLower() == key)
-            existing = r.recNo();
-    });
-    if (existing > 0) {
-        const dbf::Row r = arb.row(existing);
-        if (int(r.num(fActief)) == 1) {
-            db.prompter->message(translate(db, u"Deze scheidsrechter bestaat al!"_s), translate(db, u"Fout"_s),
-                                 Prompter::Icon::Stop);
-            return AddResult::Exists;
-        }
-        if (!db.prompter->ask(translate(db, u"Set referee to active?"_s), translate(db, u"Referee already exists."_s)))
-            return AddResult::Exists;
-        arb.setValue(existing, fActief, 1);
-        store(db, m, u"scheids"_s, r.str(fNaam).trimmed());
-        return AddResult::Activated;
-    }
-    arb.append({{u"naam"_s, typed}, {u"foto"_s, QString()}, {u"actief"_s, active ? 1 : 0}});
-    store(db, m, u"scheids"_s, typed.left(30));
-    return AddResult::Added;
+    static const persons::AddRules panel{.exists = "Deze scheidsrechter bestaat al!",
+                                         .existsTitle = "Fout",
+                                         .activate = "Set referee to active?",
+                                         .activateTitle = "Referee already exists.",
+                                         .refuseQuotes = false};
+    const persons::AddResult result = persons::addPerson(db, persons::Register::Referees, name, {}, active, panel);
+    if (result.outcome == persons::AddOutcome::Added || result.outcome == persons::AddOutcome::Activated)
+        store(db, m, u"scheids"_s, db.table(tabledefs::arbiters().openName).row(result.recNo).str(u"naam"_s).trimmed());
+    return result;
 }
 
 }  // namespace matchdetail
