@@ -1,5 +1,7 @@
 #include "persons.h"
 
+#include "base/blanks.h"
+
 #include "base/services.h"
 #include "base/translate.h"
 #include "base/datetext.h"
@@ -31,15 +33,6 @@ QString stored(const QString& s)
     while (!t.isEmpty() && t.back() == u' ')
         t.chop(1);
     return t;
-}
-
-// A text without its trailing blanks, as a match field compares.
-QString chopTrailing(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
 }
 
 void stop(Database& db, const char* key)
@@ -154,8 +147,8 @@ void goFirst(Database& db, Register r) { table(db, r).goTop(); }
 void goPerson(Database& db, Register r, const QString& name, const QString& club)
 {
     dbf::Table& t = table(db, r);
-    const QString n = chopTrailing(name);
-    const QString c = chopTrailing(club);
+    const QString n = trimTrailingBlanks(name);
+    const QString c = trimTrailingBlanks(club);
     const int fNaam = t.fieldIndex(u"naam"_s);
     const int fClub = hasClub(r) ? t.fieldIndex(u"club"_s) : -1;
     for (int rec : t.records()) {
@@ -459,7 +452,7 @@ bool setPickedValue(Database& db, const QString& field, const QString& value)
         return false;
     dbf::Table& t = table(db, Register::Players);
     const QString now = t.str(field);
-    if (!now.trimmed().isEmpty() && now != chopTrailing(value) && db.prompter
+    if (!now.trimmed().isEmpty() && now != trimTrailingBlanks(value) && db.prompter
         && !db.prompter->ask(translate(db, "Overwrite?"), translate(db, "Overwrite")))
         return false;
     t.replace(field, value);
