@@ -13,6 +13,10 @@
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "schedules/rondedialog.h"
+#include "schedules/uitslagendialog.h"
+#include "schedules/wedstrijdschemasdialog.h"
+#include "schedules/wijzigdatadialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -71,6 +75,16 @@ void wireLeagueCommands(MainWindow& w, Database& db)
 
 }
 
+// The match schedule: round assignment, results per round, own templates, changing dates.
+void wireScheduleCommands(MainWindow& w, Database& db)
+{
+    using C = MainWindow::Command;
+    w.setCommand(C::ApplySchedule, [&w, &db] { ronde(db, &w); });
+    w.setCommand(C::InputResults, [&w, &db] { uitslagen(db, &w); });
+    w.setCommand(C::MatchSchedules, [&w, &db] { wedstrijdschemas(db, &w); });
+    w.setCommand(C::EditDates, [&w, &db] { wijzigdata(db, &w); });
+}
+
 // The steps of the main window's opening that look outward: the one-time offer to take over an
 // older edition's data (then `version.txt`), the online update check, the date of this check
 // and the notice of a new version.
@@ -96,6 +110,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    wireScheduleCommands(*w, db);
     openingChecks(*w, db);
     return w;
 }
