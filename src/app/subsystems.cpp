@@ -13,6 +13,8 @@
 #include "league/newleaguedialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
+#include "matchdetail/detailwindow.h"
+#include "persons/personspage.h"
 #include "schedules/rondedialog.h"
 #include "schedules/uitslagendialog.h"
 #include "schedules/wedstrijdschemasdialog.h"
@@ -42,7 +44,10 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
-    Q_UNUSED(db);
+    hooks.persons = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new PersonsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
+    };
     return hooks;
 }
 
@@ -111,6 +116,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
     wireScheduleCommands(*w, db);
+    w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     openingChecks(*w, db);
     return w;
 }

@@ -18,6 +18,12 @@ public:
     {
         return ask(text, title, defaultNo);
     }
+    // A question with the buttons Yes, No and Cancel (Yes the default, Escape cancels).
+    enum class Answer { Yes, No, Cancel };
+    virtual Answer askYesNoCancel(const QString& text, const QString& title)
+    {
+        return ask(text, title) ? Answer::Yes : Answer::No;
+    }
     // A passing notice (a short-lived window that needs no answer).
     virtual void notice(const QString& text) = 0;
 };

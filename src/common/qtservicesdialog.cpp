@@ -54,6 +54,20 @@ bool QtPrompter::question(const QString& text, const QString& title, Icon icon, 
     return box.exec() == QMessageBox::Yes;
 }
 
+Prompter::Answer QtPrompter::askYesNoCancel(const QString& text, const QString& title)
+{
+    QMessageBox box(QMessageBox::Question, title, messageLines(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
 void QtPrompter::notice(const QString& text)
 {
     NoticeWindow::showNotice(messageLines(text));

@@ -12,6 +12,7 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     bool ask(const QString& text, const QString& title, bool defaultNo = false) override;
     bool question(const QString& text, const QString& title, Icon icon, bool defaultNo = false) override;
+    Answer askYesNoCancel(const QString& text, const QString& title) override;
     void notice(const QString& text) override;
 };
 

@@ -112,6 +112,13 @@ bool Database::goLeagueRow(int leagueId) const
     return seekSettingsRow(initfile(), leagueId);
 }
 
+int Database::leagueRecNo(int leagueId) const
+{
+    if (leagueId <= 0)
+        return 0;
+    return initfile().find(u"initidx"_s, tabledefs::initKey(leagueId));
+}
+
 int Database::currentLeagueId() const
 {
     if (!isOpen(tabledefs::kLeagueListOpenName))

@@ -69,6 +69,8 @@ public:
     // `initfile` on the settings row of league `leagueId`. False when it has none, and for an id
     // of 0 or below (the program-wide row is never a league's).
     bool goLeagueRow(int leagueId) const;
+    // The record number of that row, 0 when there is none; `initfile` keeps its pointer and order.
+    int leagueRecNo(int leagueId) const;
     // The id `nId` of the current row of `competities`; 0 when the list is not open, is empty or
     // stands on no row.
     int currentLeagueId() const;

@@ -168,27 +168,100 @@ int runningScores(Database& db, int competitie, int team1, int team2)
     return changed;
 }
 
+namespace {
+
+// The raw-bytes tests of the repair's scan. Each gives the answer for the usual stored forms
+// without decoding, and decodes what it cannot tell from the bytes: only ASCII bytes are judged,
+// since what a byte above 127 stands for depends on the table's code page.
+
+bool asciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool ascii(char c) { return uchar(c) < 0x80; }
+
+QByteArrayView trimmedBytes(QByteArrayView b)
+{
+    qsizetype from = 0, to = b.size();
+    while (from < to && asciiBlank(b[from]))
+        ++from;
+    while (to > from && asciiBlank(b[to - 1]))
+        --to;
+    return b.sliced(from, to - from);
+}
+
+bool hasSide(const dbf::Row& r, const Fields& f)
+{
+    const QByteArrayView b = trimmedBytes(r.raw(f.side));
+    if (b.size() == 1)
+        return b[0] == '1' || b[0] == '2';
+    const int side = int(r.num(f.side));
+    return side == 1 || side == 2;
+}
+
+bool atMinuteZero(const dbf::Row& r, const Fields& f)
+{
+    const QByteArrayView b = trimmedBytes(r.raw(f.minuut));
+    if (b.isEmpty() || (b.size() == 1 && b[0] == '0'))
+        return true;
+    if (b[0] >= '1' && b[0] <= '9' && std::all_of(b.begin(), b.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    return int(r.num(f.minuut)) == 0;
+}
+
+bool isGoalKind(const dbf::Row& r, const Fields& f)
+{
+    const QByteArrayView b = trimmedBytes(r.raw(f.soort));
+    if (b.isEmpty())
+        return false;
+    const QChar kind = ascii(b[0]) ? QChar(QLatin1Char(b[0])) : kindOf(r.str(f.soort));
+    return kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F');
+}
+
+bool hasScoreText(const dbf::Row& r, const Fields& f)
+{
+    const QByteArrayView b = trimmedBytes(r.raw(f.doel));
+    if (b.isEmpty())
+        return false;
+    if (ascii(b[0]) || ascii(b[b.size() - 1]))  // a non-blank ASCII end: not empty
+        return true;
+    return !r.str(f.doel).trimmed().isEmpty();
+}
+
+}  // namespace
+
 void herstelregels(Database& db)
 {
     dbf::Table& dreg = db.dreg();
     dreg.clearFilter();
-    dreg.setOrder(QStringLiteral("regidx"));
     const Fields f(dreg);
 
-    // One scan finds both the events without a side (pass 1) and the matches where a goal lacks
-    // its running score (pass 2); which matches these are does not depend on the sides.
+    // One pass over the record bytes finds both the events without a side (pass 1) and the
+    // matches where a goal lacks its running score (pass 2); which matches these are does not
+    // depend on the sides. An event that needs neither is not decoded.
     std::vector<int> sideless;
     std::map<MatchId, std::vector<int>> candidates;  // match -> its goals without a score
-    dreg.scan([&](const dbf::Row& r) {
-        const int side = int(r.num(f.side));
-        if (side != 1 && side != 2)
-            sideless.push_back(r.recNo());
-        if (int(r.num(f.minuut)) == 0 || !r.str(f.doel).trimmed().isEmpty())
-            return;
-        const QChar kind = kindOf(r.str(f.soort));
-        if (kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F'))
-            candidates[{int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))}].push_back(r.recNo());
-    });
+    const int nrec = dreg.recCount();
+    for (int rec = 1; rec <= nrec; ++rec) {
+        const dbf::Row r = dreg.row(rec);
+        if (r.isDeleted())
+            continue;
+        if (!hasSide(r, f))
+            sideless.push_back(rec);
+        if (hasScoreText(r, f) || !isGoalKind(r, f) || atMinuteZero(r, f))
+            continue;
+        candidates[{int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))}].push_back(rec);
+    }
+    // Pass 1 takes its events in match-key order.
+    if (sideless.size() > 1) {
+        std::vector<std::pair<MatchId, int>> keyed;
+        keyed.reserve(sideless.size());
+        for (int rec : sideless) {
+            const dbf::Row r = dreg.row(rec);
+            keyed.push_back({{int(r.num(f.comp)), int(r.num(f.team1)), int(r.num(f.team2))}, rec});
+        }
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < keyed.size(); ++i)
+            sideless[i] = keyed[i].second;
+    }
+    dreg.setOrder(QStringLiteral("regidx"));
 
     // Pass 1: sides.
     if (!sideless.empty()) {

@@ -67,27 +67,6 @@ void forEachRecord(const dbf::Table& t, F&& f)
     }
 }
 
-// Record number of the settings row of a league (0: the program-wide row), or 0 when none.
-int settingsRecord(const dbf::Table& initfile, int id)
-{
-    const int f = initfile.fieldIndex(QStringLiteral("competitie"));
-    int found = 0;
-    const int n = initfile.recCount();
-    for (int rec = 1; rec <= n && !found; ++rec) {
-        const dbf::Row row = initfile.row(rec);
-        if (!row.isDeleted() && fint(row, f) == id)
-            found = rec;
-    }
-    return found;
-}
-
-QString globalText(Database& db, const QString& field)
-{
-    const dbf::Table& init = db.initfile();
-    const int rec = settingsRecord(init, 0);
-    return rec ? init.row(rec).str(field) : QString();
-}
-
 // The rows of one league in the match tables, in the order in which the file holds them:
 // matches, events and line-ups in match-key order, extra matches by date, the hand-entered
 // table in record order (ties always in record order).
@@ -100,9 +79,10 @@ public:
     // onlyId >= 0 collects one league only.
     LeagueIndex(Database& db, int onlyId)
     {
-        collectByKey(db.details(), onlyId, &LeagueRows::details);
-        collectByKey(db.dreg(), onlyId, &LeagueRows::events);
-        collectByKey(db.table(QStringLiteral("detailsspe")), onlyId, &LeagueRows::lineups);
+        collectByKey(db.details(), tabledefs::details().order, onlyId, &LeagueRows::details);
+        collectByKey(db.dreg(), tabledefs::dreg().order, onlyId, &LeagueRows::events);
+        collectByKey(db.table(QStringLiteral("detailsspe")), tabledefs::detailsspe().order, onlyId,
+                     &LeagueRows::lineups);
         collectInOrder(db.table(QStringLiteral("handmatig")), onlyId, &LeagueRows::manual);
         collectByDate(db.table(QStringLiteral("extra")), onlyId, &LeagueRows::extras);
     }
@@ -138,8 +118,14 @@ private:
                 out.push_back(k.rec);
         }
     }
-    void collectByKey(const dbf::Table& t, int onlyId, std::vector<int> LeagueRows::*member)
+    // One league's rows are reached through the table's match-key tag (league, team1, team2;
+    // ties in record order), without reading the other leagues' rows.
+    void collectByKey(const dbf::Table& t, const QString& matchTag, int onlyId, std::vector<int> LeagueRows::*member)
     {
+        if (onlyId >= 0 && t.hasTag(matchTag)) {
+            m_rows[onlyId].*member = t.recordsWithKeyPrefix(matchTag, dbf::numKey(onlyId, 8));
+            return;
+        }
         const int f1 = t.fieldIndex(QStringLiteral("team1"));
         const int f2 = t.fieldIndex(QStringLiteral("team2"));
         collect(t, onlyId, member, [&](const dbf::Row& r, Keyed& k) {
@@ -192,7 +178,7 @@ QByteArray leagueBytes(Database& db, int id, const QString& cNaam, const LeagueR
 
     // First line.
     const dbf::Table& init = db.initfile();
-    const int srec = settingsRecord(init, id);
+    const int srec = db.leagueRecNo(id);
     auto setting = [&](const char* field) -> double {
         return srec ? init.row(srec).num(QString::fromLatin1(field)) : 0.0;
     };
@@ -364,7 +350,7 @@ QByteArray leagueBytes(Database& db, int id, const QString& cNaam, const LeagueR
 bool writeLeague(Database& db, const QString& path, const LeagueRows& rows)
 {
     const dbf::Table& list = db.competities();
-    const QByteArray bytes = leagueBytes(db, list.integer(QStringLiteral("nId")), list.str(QStringLiteral("cNaam")), rows);
+    const QByteArray bytes = leagueBytes(db, db.currentLeagueId(), list.str(QStringLiteral("cNaam")), rows);
     if (fixedtext::saveFile(path, bytes))
         return true;
     passingNotice(db, QStringLiteral("Cannot open or create output file"));
@@ -377,12 +363,6 @@ bool hasCurrentLeague(Database& db)
         return false;
     const dbf::Table& list = db.competities();
     return list.count() > 0 && !list.eof() && !list.bof() && list.recNo() > 0;
-}
-
-// Puts `initfile` on the league's settings row, as the screens expect after an export.
-void toSettingsRow(Database& db, int id)
-{
-    db.goLeagueRow(id);
 }
 
 // --- Reading --------------------------------------------------------------------------------
@@ -962,7 +942,7 @@ void writeTeamTable(Database& db, const LeagueFile& f, bool clone, const QString
 void writeSettingsRow(Database& db, const LeagueFile& f, int id, bool clone)
 {
     dbf::Table& init = db.initfile();
-    int rec = settingsRecord(init, id);
+    int rec = db.leagueRecNo(id);
     if (!rec)
         rec = init.append({{QStringLiteral("competitie"), id}});
     init.go(rec);
@@ -1107,11 +1087,12 @@ public:
     {
         for (const QString& t : tables())
             m_counts.append(m_db.isOpen(t) ? m_db.table(t).recCount() : -1);
-        m_db.goProgramRow();
-        m_idnr = m_db.initfile().value(QStringLiteral("idnr"));
         m_listRec = m_db.isOpen(QStringLiteral("competities")) ? m_db.competities().recNo() : 0;
         m_sfile = m_db.isOpen(QStringLiteral("sfile")) ? m_db.sfile().path() : QString();
         m_nAantalTeams = m_db.nAantalTeams;
+        // Last: without the program-wide row the import stops here, and `idnr` is not written back.
+        m_idnr = m_db.programRow().value(QStringLiteral("idnr"));
+        m_idnrRead = true;
     }
     // The settings row of the new id, when one was there already, as it was.
     void settingsRow(int rec)
@@ -1144,10 +1125,8 @@ public:
         }
         if (m_settingsRec > 0)
             attempt([&] { m_db.initfile().setValues(m_settingsRec, m_settings); });
-        attempt([&] {
-            m_db.goProgramRow();
-            m_db.initfile().replace(QStringLiteral("idnr"), m_idnr);
-        });
+        if (m_idnrRead)
+            attempt([&] { m_db.programRow().replace(QStringLiteral("idnr"), m_idnr); });
         if (!m_teamTable.isEmpty()) {
             if (m_db.isOpen(QStringLiteral("sfile")) && m_db.sfile().path() == m_teamTable)
                 m_db.closeTable(QStringLiteral("sfile"));
@@ -1184,6 +1163,7 @@ private:
     Database& m_db;
     QList<int> m_counts;
     QVariant m_idnr;
+    bool m_idnrRead = false;
     int m_listRec = 0;
     QString m_sfile;
     int m_nAantalTeams = 0;
@@ -1215,10 +1195,10 @@ bool exportTo(Database& db, int kloon, const QString& odir)
     if (!hasCurrentLeague(db))
         return false;
     const dbf::Table& list = db.competities();
-    const int id = list.integer(QStringLiteral("nId"));
+    const int id = db.currentLeagueId();
     const QString fileName = leagueFileName(list.str(QStringLiteral("cNaam")));
-    const QString bespad = globalText(db, QStringLiteral("bespad"));
-    toSettingsRow(db, id);
+    const QString bespad = db.goProgramRow() ? db.initfile().str(QStringLiteral("bespad")) : QString();
+    db.goLeagueRow(id);  // the screens expect `initfile` on the league's row after an export
 
     QString path;
     if (kloon == 1) {
@@ -1243,7 +1223,8 @@ void exportall(Database& db)
 {
     if (!db.chooser || !db.isOpen(QStringLiteral("competities")))
         return;
-    const QString folder = db.chooser->folder(tr(db, "Export all leagues"), globalText(db, QStringLiteral("bespad")));
+    const QString bespad = db.goProgramRow() ? db.initfile().str(QStringLiteral("bespad")) : QString();
+    const QString folder = db.chooser->folder(tr(db, "Export all leagues"), bespad);
     if (folder.isEmpty())
         return;
 
@@ -1263,7 +1244,7 @@ void exportall(Database& db)
             refuse(db, QString::fromLocal8Bit(e.what()));
             continue;
         }
-        toSettingsRow(db, id);
+        db.goLeagueRow(id);
 
         // Two leagues whose names give one file name: "Name.c_1", "Name (2).c_1", ...
         QString fileName = leagueFileName(list.str(QStringLiteral("cNaam")));
@@ -1405,7 +1386,7 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
         const QString tablePath = db.tablePath(QString::number(id));
         undo.teamTable(tablePath);
         writeTeamTable(db, f, clone, tablePath);
-        if (const int rec = settingsRecord(db.initfile(), id))
+        if (const int rec = db.leagueRecNo(id))
             undo.settingsRow(rec);
         writeSettingsRow(db, f, id, clone);
         writeMatchRows(db, f, id, clone, kinds);

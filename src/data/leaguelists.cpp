@@ -13,11 +13,11 @@ using namespace tabledefs;
 
 int newLeagueId(Database& db)
 {
-    db.goProgramRow();
-    int id = db.initfile().integer(QStringLiteral("idnr")) + 1;
+    dbf::Table& init = db.programRow();
+    int id = init.integer(QStringLiteral("idnr")) + 1;
     while (tablestore::tableExists(db, QString::number(id)))
         ++id;
-    db.initfile().replace(QStringLiteral("idnr"), id);
+    init.replace(QStringLiteral("idnr"), id);
     return id;
 }
 

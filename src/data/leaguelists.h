@@ -10,7 +10,8 @@
 class Database;
 
 // A new league id: the program-wide `idnr` + 1, raised while a table file of that id exists
-// in the data folder; the id found is stored in `idnr` at once.
+// in the data folder; the id found is stored in `idnr` at once. Throws dbf::Error, giving no
+// id and writing nothing, when the program-wide row is missing.
 int newLeagueId(Database& db);
 
 namespace leaguelists {

@@ -3,6 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "data/fixedtext.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ using fixedtext::Writer;
 
 namespace {
 
-QString globalBespad(Database& db)
-{
-    const dbf::Table& init = db.initfile();
-    const int f = init.fieldIndex(QStringLiteral("competitie"));
-    for (int rec = 1; rec <= init.recCount(); ++rec) {
-        const dbf::Row r = init.row(rec);
-        if (!r.isDeleted() && f >= 0 && int(r.num(f)) == 0)
-            return r.str(QStringLiteral("bespad"));
-    }
-    return {};
-}
-
 // Asks for the file, proposing the translated register word with the extension in the export
 // folder, and writes it. A cancelled dialog writes nothing.
 void save(Database& db, const char* word, const char* ext, const Writer& w)
@@ -32,12 +21,33 @@ void save(Database& db, const char* word, const char* ext, const Writer& w)
     if (!db.chooser)
         return;
     const QString ex = QString::fromLatin1(ext);
-    const QString proposed = fixedtext::joinPath(globalBespad(db), translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
+    const QString bespad = db.goProgramRow() ? db.initfile().str(QStringLiteral("bespad")) : QString();
+    const QString proposed = fixedtext::joinPath(bespad, translate(db, QString::fromLatin1(word)) + QLatin1Char('.') + ex);
     const QString path = db.chooser->saveFile(translate(db, QStringLiteral("Export file:")), proposed, QStringLiteral("*.") + ex);
     if (path.isEmpty())
         return;
     if (!fixedtext::saveFile(path, w.data()) && db.prompter)
         db.prompter->notice(QStringLiteral("Cannot open or create output file"));
+}
+
+// One line of a register's row by its layout, each column by its field's type.
+template <size_t N>
+Line layoutLine(const dbf::Table& t, int rec, const std::array<personfile::Column, N>& columns)
+{
+    const dbf::Row r = t.row(rec);
+    Line l;
+    for (const personfile::Column& c : columns) {
+        const QString field = QString::fromLatin1(c.field);
+        const int i = t.fieldIndex(field);
+        const dbf::FieldType type = i >= 0 ? t.fields().at(i).type : dbf::FieldType::Character;
+        if (type == dbf::FieldType::Date)
+            l.date(r.date(i));
+        else if (type == dbf::FieldType::Character)
+            l.text(i >= 0 ? r.str(i) : QString(), c.width);
+        else
+            l.num(r.num(i), c.width);
+    }
+    return l;
 }
 
 }  // namespace
@@ -46,17 +56,9 @@ void spelerexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("spelers"));
     Writer w;
-    w.add(QByteArray("Spelers"));
-    for (int rec : t.records()) {
-        const dbf::Row r = t.row(rec);
-        Line l;
-        l.text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30);
-        l.date(r.date(QStringLiteral("geboorte"))).num(r.num(QStringLiteral("waarde")), 8);
-        l.text(r.str(QStringLiteral("positie")), 20).text(r.str(QStringLiteral("land")), 20);
-        l.num(r.num(QStringLiteral("internat")), 1).date(r.date(QStringLiteral("debuut")));
-        l.num(r.num(QStringLiteral("actief")), 1);
-        w.add(l);
-    }
+    w.add(QByteArray(personfile::kPlayersHeader));
+    for (int rec : t.records())
+        w.add(layoutLine(t, rec, personfile::kPlayerColumns));
     save(db, "Players", "c_2", w);
 }
 
@@ -64,7 +66,7 @@ void scheidsexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("arbiters"));
     Writer w;
-    w.add(QByteArray("Arbiters"));
+    w.add(QByteArray(personfile::kRefereesHeader));
     for (int rec : t.records())
         w.add(Line().raw(t.row(rec).str(QStringLiteral("naam")).trimmed()));
     save(db, "Referees", "c_3", w);
@@ -73,19 +75,14 @@ void scheidsexp(Database& db)
 void clubsexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("clubs"));
-    // Every club, in name order (ties in record order), whatever filter a screen left on it.
-    std::vector<std::pair<QString, int>> clubs;
-    for (int rec = 1; rec <= t.recCount(); ++rec) {
-        const dbf::Row r = t.row(rec);
-        if (!r.isDeleted())
-            clubs.emplace_back(r.str(QStringLiteral("naam")).toLower(), rec);
-    }
-    std::stable_sort(clubs.begin(), clubs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Every club, in the table's own name order (lower-cased, ties in record order), whatever
+    // filter or order a screen left on it.
+    const std::vector<int> clubs = t.recordsWithKeyPrefix(tabledefs::clubs().order, QString());
 
     Writer w;
     w.add(QByteArray("Clubinfo"));
-    for (const auto& club : clubs) {
-        const dbf::Row r = t.row(club.second);
+    for (int rec : clubs) {
+        const dbf::Row r = t.row(rec);
         auto s = [&](const char* f) { return r.str(QString::fromLatin1(f)); };
         auto n = [&](const char* f) { return r.num(QString::fromLatin1(f)); };
         Line l;
@@ -104,10 +101,8 @@ void trainerexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("trainers"));
     Writer w;
-    w.add(QByteArray("Managers"));
-    for (int rec : t.records()) {
-        const dbf::Row r = t.row(rec);
-        w.add(Line().text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30));
-    }
+    w.add(QByteArray(personfile::kManagersHeader));
+    for (int rec : t.records())
+        w.add(layoutLine(t, rec, personfile::kManagerColumns));
     save(db, "Managers", "c_5", w);
 }

@@ -83,7 +83,7 @@ void schemastart(Database& db)
 {
     const int n = db.nAantalTeams;
     dbf::Table& sfile = db.sfile();
-    const int id = db.competities().integer(QStringLiteral("nId"));
+    const int id = db.currentLeagueId();
 
     // 1. Slots: a team's slot is its team number.
     const int fSlot = sfile.fieldIndex(QStringLiteral("schemanr"));

@@ -89,7 +89,8 @@ const TableDef& details()
          F::C(u"scheids"_s, 30), F::N(u"periode"_s, 1), F::N(u"speelronde"_s, 2), F::N(u"minder1"_s, 3),
          F::N(u"minder2"_s, 3), F::C(u"bijzonder"_s, 3), F::C(u"aanvang"_s, 4), F::C(u"wnummer"_s, 8),
          F::C(u"trainer1"_s, 30), F::C(u"trainer2"_s, 30), F::N(u"toeschouw"_s, 6), F::N(u"weer"_s, 1),
-         F::N(u"temperatuu"_s, 2), F::N(u"windkracht"_s, 2), F::N(u"arbcijfer"_s, 4, 1)},
+         // Three positions, so that -50 fits (older tables have two; the start-up widens them).
+         F::N(u"temperatuu"_s, 3), F::N(u"windkracht"_s, 2), F::N(u"arbcijfer"_s, 4, 1)},
         {{u"detidx"_s, matchKeyParts()}, {u"detarb"_s, {K::lower(u"scheids"_s)}}},
         u"detidx"_s);
     return t;

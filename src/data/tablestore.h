@@ -74,6 +74,8 @@ dbf::Table& openAtStart(Database& db, const tabledefs::TableDef& def, const Star
 // The upgrades of a settings table from an earlier version, on the table as found.
 bool initfileNeedsUpgrade(const dbf::Table& t);
 void upgradeInitfile(dbf::Table& t);
+bool detailsNeedUpgrade(const dbf::Table& t);
+void upgradeDetails(dbf::Table& t);
 bool clubsNeedUpgrade(const dbf::Table& t);
 void upgradeClubs(dbf::Table& t);
 

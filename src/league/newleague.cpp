@@ -219,7 +219,7 @@ bool NewLeague::confirm()
 
     dbf::Table& init = m_db.initfile();
 
-    if (!init.seek(dbf::numKey(id, 8)))
+    if (!m_db.goLeagueRow(id))
         init.appendBlank();
     init.replace({{QStringLiteral("puntwin"), 3},
                   {QStringLiteral("puntgel"), 1},

@@ -14,7 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -42,23 +45,60 @@ void step(std::exception_ptr& first, F&& f)
     }
 }
 
-// Deletes the rows of league `id` from one shared table: opened exclusively, rows deleted,
-// compacted, opened shared again with its tags, order and filter.
-void deleteLeagueRows(Database& db, const tabledefs::TableDef& def, int id)
+// Whether a row's `competitie` is `id`: told from the stored bytes when they are in the usual
+// right-aligned form (`expected`), decoded otherwise.
+bool ofLeague(const dbf::Row& r, int field, const QByteArray& expected, int id)
 {
-    db.closeTable(def.openName);
-    const QString path = tablestore::tableFile(db, def.file);
-    try {
-        auto x = dbf::Table::open(path, dbf::OpenMode::Exclusive);
-        for (int rec : x->records())
-            if (x->row(rec).integer(QStringLiteral("competitie")) == id)
-                x->deleteRecord(rec);
-        x->pack();
-    } catch (...) {
-        tablestore::openAtStart(db, def, {.compact = false});
-        throw;
+    const QByteArrayView b = r.raw(field);
+    if (b == QByteArrayView(expected))
+        return true;
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ')
+        ++i;
+    const bool usual = i < b.size() && b[i] >= '1' && b[i] <= '9'
+                       && std::all_of(b.begin() + i, b.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return usual ? false : int(r.num(field)) == id;
+}
+
+// Marks the rows of league `id` in an open table deleted; true when there were any.
+bool markLeagueRows(dbf::Table& t, int id)
+{
+    const int field = t.fieldIndex(QStringLiteral("competitie"));
+    if (field < 0)
+        return false;
+    const QByteArray expected = dbf::numKey(id, t.fields().at(field).width).toLatin1();
+    std::vector<int> recs;
+    for (int rec = 1, n = t.recCount(); rec <= n; ++rec) {
+        const dbf::Row r = t.row(rec);
+        if (!r.isDeleted() && ofLeague(r, field, expected, id))
+            recs.push_back(rec);
     }
-    tablestore::openAtStart(db, def, {.compact = false});
+    for (int rec : recs)
+        t.deleteRecord(rec);
+    return !recs.empty();
+}
+
+// Compacts open tables side by side (they are separate files), each from the rows it holds in
+// memory and written once. A table keeps its tags, order and filter; the tags that are not its
+// order are built again at their next use. The first error is thrown when all are done.
+void compactSideBySide(const std::vector<dbf::Table*>& tables)
+{
+    std::vector<std::exception_ptr> errors(tables.size());
+    std::vector<std::thread> workers;
+    workers.reserve(tables.size());
+    for (size_t i = 0; i < tables.size(); ++i)
+        workers.emplace_back([&, i] {
+            try {
+                tables[i]->pack();
+            } catch (...) {
+                errors[i] = std::current_exception();
+            }
+        });
+    for (std::thread& w : workers)
+        w.join();
+    for (const std::exception_ptr& e : errors)
+        if (e)
+            std::rethrow_exception(e);
 }
 
 QString globalFtpdir(Database& db)
@@ -95,14 +135,8 @@ void newLeague(Database& db, const NewLeagueSteps& steps)
         if (steps.runBuilders)
             steps.runBuilders();
         if (db.newcomp) {
-            dbf::Table& list = db.competities();
-            if (!list.eof() && list.recNo() > 0) {
-                const int id = list.integer(QStringLiteral("nId"));
-                dbf::Table& init = db.initfile();
-                if (db.goLeagueRow(id) &&
-                    init.integer(QStringLiteral("schema")) == 1)
-                    schemastart(db);
-            }
+            if (db.goLeagueRow(db.currentLeagueId()) && db.initfile().integer(QStringLiteral("schema")) == 1)
+                schemastart(db);
         }
     });
     db.noShutdown = false;
@@ -122,7 +156,7 @@ bool deleteCurrentLeague(Database& db)
     if (list.eof() || list.recNo() <= 0 || list.isDeleted())
         return false;
     const int listRec = list.recNo();
-    const int id = list.integer(QStringLiteral("nId"));
+    const int id = db.currentLeagueId();
     const QString name = list.str(QStringLiteral("cNaam")).trimmed();
 
     if (db.prompter && db.prompter->ask(tr(db, "Would you like to export the league for backup?"), tr(db, "Delete league")))
@@ -139,28 +173,24 @@ bool deleteCurrentLeague(Database& db)
         if (!file.isEmpty() && !QFile::remove(file))
             throw dbf::Error(file, QStringLiteral("The file cannot be deleted."));
     });
-    // Its rows of the match tables.
+    // Its rows of the match tables, its settings row and its row of the open list: marked in the
+    // open tables, which are then compacted side by side.
+    std::vector<dbf::Table*> changed;
     for (const tabledefs::TableDef* def : {&tabledefs::details(), &tabledefs::dreg(), &tabledefs::detailsspe(),
-                                           &tabledefs::media(), &tabledefs::handmatig(), &tabledefs::extra()})
-        step(error, [&] { deleteLeagueRows(db, *def, id); });
-    // Its settings row.
-    step(error, [&] { deleteLeagueRows(db, tabledefs::initfile(), id); });
-    // Its row of the open list.
+                                           &tabledefs::media(), &tabledefs::handmatig(), &tabledefs::extra(),
+                                           &tabledefs::initfile()})
+        step(error, [&] {
+            dbf::Table& t = db.table(def->openName);
+            if (markLeagueRows(t, id) || t.hasDeleted())
+                changed.push_back(&t);
+        });
     step(error, [&] {
-        const tabledefs::TableDef& def = db.bArchief ? tabledefs::archief() : tabledefs::competities();
-        const QString path = tablestore::tableFile(db, def.file);
-        db.closeTable(tabledefs::kLeagueListOpenName);
-        try {
-            auto x = dbf::Table::open(path, dbf::OpenMode::Exclusive);
-            if (listRec <= x->recCount() && x->row(listRec).integer(QStringLiteral("nId")) == id)
-                x->deleteRecord(listRec);
-            x->pack();
-        } catch (...) {
-            db.openTable(tabledefs::kLeagueListOpenName, path, tabledefs::kSlotLeagueList).goTop();
-            throw;
-        }
-        db.openTable(tabledefs::kLeagueListOpenName, path, tabledefs::kSlotLeagueList).goTop();
+        if (listRec <= list.recCount() && list.row(listRec).integer(QStringLiteral("nId")) == id)
+            list.deleteRecord(listRec);
+        changed.push_back(&list);
     });
+    step(error, [&] { compactSideBySide(changed); });
+    step(error, [&] { db.competities().goTop(); });
     step(error, [&] {
         if (db.rebuild)
             db.rebuild();

@@ -3,6 +3,7 @@
 #include "data/progress.h"
 #include "testdb.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +33,29 @@ int add(Database& db, const Event& e)
 void player(Database& db, const QString& club, const QString& name)
 {
     db.table("spelers").append({{"club", club}, {"naam", name}});
+}
+
+// Overwrites the stored bytes of one field of record `rec` (blank-filled to the field's width).
+void patchField(const QString& path, const dbf::Schema& fields, int rec, const QString& field, const QByteArray& bytes)
+{
+    int offset = 1, width = 0;
+    for (const dbf::FieldDef& f : fields) {
+        if (f.name.compare(field, Qt::CaseInsensitive) == 0) {
+            width = f.width;
+            break;
+        }
+        offset += f.width;
+    }
+    ASSERT_GT(width, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray all = file.readAll();
+    const int headerLen = quint8(all[8]) | quint8(all[9]) << 8, recLen = quint8(all[10]) | quint8(all[11]) << 8;
+    QByteArray value = bytes;
+    value.resize(width, ' ');
+    all.replace(headerLen + (rec - 1) * recLen + offset, width, value);
+    file.seek(0);
+    file.write(all);
 }
 
 }  // namespace
@@ -116,4 +140,40 @@ TEST(Herstelregels, RunningScoresOfMatchesWhereAGoalLacksOne)
     ASSERT_TRUE(t.restart());
     EXPECT_TRUE(progress.log.isEmpty());
     EXPECT_EQ(runningScoreText(10, 2), "10 - 2");
+}
+
+// Fields as another program may store them: the repair reads them as their values, a blank
+// that is not a space (Windows-1252 0xA0) as a blank and a letter above 127 as a letter.
+TEST(Herstelregels, StoredFormsAreReadAsTheirValues)
+{
+    testdb::TestDb t;
+    const int id = testdb::createLeague(t.db, "League", {"A", "B", "C"});
+    // Each event is the only goal of its match, so a match is rewritten only when its own
+    // goal is seen to lack a score.
+    const int nbspKind = add(t.db, {id, 1, 2, 10, 0, "A", "x", 1, ""});      // soort "\xA0A": a goal
+    const int nbspScore = add(t.db, {id, 2, 1, 10, 0, "A", "x", 2, "x"});    // doelpunt "\xA0": none
+    const int zeroLed = add(t.db, {id, 1, 3, 10, 0, "F", "x", 1, ""});       // minuut "05 ": minute 5
+    const int letterScore = add(t.db, {id, 2, 3, 10, 0, "A", "x", 1, "x"});  // doelpunt "\xBD": a text
+    const int nbspCard = add(t.db, {id, 3, 1, 10, 0, "C", "x", 1, ""});      // soort "\xA0C": a card
+    const int leftAligned = add(t.db, {id, 3, 2, 10, 0, "A", "x", 2, ""});      // minuut "7  ": minute 7
+    const dbf::Table& stored = t.db.dreg();
+    const QString path = stored.path();
+    const dbf::Schema fields = stored.fields();
+    t.db.closeAll();
+    patchField(path, fields, nbspKind, "soort", "\xA0" "A");
+    patchField(path, fields, nbspScore, "doelpunt", "\xA0");
+    patchField(path, fields, zeroLed, "minuut", "05");
+    patchField(path, fields, letterScore, "doelpunt", "\xBD");
+    patchField(path, fields, nbspCard, "soort", "\xA0" "C");
+    patchField(path, fields, leftAligned, "minuut", "7");
+
+    ASSERT_TRUE(t.restart());
+    const dbf::Table& dreg = t.db.dreg();
+    EXPECT_EQ(dreg.row(nbspKind).str("doelpunt"), "1 - 0");
+    EXPECT_EQ(dreg.row(nbspScore).str("doelpunt"), "0 - 1");
+    EXPECT_EQ(dreg.row(zeroLed).str("doelpunt"), "1 - 0");
+    EXPECT_EQ(dreg.row(letterScore).str("doelpunt"), QString::fromUtf8("\xC2\xBD"));
+    EXPECT_EQ(dreg.row(nbspCard).str("doelpunt"), "");
+    EXPECT_EQ(dreg.row(leftAligned).str("doelpunt"), "0 - 1");
+    EXPECT_EQ(dreg.row(leftAligned).integer("minuut"), 7);
 }

@@ -184,6 +184,32 @@ TEST(SettingsRows, ALeagueRowIsFoundByItsExactIdAndNeverStandsInForAnother)
     }
 }
 
+TEST(SettingsRows, ALeagueRowsRecordNumberIsFoundWithoutMovingTheTable)
+{
+    testdb::TestDb t;
+    dbf::Table& init = t.db.initfile();
+    const int forty = init.append({{"competitie", 40}, {"kolom", 33}});
+    const int four = init.append({{"competitie", 4}, {"kolom", 34}});
+    const int program = t.db.programRecNo();
+    ASSERT_NE(program, 0);
+    struct Case {
+        int id;
+        int rec;
+    } const cases[] = {{4, four}, {40, forty}, {0, 0}, {-4, 0}, {400, 0}, {5, 0}};
+    // Standing on another league's row, and on the program-wide row in record order.
+    for (const int standOn : {four, program}) {
+        init.setOrder(standOn == program ? "" : "initidx");
+        init.go(standOn);
+        const QString order = init.order();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QString("id %1 from record %2").arg(c.id).arg(standOn).toStdString());
+            EXPECT_EQ(t.db.leagueRecNo(c.id), c.rec);
+            EXPECT_EQ(init.recNo(), standOn);
+            EXPECT_EQ(init.order(), order);
+        }
+    }
+}
+
 TEST(SettingsRows, TheCurrentLeagueIsTheRowUnderTheListsPointer)
 {
     testdb::TestDb t;

@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 using namespace dbf;
 
@@ -204,6 +206,102 @@ TEST_F(TableTest, DeletedRowsAreHiddenUntilRecalledAndPackRemovesThem)
     EXPECT_FALSE(QFile::exists(file("t.fpt.tmp")));
 }
 
+// A table without memo fields is packed from its records where they lie: stretches of kept
+// rows between deleted ones (the first and the last row among them) close up, in memory as in
+// the file, and the table's tag follows.
+TEST_F(TableTest, PackWithoutMemoClosesUpStretchesOfKeptRows)
+{
+    auto t = Table::create(file("spe.dbf"), {FieldDef::N("nr", 4), FieldDef::C("speler", 12), FieldDef::N("cijfer", 4, 1)});
+    t->addTag({"naam", {KeyPart::lower("speler")}});
+    const int n = 40;
+    std::vector<int> kept;
+    for (int i = 1; i <= n; ++i) {
+        // Names that sort backwards against the numbers, and with case.
+        t->append({{"nr", i}, {"speler", QString("%1Speler %2").arg(QChar(u'z' - i % 26)).arg(i)}, {"cijfer", i / 2.0}});
+        if (i == 1 || i == n || (i >= 7 && i <= 9) || i % 11 == 0)
+            t->deleteRecord();
+        else
+            kept.push_back(i);
+    }
+    t->setOrder("naam");
+    const std::vector<int> orderBefore = [&] {
+        std::vector<int> v;
+        for (int r : t->records())
+            v.push_back(t->row(r).integer("nr"));
+        return v;
+    }();
+    t->pack();
+    ASSERT_EQ(t->recCount(), int(kept.size()));
+    EXPECT_FALSE(t->hasDeleted());
+    auto check = [&](const Table& u) {
+        for (int r = 1; r <= int(kept.size()); ++r) {
+            const int nr = kept[size_t(r - 1)];
+            EXPECT_EQ(u.row(r).integer("nr"), nr);
+            EXPECT_EQ(u.row(r).str("speler"), QString("%1Speler %2").arg(QChar(u'z' - nr % 26)).arg(nr));
+            EXPECT_EQ(u.row(r).num("cijfer"), nr / 2.0);
+            EXPECT_FALSE(u.row(r).isDeleted());
+        }
+    };
+    check(*t);
+    std::vector<int> orderAfter;
+    for (int r : t->records())
+        orderAfter.push_back(t->row(r).integer("nr"));
+    EXPECT_EQ(orderAfter, orderBefore);
+    t->append({{"nr", 99}, {"speler", "aanvuller"}});  // the count and end mark fit the new file
+    t.reset();
+    auto u = Table::open(file("spe.dbf"));
+    ASSERT_EQ(u->recCount(), int(kept.size()) + 1);
+    check(*u);
+    EXPECT_EQ(u->row(u->recCount()).str("speler"), QString("aanvuller"));
+    QFile f(file("spe.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 32 + 3 * 32 + 1 + 263 + qint64(kept.size() + 1) * 21 + 1);
+}
+
+// A pack that cannot write its new file leaves the table as it was, in memory and on disk.
+TEST_F(TableTest, FailedPackChangesNothing)
+{
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo);
+        const QString name = memo ? "m.dbf" : "n.dbf";
+        Schema schema{FieldDef::N("nr", 3), FieldDef::C("naam", 10)};
+        if (memo)
+            schema.append(FieldDef::M("tekst"));
+        auto t = Table::create(file(name), schema);
+        for (int i = 1; i <= 6; ++i) {
+            t->append({{"nr", i}, {"naam", QString("naam %1").arg(i)}});
+            if (memo)
+                t->replace("tekst", QString("tekst %1").arg(i));
+        }
+        t->deleteRecord(2);
+        t->deleteRecord(5);
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_TRUE(QDir().mkdir(file(name + ".tmp")));  // the new file cannot be made
+        EXPECT_THROW(t->pack(), Error);
+        ASSERT_TRUE(QDir().rmdir(file(name + ".tmp")));
+        EXPECT_EQ(t->recCount(), 6);
+        EXPECT_EQ(t->count(), 4);
+        EXPECT_TRUE(t->row(2).isDeleted());
+        EXPECT_EQ(t->row(6).str("naam"), QString("naam 6"));
+        if (memo) {
+            EXPECT_EQ(t->row(6).str("tekst"), QString("tekst 6"));
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        t->append({{"nr", 7}});  // still written through to the old file
+        t->pack();
+        t.reset();
+        auto u = Table::open(file(name));
+        ASSERT_EQ(u->recCount(), 5);
+        EXPECT_EQ(u->row(2).integer("nr"), 3);
+        EXPECT_EQ(u->row(5).integer("nr"), 7);
+    }
+}
+
 TEST_F(TableTest, PointerMovesOverVisibleRowsOnly)
 {
     auto t = Table::createTemporary({FieldDef::N("nr", 3)});
@@ -322,7 +420,8 @@ TEST_F(TableTest, TagsOrderSeekAndFollowChanges)
 }
 
 // A tag is built at the first read that needs its order: declaring it or setting it as the
-// order builds nothing, nor does a pack; the pointer still goes to the top of the order.
+// order builds nothing, nor does a pack of a tag not built; the pointer still goes to the top
+// of the order.
 TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
 {
     auto t = Table::create(file("lazy.dbf"), {FieldDef::N("nr", 3), FieldDef::C("naam", 10)});
@@ -362,11 +461,12 @@ TEST_F(TableTest, TagsAreBuiltAtTheirFirstUseOnly)
         // top of the order (record 2, nr 10).
         t->setOrder("nummer");
         t->deleteRecord(5);
-        t->pack();  // a rewrite: the tag is left to its next use
-        EXPECT_FALSE(t->isTagBuilt("nummer"));
+        // A pack carries a built tag over and leaves one not built to its next use.
+        t->pack();
+        EXPECT_TRUE(t->isTagBuilt("nummer"));
         EXPECT_FALSE(t->isTagBuilt("naam"));
         u.use(*t);
-        EXPECT_TRUE(t->isTagBuilt("nummer"));
+        EXPECT_FALSE(t->isTagBuilt("naam"));
         EXPECT_EQ(t->recNo(), u.recNo);
         t->append({{"nr", 1}});
     }
@@ -416,6 +516,131 @@ TEST_F(TableTest, ATopDueAfterARewriteIsTheTopTheRewriteLeft)
             EXPECT_EQ(t->str("naam"), "d");
         }
     }
+}
+
+// One league's rows by the front of a match key: in key order (ties in record order), deleted
+// rows left out, the filter, order and pointer neither used nor moved.
+TEST_F(TableTest, RecordsWhoseKeyBeginsWithAPrefix)
+{
+    auto t = Table::create(file("details.dbf"), matchSchema());
+    const int rows[][3] = {{12, 2, 1}, {3, 1, 2}, {12, 1, 2}, {120, 1, 1}, {12, 1, 2}, {1, 2, 1}, {12, 3, 1}};
+    for (const auto& r : rows)
+        t->append({{"competitie", r[0]}, {"team1", r[1]}, {"team2", r[2]}});
+    t->addTag({"detidx", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2), KeyPart::num("team2", 2)}});
+    t->deleteRecord(7);
+    t->setOrder("");
+    t->setFilter([](const Row& r) { return r.integer("team1") == 2; });
+    t->go(2);
+
+    struct Case {
+        QString prefix;
+        std::vector<int> recs;
+    };
+    const std::vector<Case> cases = {
+        {numKey(12, 8), {3, 5, 1}},                 // not 120, not the deleted 12-3-1
+        {numKey(12, 8) + numKey(1, 2), {3, 5}},
+        {numKey(1, 8), {6}},
+        {numKey(7, 8), {}},
+        {QString(), {6, 2, 3, 5, 1, 4}},
+        {numKey(12, 8) + numKey(1, 2) + numKey(2, 2) + "x", {}},  // longer than the key
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prefix.toStdString());
+        EXPECT_EQ(t->recordsWithKeyPrefix("detidx", c.prefix), c.recs);
+    }
+    EXPECT_EQ(t->order(), QString());
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_TRUE(t->hasFilter());
+    EXPECT_THROW(t->recordsWithKeyPrefix("nosuch", QString()), Error);
+}
+
+// Compaction carries every tag over: each order, seek and key afterwards is what a table opened
+// afresh on the packed file gives, whether the tag was the order, built before, or never used.
+TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
+{
+    const QString path = file("dreg.dbf");
+    const std::vector<TagDef> tagDefs = {
+        {"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2)}},
+        {"name", {KeyPart::lower("scheids")}},
+        {"date", {KeyPart::date("datum")}},
+    };
+    auto t = Table::create(path, matchSchema());
+    const char* names[] = {"Zwart", "appel", "Beek", "zwart", "Appel", "beek", "Mol", "appel"};
+    for (int i = 0; i < 8; ++i)
+        t->append({{"competitie", 3 - i % 3}, {"team1", i % 2}, {"scheids", names[i]},
+                   {"datum", QDate(2024, 1, 1 + (i * 5) % 7)}, {"verslag", QString("memo %1").arg(i)}});
+    for (const TagDef& d : tagDefs)
+        t->addTag(d);
+    t->setOrder("name");  // built now
+    t->setOrder("key");   // the order
+    for (int rec : {1, 4, 6})
+        t->deleteRecord(rec);
+    t->append({{"competitie", 2}, {"team1", 1}, {"scheids", "AAA"}});
+    t->pack();
+    t->append({{"competitie", 1}, {"team1", 0}, {"scheids", "appel"}});
+    t->replace("competitie", 9);  // the new record moves in every tag
+
+    auto fresh = Table::open(path);
+    for (const TagDef& d : tagDefs)
+        fresh->addTag(d);
+    for (const TagDef& d : tagDefs) {
+        SCOPED_TRACE(d.name.toStdString());
+        t->setOrder(d.name);
+        fresh->setOrder(d.name);
+        EXPECT_EQ(t->records(), fresh->records());
+        for (int r = 1; r <= fresh->recCount(); ++r)
+            EXPECT_EQ(t->keyOf(d.name, r), fresh->keyOf(d.name, r));
+    }
+    EXPECT_EQ(t->recCount(), 7);
+    EXPECT_TRUE(t->seek("name", "appel"));
+    EXPECT_EQ(t->recNo(), 1);
+    EXPECT_EQ(t->row(1).str("verslag"), "memo 1");
+    EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
+}
+
+TEST_F(TableTest, FindGivesTheRecordASeekWouldReachAndLeavesPointerAndOrder)
+{
+    auto t = Table::create(file("init.dbf"), {FieldDef::N("competitie", 8), FieldDef::C("club", 10)});
+    t->append({{"competitie", 40}, {"club", "PSV"}});
+    t->append({{"competitie", 4}, {"club", "ajax"}});
+    t->append({{"competitie", 4}, {"club", "Ajax"}});
+    t->append({{"competitie", 0}, {"club", "AZ"}});
+    t->addTag({"initidx", {KeyPart::num("competitie", 8)}});
+    t->addTag({"clubidx", {KeyPart::lower("club")}});
+
+    // Standing on record 1 in club order, and at the end of the table in record order.
+    struct Start {
+        const char* what;
+        std::function<void()> place;
+        QString order;
+        int recNo;
+        bool eof;
+    } const starts[] = {
+        {"on a record", [&] { t->seek("clubidx", padKey("psv", 10)); }, "clubidx", 1, false},
+        {"at the end", [&] { t->setOrder(""); t->goBottom(); t->skip(); }, "", 5, true},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.what);
+        s.place();
+        EXPECT_EQ(t->find("initidx", numKey(4, 8)), 2);
+        EXPECT_EQ(t->find("INITIDX", numKey(4, 8) + "  "), 2);  // trailing blanks ignored
+        EXPECT_EQ(t->find("initidx", numKey(0, 8)), 4);
+        EXPECT_EQ(t->find("initidx", numKey(40, 8).trimmed()), 0);  // no prefix match
+        EXPECT_EQ(t->find("initidx", numKey(5, 8)), 0);
+        EXPECT_EQ(t->find("clubidx", "ajax"), 2);
+        EXPECT_EQ(t->order(), s.order);
+        EXPECT_EQ(t->recNo(), s.recNo);
+        EXPECT_EQ(t->eof(), s.eof);
+    }
+
+    // Hidden records are passed over, as by seek.
+    t->deleteRecord(2);
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 3);
+    t->setFilter([](const Row& r) { return r.str("club") != "Ajax"; });
+    EXPECT_EQ(t->find("initidx", numKey(4, 8)), 0);
+    EXPECT_FALSE(t->seek("initidx", numKey(4, 8)));
+    t->clearFilter();
+    EXPECT_THROW(t->find("nosuch", "x"), Error);
 }
 
 TEST_F(TableTest, StructureChangesKeepEveryRow)
@@ -511,6 +736,48 @@ TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
     EXPECT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
     ::close(other);
     EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+}
+
+// Tables are opened in threads side by side, each table in one thread: every thread reads and
+// writes its own table, and of the exclusive opens of one file at the same time exactly one
+// succeeds.
+TEST_F(TableTest, TablesOpenInThreadsSideBySide)
+{
+    constexpr int kThreads = 6;
+    auto name = [](int k) { return QString("t%1.dbf").arg(k); };
+    for (int k = 0; k <= kThreads; ++k) {
+        auto t = Table::create(file(name(k)), {FieldDef::N("nr", 6), FieldDef::M("m")});
+        for (int i = 1; i <= 2000; ++i)
+            t->append({{"nr", i * (k + 1)}, {"m", QString("tekst %1 van %2").arg(i).arg(k)}});
+    }
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::unique_ptr<Table>> own(kThreads), exclusive(kThreads);
+        std::atomic<int> refused{0};
+        std::vector<std::thread> threads;
+        for (int k = 0; k < kThreads; ++k)
+            threads.emplace_back([&, k] {
+                own[size_t(k)] = Table::open(file(name(k)));
+                own[size_t(k)]->go(1500);
+                own[size_t(k)]->replace("nr", -round);
+                try {
+                    exclusive[size_t(k)] = Table::open(file(name(kThreads)), OpenMode::Exclusive);
+                } catch (const Error&) {
+                    ++refused;
+                }
+            });
+        for (std::thread& th : threads)
+            th.join();
+        EXPECT_EQ(refused, kThreads - 1);
+        EXPECT_EQ(std::count_if(exclusive.begin(), exclusive.end(), [](const auto& t) { return t != nullptr; }), 1);
+        for (int k = 0; k < kThreads; ++k) {
+            own[size_t(k)].reset();
+            auto t = Table::open(file(name(k)));
+            ASSERT_EQ(t->recCount(), 2000);
+            EXPECT_EQ(t->row(1500).integer("nr"), -round);
+            EXPECT_EQ(t->row(2000).integer("nr"), 2000 * (k + 1));
+            EXPECT_EQ(t->row(2000).str("m"), QString("tekst 2000 van %1").arg(k));
+        }
+    }
 }
 
 TEST_F(TableTest, ZapEmptiesTableAndMemo)

@@ -143,6 +143,10 @@ TEST_F(ForeignCodePage, LowerCasedTagsUseTheTablesCodePage)
     t->scan([&](const Row& r) { order << r.str("naam"); });
     EXPECT_EQ(order, QStringList({"амкар", "Зенит", "Ростов-на-Дону №1", "Спартак Москва", "ЦСКА"}));
     EXPECT_EQ(t->keyOf("lower", 3), QString("ЦСКА").toLower().leftJustified(20));
+    // A key's front is looked up in the same code page.
+    EXPECT_EQ(t->recordsWithKeyPrefix("lower", "с"), std::vector<int>{2});
+    EXPECT_EQ(t->recordsWithKeyPrefix("lower", "ц"), std::vector<int>{3});
+    EXPECT_EQ(t->recordsWithKeyPrefix("lower", "é"), std::vector<int>{});  // not in the code page
 }
 
 TEST_F(ForeignCodePage, WritesInItsOwnCodePageAndRefusesWhatItCannotHold)

@@ -135,6 +135,34 @@ TEST(LeagueFileWriter, WritesEveryKindOfLineByteForByte)
     EXPECT_TRUE(t.prompter.notices.isEmpty());
 }
 
+// The league's rows are found by its match key: rows of leagues 17, 70 and 6 around its own, a
+// deleted row of its own, a filter and another order left on the tables change nothing.
+TEST(LeagueFileWriter, WritesOnlyTheLeaguesOwnRowsAmongOtherLeagues)
+{
+    ExchangeDb t;
+    const int id = buildGoldenLeague(t.db);
+    for (const char* name : {"details", "dreg", "detailsspe"}) {
+        dbf::Table& table = t.db.table(name);
+        const int own = table.recCount();
+        for (int other : {17, 70, 6})
+            for (int k = 1; k <= 2; ++k)
+                table.append({{"competitie", other}, {"team1", k}, {"team2", 3 - k}});
+        const int deleted = table.append({{"competitie", id}, {"team1", 1}, {"team2", 3}});
+        table.deleteRecord(deleted);
+        table.append({{"competitie", 8}, {"team1", 1}, {"team2", 2}});
+        ASSERT_GT(own, 0);
+        table.setFilter([](const dbf::Row& r) { return r.integer("team1") == 2; });
+    }
+    t.db.dreg().setOrder("detregidx");
+    const QString out = t.tmp.filePath("out");
+    QDir().mkpath(out);
+
+    exportLeague(t.db, 2, out);
+
+    EXPECT_EQ(readFile(out + "/" + kGoldenName), readFile(testData("golden.c_1")));
+    EXPECT_EQ(t.db.dreg().order(), "detregidx");
+}
+
 TEST(LeagueFileWriter, FileNameTurnsBlanksAndReservedCharacters)
 {
     EXPECT_EQ(leagueFileName("  Premier League 2023/24  "), "Premier_League_2023-24.c_1");

@@ -4,6 +4,7 @@
 
 #include "data/tablestore.h"
 #include "exchangetest.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 
@@ -95,4 +96,26 @@ TEST(PersonFiles, AnEmptySelectionGivesTheHeaderAloneAndFailuresWriteNothing)
     t.chooser.saveAnswer = t.tmp.filePath("no/folder/x.c_4");
     clubsexp(t.db);
     EXPECT_EQ(t.prompter.notices, QStringList{"Cannot open or create output file"});
+}
+
+// Clubs come in the table's name order: without regard to case (a capital sorts with its small
+// letter) and by the Windows-1252 code of the lower-cased name (z, then š, then å).
+TEST(PersonFiles, ClubsAreWrittenInNameOrderWithoutRegardToCase)
+{
+    ExchangeDb t;
+    dbf::Table& clubs = t.db.table("clubs");
+    for (const char* name : {"PSV", "ajax", "Zwolle", "AZ", "\xC3\x85lesund", "\xC5\xA0ibenik", "feyenoord"})
+        clubs.append({{"naam", QString::fromUtf8(name)}});
+    clubs.setOrder("");
+    clubs.setFilter([](const dbf::Row& r) { return r.str("naam").startsWith("A"); });
+    t.chooser.saveAnswer = t.tmp.filePath("clubs.c_4");
+
+    clubsexp(t.db);
+
+    QStringList names;
+    for (const QByteArray& line : readFile(t.chooser.saveAnswer).split('\n').mid(1))
+        if (!line.isEmpty())
+            names << cp1252::decode(line.left(30)).trimmed();
+    EXPECT_EQ(names, (QStringList{"ajax", "AZ", "feyenoord", "PSV", "Zwolle", QString::fromUtf8("\xC5\xA0ibenik"),
+                                  QString::fromUtf8("\xC3\x85lesund")}));
 }

@@ -28,6 +28,15 @@ public:
         ++questions;
         return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
     }
+    // Answers to the next Yes/No/Cancel questions, in order (defaultChoice when they run out).
+    QList<Answer> choices;
+    Answer defaultChoice = Answer::Cancel;
+    Answer askYesNoCancel(const QString& text, const QString& title) override
+    {
+        messages.append({text, title, Icon::Question});
+        ++questions;
+        return choices.isEmpty() ? defaultChoice : choices.takeFirst();
+    }
     void notice(const QString& text) override { notices.append(text); }
     QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
 };

@@ -534,6 +534,141 @@ void language(QPainter& p)
     p.drawText(frontRect.adjusted(0, 0, 0, -0.5), Qt::AlignCenter, QStringLiteral("A"));
 }
 
+// --- Event kinds and weather (28 units square) ---
+
+void card(QPainter& p, const QColor& c)
+{
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.setBrush(c);
+    p.save();
+    p.translate(14, 14);
+    p.rotate(12);
+    p.drawRoundedRect(QRectF(-7, -10, 14, 20), 2, 2);
+    p.restore();
+}
+
+void goal(QPainter& p) { drawBall(p, {14, 14}, 11); }
+
+void ownGoal(QPainter& p)
+{
+    drawBall(p, {14, 14}, 11);
+    p.setPen(QPen(QColor(200, 0, 0), 3.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(4, 24), QPointF(24, 4));
+}
+
+void yellowCard(QPainter& p) { card(p, QColor(250, 210, 0)); }
+void redCard(QPainter& p) { card(p, QColor(210, 20, 20)); }
+
+void penaltyMark(QPainter& p)
+{
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QPen(QColor(20, 20, 20), 1));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawRoundedRect(QRectF(15, 1, 12, 13), 2, 2);
+    p.drawText(QRectF(15, 1, 12, 13), Qt::AlignCenter, QStringLiteral("P"));
+}
+
+void penalty(QPainter& p)
+{
+    drawBall(p, {11, 17}, 10);
+    penaltyMark(p);
+}
+
+void penaltyMissed(QPainter& p)
+{
+    penalty(p);
+    p.setPen(QPen(QColor(200, 0, 0), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3, 25), QPointF(19, 9));
+    p.drawLine(QPointF(3, 9), QPointF(19, 25));
+}
+
+void sun(QPainter& p, const QPointF& c, qreal r)
+{
+    p.save();
+    p.setPen(QPen(QColor(240, 170, 0), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+        const qreal a = k * M_PI / 4;
+        p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * (r + 2), c + QPointF(std::cos(a), std::sin(a)) * (r + 5));
+    }
+    p.setBrush(QColor(255, 205, 0));
+    p.drawEllipse(c, r, r);
+    p.restore();
+}
+
+void cloud(QPainter& p, const QPointF& at, qreal s, const QColor& c)
+{
+    p.save();
+    p.setPen(QPen(c.darker(130), 1));
+    p.setBrush(c);
+    QPainterPath path;
+    path.addEllipse(at + QPointF(-7, -1) * s, 5 * s, 4.5 * s);
+    path.addEllipse(at + QPointF(0, -4) * s, 6 * s, 6 * s);
+    path.addEllipse(at + QPointF(7, -1) * s, 5 * s, 4.5 * s);
+    path.addRoundedRect(QRectF(at + QPointF(-11, -2) * s, QSizeF(22, 6) * s), 3 * s, 3 * s);
+    p.drawPath(path.simplified());
+    p.restore();
+}
+
+void drops(QPainter& p, const QColor& c, qreal from)
+{
+    p.save();
+    p.setPen(QPen(c, 1.8, Qt::SolidLine, Qt::RoundCap));
+    for (qreal x : {8.0, 14.0, 20.0})
+        p.drawLine(QPointF(x, from), QPointF(x - 2, from + 6));
+    p.restore();
+}
+
+void sunny(QPainter& p) { sun(p, {14, 14}, 7); }
+void partlyCloudy(QPainter& p)
+{
+    sun(p, {10, 10}, 6);
+    cloud(p, {16, 19}, 0.9, QColor(245, 245, 245));
+}
+void cloudy(QPainter& p)
+{
+    cloud(p, {11, 12}, 0.7, QColor(170, 170, 175));
+    cloud(p, {15, 18}, 1.0, QColor(215, 215, 220));
+}
+void rain(QPainter& p)
+{
+    cloud(p, {14, 12}, 1.0, QColor(160, 165, 175));
+    drops(p, QColor(30, 90, 220), 19);
+}
+void changeable(QPainter& p)
+{
+    sun(p, {9, 9}, 5.5);
+    cloud(p, {16, 15}, 0.9, QColor(200, 200, 205));
+    drops(p, QColor(30, 90, 220), 20);
+}
+void fog(QPainter& p)
+{
+    p.setPen(QPen(QColor(150, 150, 155), 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (qreal y : {8.0, 13.0, 18.0, 23.0})
+        p.drawLine(QPointF(4 + (int(y) % 2) * 3, y), QPointF(24 - (int(y) % 2) * 3, y));
+}
+void thunderstorm(QPainter& p)
+{
+    cloud(p, {14, 11}, 1.0, QColor(110, 110, 120));
+    QPolygonF bolt{{15, 15}, {10, 22}, {14, 22}, {11, 27}, {19, 19}, {15, 19}, {18, 15}};
+    p.setPen(QPen(QColor(180, 120, 0), 1));
+    p.setBrush(QColor(255, 215, 0));
+    p.drawPolygon(bolt);
+}
+void snow(QPainter& p)
+{
+    cloud(p, {14, 11}, 1.0, QColor(200, 205, 215));
+    p.setPen(QPen(QColor(90, 140, 220), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (const QPointF c : {QPointF(8, 21), QPointF(14, 24), QPointF(20, 21)})
+        for (int k = 0; k < 3; ++k) {
+            const qreal a = k * M_PI / 3;
+            const QPointF d(std::cos(a) * 2.5, std::sin(a) * 2.5);
+            p.drawLine(c - d, c + d);
+        }
+}
+
 QImage toolPicture(void (*draw)(QPainter&), int size)
 {
     QImage img = canvas(size, size);
@@ -555,6 +690,16 @@ const ToolPicture kToolPictures[] = {
     {"ftp16", ftp},               {"export2", exportFile},       {"import2", importFile},
     {"sorteer3", orderLeagues},   {"ster", schedule},            {"zoek16", searchMatches},
     {"archief16", archive},       {"taal", language},
+};
+
+// The pictures of the event kinds (16 pixels) and of the weather (32 pixels).
+const ToolPicture kKindPictures[] = {
+    {"doelpunt", goal},       {"eigendoelpunt", ownGoal},       {"gelekaart", yellowCard},
+    {"rodekaart", redCard},   {"strafschop", penalty},          {"strafschopmis", penaltyMissed},
+};
+const ToolPicture kWeatherPictures[] = {
+    {"zonnig", sunny}, {"half_bewolkt", partlyCloudy}, {"bewolkt", cloudy},      {"regen", rain},
+    {"zon_regen", changeable}, {"mist", fog},          {"onweer", thunderstorm}, {"sneeuw", snow},
 };
 
 bool save(const QImage& img, const QString& dir, const QString& name)
@@ -587,5 +732,10 @@ int main(int argc, char** argv)
     ok &= save(toolbarLogo(146, 26), out, QStringLiteral("logo10b.png"));
     for (const ToolPicture& t : kToolPictures)
         ok &= save(toolPicture(t.draw, 28), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
+    for (const ToolPicture& t : kKindPictures)
+        ok &= save(toolPicture(t.draw, 16), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
+    for (const ToolPicture& t : kWeatherPictures)
+        ok &= save(toolPicture(t.draw, 32), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
+    ok &= save(canvas(16, 16), out, QStringLiteral("leeg.png"));
     return ok ? 0 : 1;
 }

@@ -25,3 +25,9 @@ for n in nieuw16 verwijder16 html16 ftp16 export2 import2 sorteer3 ster zoek16 a
   convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
 done
 cp "$O/taal.png" "$IMAGES/"
+# The event kinds' and the weather's pictures (BMP with an alpha channel) and the empty picture.
+for n in doelpunt eigendoelpunt gelekaart rodekaart strafschop strafschopmis \
+         zonnig half_bewolkt bewolkt regen zon_regen mist onweer sneeuw; do
+  convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
+done
+convert "$O/leeg.png" -background none "GIF:$IMAGES/leeg.gif"

@@ -236,10 +236,9 @@ QStringList allTeams(Database& db)
         }
     };
     // The current league's table is open already; every other one is read from its file.
-    const int currentId = (db.isOpen(QStringLiteral("sfile")) && db.sfile().hasField(QStringLiteral("Team"))
-                           && db.competities().count() > 0 && !db.competities().eof())
-                              ? db.competities().integer(QStringLiteral("nId"))
-                              : -1;
+    const int leagueId = db.currentLeagueId();
+    const int currentId =
+        (leagueId != 0 && db.isOpen(QStringLiteral("sfile")) && db.sfile().hasField(QStringLiteral("Team"))) ? leagueId : -1;
     auto addList = [&](const dbf::Table& list) {
         list.scan([&](const dbf::Row& row) {
             const int id = row.integer(QStringLiteral("nId"));

@@ -213,7 +213,7 @@ Matrix maakcursor(Database& db, int& ndeelschema)
 
     m.hasLeague = true;
     m.name = list.str(QStringLiteral("cNaam")).trimmed();
-    m.leagueId = list.integer(QStringLiteral("nId"));
+    m.leagueId = db.currentLeagueId();
 
     m.settingsRowFound = db.goLeagueRow(m.leagueId);
     if (m.settingsRowFound)

@@ -439,6 +439,9 @@ struct Table::Impl : detail::StoreView {
 
     size_t posOf(const TagData& t, int r) const { return lowerBound(t, t.key(r), r); }
 
+    // The first visible record with `key` (an exact match, trailing blanks ignored) in tag t; 0 if none.
+    int firstWithKey(const TagData& t, const QString& key) const;
+
     void resolve(TagData& t) const
     {
         t.parts.clear();
@@ -563,8 +566,13 @@ struct Table::Impl : detail::StoreView {
         for (size_t i = 0; i < tags.size(); ++i)
             if (tags[i].def.name.compare(current, Qt::CaseInsensitive) == 0 && !current.isEmpty())
                 order = int(i);
-        // The pointer goes to the top: in record order at once, in a tag's order when it is
-        // next used (the tag is built then).
+        goTopWhenUsed();
+    }
+
+    // After a rewrite the pointer goes to the top: in record order at once, in a tag's order
+    // when it is next used (a tag not built is built then).
+    void goTopWhenUsed()
+    {
         if (order < 0) {
             top();
             return;
@@ -573,6 +581,34 @@ struct Table::Impl : detail::StoreView {
         atEof = false;
         atBof = false;
         pendingTop = true;
+    }
+
+    // The kept records keep their keys and their order among themselves: each built tag is
+    // carried over renumbered, without computing a key or sorting again.
+    void storeCompacted(const std::vector<int>& kept) override
+    {
+        const int oldCount = kept.empty() ? 0 : kept.back();
+        std::vector<int> newNo(size_t(oldCount) + 1, 0);
+        for (size_t i = 0; i < kept.size(); ++i)
+            newNo[size_t(kept[i])] = int(i) + 1;
+        for (TagData& t : tags) {
+            if (!t.built)
+                continue;
+            QByteArray keys(qsizetype(kept.size()) * t.keyLen, Qt::Uninitialized);
+            char* dst = keys.data();
+            for (int r : kept) {
+                std::memcpy(dst, t.key(r), size_t(t.keyLen));
+                dst += t.keyLen;
+            }
+            std::vector<int> sorted;
+            sorted.reserve(kept.size());
+            for (int r : t.sorted)
+                if (r <= oldCount && newNo[size_t(r)] > 0)
+                    sorted.push_back(newNo[size_t(r)]);
+            t.keys = std::move(keys);
+            t.sorted = std::move(sorted);
+        }
+        goTopWhenUsed();
     }
 
     int tagIndex(const QString& name) const
@@ -854,6 +890,14 @@ QDate Row::date(int field) const
     return s.date(m_rec, checkedField(s, field));
 }
 QDate Row::date(const QString& name) const { return date(m_t->d->field(name)); }
+QByteArrayView Row::raw(int field) const
+{
+    const Store& s = storeOf(m_t, m_t->d);
+    const Layout& l = s.layout[size_t(checkedField(s, field))];
+    if (m_rec < 1 || m_rec > s.nrec)
+        return {};
+    return QByteArrayView(s.rec(m_rec) + l.offset, l.width);
+}
 
 // ------------------------------------------------------------------------------------------
 // Table
@@ -1090,12 +1134,16 @@ void Table::pack()
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> void {
         Store& s = d->st();
-        const Schema schema = s.schema;
-        const int nf = int(schema.size());
-        d->rewriteWith(schema, d->allRecords(false), [&s, nf](Store& t, char* buf, int r) {
-            for (int i = 0; i < nf; ++i)
-                Impl::copyField(s, t, buf, i, r, i);
-        });
+        const std::vector<int> kept = d->allRecords(false);
+        // The views carry their tags over instead of building them again.
+        s.compactedFrom = &kept;
+        try {
+            s.pack(kept);
+        } catch (...) {
+            s.compactedFrom = nullptr;
+            throw;
+        }
+        s.compactedFrom = nullptr;
     });
 }
 
@@ -1176,6 +1224,31 @@ QString Table::keyOf(const QString& tag, int r) const
     });
 }
 
+int Table::Impl::firstWithKey(const TagData& t, const QString& key) const
+{
+    // The key in the table's code page; a character it cannot hold matches no record.
+    QByteArray k(key.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const int b = s->cpage->fromUnicode(key[i].unicode());
+        k[i] = b < 0 ? '\x01' : char(b);
+    }
+    if (k.size() > t.keyLen) {
+        for (qsizetype i = t.keyLen; i < k.size(); ++i)
+            if (k[i] != ' ')
+                return 0;
+        k.truncate(t.keyLen);
+    }
+    k.resize(t.keyLen, ' ');
+    for (size_t p = lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
+        const int r = t.sorted[p];
+        if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
+            break;
+        if (visible(r))
+            return r;
+    }
+    return 0;
+}
+
 bool Table::seek(const QString& key)
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> bool {
@@ -1184,35 +1257,53 @@ bool Table::seek(const QString& key)
             s.fail(QStringLiteral("A seek needs an order (none is set)."));
         const TagData& t = d->ordered();
         d->pendingTop = false;
-        // The key in the table's code page; a character it cannot hold matches no record.
-        QByteArray k(key.size(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            const int b = s.cpage->fromUnicode(key[i].unicode());
-            k[i] = b < 0 ? '\x01' : char(b);
-        }
-        bool possible = true;
-        if (k.size() > t.keyLen) {
-            for (qsizetype i = t.keyLen; i < k.size(); ++i)
-                if (k[i] != ' ')
-                    possible = false;
-            k.truncate(t.keyLen);
-        }
-        k.resize(t.keyLen, ' ');
+        const int r = d->firstWithKey(t, key);
         d->atBof = false;
-        if (possible) {
-            for (size_t p = Impl::lowerBound(t, k.constData(), 0); p < t.sorted.size(); ++p) {
-                const int r = t.sorted[p];
-                if (std::memcmp(t.key(r), k.constData(), size_t(t.keyLen)) != 0)
-                    break;
-                if (d->visible(r)) {
-                    d->cur = r;
-                    d->atEof = false;
-                    return true;
-                }
-            }
+        d->atEof = r == 0;
+        if (r != 0)
+            d->cur = r;
+        return r != 0;
+    });
+}
+
+int Table::find(const QString& tag, const QString& key) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            d->s->fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        return d->firstWithKey(d->ready(i), key);
+    });
+}
+
+std::vector<int> Table::recordsWithKeyPrefix(const QString& tag, const QString& prefix) const
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> std::vector<int> {
+        const Store& s = d->st();
+        const int i = d->tagIndex(tag);
+        if (i < 0)
+            s.fail(QStringLiteral("There is no tag named %1.").arg(tag));
+        const TagData& t = d->ready(i);
+        std::vector<int> out;
+        if (prefix.size() > t.keyLen)
+            return out;
+        // The prefix in the table's code page; a character it cannot hold matches no record.
+        QByteArray p(prefix.size(), Qt::Uninitialized);
+        for (qsizetype c = 0; c < prefix.size(); ++c) {
+            const int b = s.cpage->fromUnicode(prefix[c].unicode());
+            if (b < 0)
+                return out;
+            p[c] = char(b);
         }
-        d->atEof = true;
-        return false;
+        const size_t n = size_t(p.size());
+        auto it = std::lower_bound(t.sorted.begin(), t.sorted.end(), 0, [&](int e, int) {
+            return std::memcmp(t.key(e), p.constData(), n) < 0;
+        });
+        for (; it != t.sorted.end() && std::memcmp(t.key(*it), p.constData(), n) == 0; ++it)
+            if (*s.rec(*it) != '*')
+                out.push_back(*it);
+        return out;
     });
 }
 

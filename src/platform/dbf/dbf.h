@@ -11,6 +11,8 @@
 // Every Table opened on one file in this process shares the file's records (a change through
 // one is seen by the others at once); each has its own pointer, order, filter and tags. A file
 // whose permissions make it read-only is never written (writes throw Error).
+// Threads: a file's tables are used by one thread at a time; different files can be opened and
+// used in threads side by side.
 //
 // Crash safety: a record change writes the record, then the header's date; an append writes the
 // record and the end mark, then the count. Whole-file rewrites write name.fpt.tmp and
@@ -120,6 +122,9 @@ public:
     int integer(const QString& name) const { return int(num(name)); }
     QDate date(const QString& name) const;
     QDate date(int field) const;
+    // The field's bytes as the record holds them (a memo field: its block pointer); empty past
+    // the end of the file. For checks that need no decoding.
+    QByteArrayView raw(int field) const;
 private:
     const Table* m_t;
     int m_rec;
@@ -213,6 +218,11 @@ public:
     // the pointer is on the first visible record with that key; otherwise at end of file.
     bool seek(const QString& key);
     bool seek(const QString& tag, const QString& key);  // seek in another order; sets that order
+    // The records whose key in `tag` begins with `prefix`, in key order, deleted ones left out;
+    // neither the pointer, the order nor the filter is used or changed.
+    std::vector<int> recordsWithKeyPrefix(const QString& tag, const QString& prefix) const;
+    // The record seek(tag, key) would stand on, 0 when none; the pointer and the order stay.
+    int find(const QString& tag, const QString& key) const;
 
     // Filter honoured by every read, skip, seek, count and scan.
     void setFilter(std::function<bool(const Row&)> filter);

@@ -1,0 +1,310 @@
+#include "matchevents.h"
+
+#include "base/services.h"
+#include "base/translate.h"
+#include "data/database.h"
+#include "data/tabledefs.h"
+#include "mainwindow/settings/personcounts.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace matchevents {
+
+namespace {
+
+dbf::Table& spelers(Database& db) { return db.table(tabledefs::spelers().openName); }
+
+QString askSide(const QString& home, const QString& away, const QString& yes, const QString& no)
+{
+    return yes + home + QLatin1Char('\n') + no + away;
+}
+
+int rangeMax(Database& db, const QString& field, int wanted)
+{
+    return std::min(wanted, matchdetail::fieldRange(db, tabledefs::dreg().openName, field).max);
+}
+
+}  // namespace
+
+// --- Players ----------------------------------------------------------------------------------
+
+void filterPlayers(Database& db, const Match& m, Activity a)
+{
+    dbf::Table& t = spelers(db);
+    const QString home = m.cT1.toLower(), away = m.cT2.toLower();
+    const int fClub = t.fieldIndex(u"club"_s), fActief = t.fieldIndex(u"actief"_s);
+    t.setOrder(u"spelnaam"_s);
+    t.setFilter([home, away, fClub, fActief, a](const dbf::Row& r) {
+        const QString club = r.str(fClub).trimmed().toLower();
+        return (club == home || club == away) && matchdetail::passes(a, int(r.num(fActief)));
+    });
+    t.goTop();
+}
+
+QList<Player> listedPlayers(Database& db)
+{
+    dbf::Table& t = spelers(db);
+    const int fNaam = t.fieldIndex(u"naam"_s), fClub = t.fieldIndex(u"club"_s), fActief = t.fieldIndex(u"actief"_s);
+    QList<Player> list;
+    t.scan([&](const dbf::Row& r) {
+        list.append({r.recNo(), r.str(fNaam).trimmed(), r.str(fClub).trimmed(), int(r.num(fActief))});
+    });
+    return list;
+}
+
+// --- Events -------------------------------------------------------------------------------------
+
+void releaseFilters(Database& db, const Match& m)
+{
+    dbf::Table& t = spelers(db);
+    t.clearFilter();
+    t.setOrder(m.spelersOrder);
+    db.dreg().setOrder(m.dregOrder);
+}
+
+std::vector<Event> events(Database& db, const Match& m)
+{
+    dbf::Table& dreg = db.dreg();
+    const QString order = dreg.order();
+    const int fComp = dreg.fieldIndex(u"competitie"_s), fT1 = dreg.fieldIndex(u"team1"_s),
+              fT2 = dreg.fieldIndex(u"team2"_s), fMin = dreg.fieldIndex(u"minuut"_s),
+              fBles = dreg.fieldIndex(u"minuutbles"_s), fSoort = dreg.fieldIndex(u"soort"_s),
+              fSpeler = dreg.fieldIndex(u"speler"_s), fSide = dreg.fieldIndex(u"thuisuit"_s),
+              fDoel = dreg.fieldIndex(u"doelpunt"_s);
+    std::vector<Event> list;
+    // The match key tag finds the match's rows at once, in the order they were entered.
+    if (dreg.seek(u"regidx"_s, tabledefs::matchKey(m.comp, m.xRow, m.xColB))) {
+        while (!dreg.eof()) {
+            const dbf::Row r = dreg.current();
+            if (int(r.num(fComp)) != m.comp || int(r.num(fT1)) != m.xRow || int(r.num(fT2)) != m.xColB)
+                break;
+            list.push_back({r.recNo(), int(r.num(fMin)), int(r.num(fBles)), r.str(fSoort).trimmed(),
+                            r.str(fSpeler).trimmed(), int(r.num(fSide)), r.str(fDoel).trimmed()});
+            dreg.skip();
+        }
+    }
+    dreg.setOrder(order);
+    std::stable_sort(list.begin(), list.end(), [](const Event& a, const Event& b) {
+        return a.minuut != b.minuut ? a.minuut < b.minuut : a.minuutbles < b.minuutbles;
+    });
+    return list;
+}
+
+QList<Kind> kinds(Database& db)
+{
+    QList<Kind> list;
+    db.table(tabledefs::srtdet().openName).scan([&](const dbf::Row& r) {
+        const QString name = r.str(u"srtoms"_s).trimmed();
+        if (!name.isEmpty())
+            list.append({r.str(u"srtnr"_s).trimmed(), name});
+    });
+    std::stable_sort(list.begin(), list.end(), [](const Kind& a, const Kind& b) { return a.letter < b.letter; });
+    return list;
+}
+
+int sideForAdd(Database& db, const Match& m, const QList<Player>& listed, const QString& name)
+{
+    const QString n = name.trimmed().toLower();
+    const QString home = m.cT1.toLower(), away = m.cT2.toLower();
+    int count = 0;
+    const Player* first = nullptr;
+    for (const Player& p : listed) {
+        if (p.naam.toLower() != n)
+            continue;
+        if (!first)
+            first = &p;
+        const QString club = p.club.toLower();
+        if (club == home || club == away)
+            ++count;
+    }
+    if (count > 1) {
+        const QString text = askSide(m.cT1, m.cT2, translate(db, u"Yes"_s) + u" = "_s, translate(db, u"Nee"_s) + u" = "_s);
+        return db.prompter->ask(text, translate(db, u"Speler komt 2 keer voor"_s)) ? 1 : 2;
+    }
+    return first && first->club.toLower() == away ? 2 : 1;
+}
+
+int sideForChange(Database& db, const Match& m, const QList<Player>& listed, const QString& name, int current)
+{
+    const QString n = name.trimmed();
+    int count = 0;
+    const Player* first = nullptr;
+    for (const Player& p : listed) {
+        if (p.naam != n)
+            continue;
+        if (!first)
+            first = &p;
+        if (p.club == m.cT1 || p.club == m.cT2)
+            ++count;
+    }
+    if (count > 1)
+        return db.prompter->ask(askSide(m.cT1, m.cT2, u"Ja = "_s, u"Nee = "_s),
+                                translate(db, u"Speler komt 2 keer voor"_s))
+                   ? 1
+                   : 2;
+    if (!first)
+        return current;
+    return first->club == m.cT2 ? 2 : 1;
+}
+
+std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& listed, int minute,
+                            const QString& letter, const QString& player)
+{
+    if (letter.trimmed().isEmpty() || player.trimmed().isEmpty()) {
+        db.prompter->message(translate(db, u"You must fill every field"_s), translate(db, u"Error"_s),
+                             Prompter::Icon::Stop);
+        return std::nullopt;
+    }
+    const int side = sideForAdd(db, m, listed, player);
+    return db.dreg().append({{u"competitie"_s, m.comp},
+                             {u"team1"_s, m.xRow},
+                             {u"team2"_s, m.xColB},
+                             {u"minuut"_s, minute},
+                             {u"soort"_s, letter.trimmed()},
+                             {u"speler"_s, player.trimmed()},
+                             {u"thuisuit"_s, side},
+                             {u"doelpunt"_s, QString()},
+                             {u"minuutbles"_s, 0}});
+}
+
+void deleteEvent(Database& db, int rec)
+{
+    if (rec > 0)
+        db.dreg().deleteRecord(rec);
+}
+
+bool setMinute(Database& db, int rec, const QString& typed)
+{
+    const auto v = matchdetail::checkNumber(db, typed, {0, rangeMax(db, u"minuut"_s, 999)});
+    if (!v)
+        return false;
+    db.dreg().setValue(rec, db.dreg().fieldIndex(u"minuut"_s), *v);
+    return true;
+}
+
+bool setAddedMinutes(Database& db, int rec, const QString& typed)
+{
+    const auto v = matchdetail::checkNumber(db, typed, {0, rangeMax(db, u"minuutbles"_s, 99)});
+    if (!v)
+        return false;
+    db.dreg().setValue(rec, db.dreg().fieldIndex(u"minuutbles"_s), *v);
+    return true;
+}
+
+void setKind(Database& db, int rec, const QString& letter)
+{
+    db.dreg().setValue(rec, db.dreg().fieldIndex(u"soort"_s), letter.trimmed());
+}
+
+void setPlayer(Database& db, const Match& m, const QList<Player>& listed, int rec, const QString& player)
+{
+    dbf::Table& dreg = db.dreg();
+    const int current = dreg.row(rec).integer(u"thuisuit"_s);
+    const int side = sideForChange(db, m, listed, player, current);
+    dreg.setValues(rec, {{dreg.fieldIndex(u"speler"_s), player.trimmed()}, {dreg.fieldIndex(u"thuisuit"_s), side}});
+}
+
+QString playerPhoto(Database& db, const Match& m, const QString& name)
+{
+    dbf::Table& t = spelers(db);
+    const QString n = name.trimmed().toLower();
+    int rec = 0;
+    t.scan([&](const dbf::Row& r) {
+        if (rec == 0 && r.str(u"naam"_s).trimmed().toLower() == n)
+            rec = r.recNo();
+    });
+    if (rec == 0)
+        return programPicture(db, u"foto.gif"_s);
+    t.go(rec);
+    db.goLeagueRow(m.comp);
+    return toonfoto(db);
+}
+
+// --- The "Add player" panel ------------------------------------------------------------------
+
+AddedPlayer addPlayer(Database& db, const QString& name, const QString& team, bool active)
+{
+    AddedPlayer out;
+    const QString typed = name.trimmed().left(30);
+    if (typed.isEmpty())
+        return out;
+    dbf::Table& t = spelers(db);
+    const QString key = typed.toLower(), teamKey = team.trimmed().toLower();
+    const int fNaam = t.fieldIndex(u"naam"_s), fClub = t.fieldIndex(u"club"_s), fActief = t.fieldIndex(u"actief"_s);
+
+    // Over every player, whatever the list shows, in name order.
+    const QString order = t.order();
+    t.setOrder(u"spelnaam"_s);
+    std::vector<int> recs;
+    for (int rec = 1; rec <= t.recCount(); ++rec)
+        if (!t.row(rec).isDeleted() && t.row(rec).str(fNaam).trimmed().toLower() == key)
+            recs.push_back(rec);
+    t.setOrder(order);
+    std::stable_sort(recs.begin(), recs.end(), [&](int a, int b) {
+        return t.keyOf(u"spelnaam"_s, a) < t.keyOf(u"spelnaam"_s, b);
+    });
+
+    std::vector<int> elsewhere;
+    for (int rec : recs) {
+        const dbf::Row r = t.row(rec);
+        if (r.str(fClub).trimmed().toLower() != teamKey) {
+            elsewhere.push_back(rec);
+            continue;
+        }
+        if (int(r.num(fActief)) == 1) {
+            db.prompter->message(translate(db, u"Player already exists."_s), translate(db, u"Error"_s),
+                                 Prompter::Icon::Stop);
+            out.result = matchdetail::AddResult::Exists;
+            return out;
+        }
+        out.result = matchdetail::AddResult::Exists;
+        if (db.prompter->ask(translate(db, u"Set player to active?"_s), translate(db, u"Player already exists."_s))) {
+            t.setValue(rec, fActief, 1);
+            out.result = matchdetail::AddResult::Activated;
+            out.rec = rec;
+        }
+        return out;
+    }
+
+    // Every question first; nothing changes until the last is answered.
+    std::vector<int> moved;
+    for (int rec : elsewhere) {
+        const QString club = t.row(rec).str(fClub).trimmed();
+        const auto answer = db.prompter->askYesNoCancel(translate(db, u"Delete from"_s) + u" "_s + club + u"?"_s,
+                                                        translate(db, u"Player exists at"_s) + u" "_s + club);
+        if (answer == Prompter::Answer::Cancel) {
+            out.result = matchdetail::AddResult::Cancelled;
+            return out;
+        }
+        if (answer == Prompter::Answer::Yes)
+            moved.push_back(rec);
+    }
+
+    tabledefs::Values row;
+    if (!moved.empty()) {
+        const dbf::Row copy = t.row(moved.back());
+        for (const dbf::FieldDef& f : t.fields())
+            row.append({f.name, copy.value(f.name)});
+    }
+    auto set = [&](const QString& field, const QVariant& v) {
+        for (auto& [n, value] : row)
+            if (n.compare(field, Qt::CaseInsensitive) == 0) {
+                value = v;
+                return;
+            }
+        row.append({field, v});
+    };
+    set(u"naam"_s, typed);
+    set(u"club"_s, team.trimmed());
+    set(u"foto"_s, QString());
+    set(u"actief"_s, active ? 1 : 0);
+    out.rec = t.append(row);
+    for (int rec : moved)
+        t.deleteRecord(rec);
+    out.result = matchdetail::AddResult::Added;
+    return out;
+}
+
+}  // namespace matchevents

@@ -1,0 +1,95 @@
+#pragma once
+// The events of one match (`dreg`) and the players of its two clubs (`spelers`) as the
+// match-detail window's "Goals / cards" page keeps them: the player list with its filter, the
+// side of a new or changed event, adding, changing and deleting events, and the quick addition
+// of a player to one of the two clubs.
+#include "matchdetail/matchdetail.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Database;
+
+namespace matchevents {
+
+using matchdetail::Activity;
+using matchdetail::Match;
+
+// --- Players ----------------------------------------------------------------------------------
+struct Player {
+    int rec = 0;
+    QString naam;  // trimmed
+    QString club;  // trimmed
+    int actief = 0;
+};
+// `spelers` in name order (tag spelnaam), filtered to the players whose club, trimmed and
+// lower-cased, is one of the two teams' lower-cased names and whose activity passes.
+void filterPlayers(Database& db, const Match& m, Activity a);
+// The players the filter shows, in name order.
+QList<Player> listedPlayers(Database& db);
+
+// --- Events -------------------------------------------------------------------------------------
+// Removes the filter of `spelers` and puts back the orders `spelers` and `dreg` had before the
+// opening. (`dreg` itself is never filtered: a match's events are read through the match-key tag,
+// which finds them at once, where a filter would have every skip pass over all other matches.)
+void releaseFilters(Database& db, const Match& m);
+
+struct Event {
+    int rec = 0;
+    int minuut = 0;
+    int minuutbles = 0;
+    QString soort;     // trimmed letter
+    QString speler;    // trimmed
+    int thuisuit = 0;
+    QString doelpunt;  // trimmed
+};
+// The match's events in time order: minute, added minutes, then as entered.
+std::vector<Event> events(Database& db, const Match& m);
+
+// The named kinds of `srtdet` in letter order: the letter and the singular name.
+struct Kind {
+    QString letter;
+    QString name;
+};
+QList<Kind> kinds(Database& db);
+
+// The side of a new event ("Add") for the chosen player name: more than one listed player of
+// that name at the home or away club (case ignored) asks which side is meant; otherwise the first
+// listed player of that name decides (2 at the away club, else 1).
+int sideForAdd(Database& db, const Match& m, const QList<Player>& listed, const QString& name);
+// The side after a row's player is changed in the list, comparing names and clubs exactly; the
+// side `current` stays when no listed player has that name.
+int sideForChange(Database& db, const Match& m, const QList<Player>& listed, const QString& name, int current);
+
+// "Add": refuses with "You must fill every field" when no kind or no player is chosen; otherwise
+// appends the event at `minute` with added minutes 0 and returns its record number.
+std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& listed, int minute,
+                            const QString& letter, const QString& player);
+void deleteEvent(Database& db, int rec);
+// A changed cell of an event: minute, added minutes (checked against what the field holds; a
+// refused number shows its message and changes nothing), kind letter or player (with its side).
+bool setMinute(Database& db, int rec, const QString& typed);
+bool setAddedMinutes(Database& db, int rec, const QString& typed);
+void setKind(Database& db, int rec, const QString& letter);
+void setPlayer(Database& db, const Match& m, const QList<Player>& listed, int rec, const QString& player);
+
+// The photo of a listed player (the person-photo rule), the placeholder for none.
+QString playerPhoto(Database& db, const Match& m, const QString& name);
+
+// --- The "Add player" panel ------------------------------------------------------------------
+struct AddedPlayer {
+    matchdetail::AddResult result = matchdetail::AddResult::Nothing;
+    int rec = 0;  // the new player's record (Added)
+};
+// OK of the panel. Nothing for an empty name. A player of that name (trimmed, cut to 30, case
+// ignored) already at the chosen team is refused ("Player already exists."), or, when inactive,
+// offered for activation. Every player of that name at another club is asked about in name order
+// (Yes, No, Cancel); all questions come first: Cancel changes nothing, otherwise the rows answered
+// Yes are deleted and the new row takes the fields of the last one answered Yes, then its name,
+// club, an empty photo and the activity.
+AddedPlayer addPlayer(Database& db, const QString& name, const QString& team, bool active);
+
+}  // namespace matchevents
