@@ -22,6 +22,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -208,4 +212,54 @@ TEST(TemplateDialogs, AFileIsCheckedOnOpeningAndImportedUnderItsNameThenShownRea
         dlg.grab().save(folder + "/wedstrijdschemas_imported.png");
         view.grab().save(folder + "/wedstrijdschema.png");
     }
+}
+
+TEST(ResultsPerRoundDialog, EveryChangeIsStoredAndTheOpeningLeagueIsCurrentAgainOnClose)
+{
+    testdb::TestDb t;
+    ASSERT_TRUE(t.ok);
+    Database& db = t.db;
+    const int other = testdb::createLeague(db, "Tweede", {"A", "B"}, false, {{"schemanr", 2}});
+    testdb::createLeague(db, "Uit", {"X", "Y"}, false, {{"schema", 0}});
+    const int id = testdb::createLeague(db, "Eerste", {"Ajax", "PSV", "Feyenoord", "AZ"}, false, {{"schemanr", 4}});
+    testdb::openLeague(db, other);
+    schemastart(db);
+    testdb::openLeague(db, id);
+    schemastart(db);
+    const int origRow = db.competities().recNo();
+
+    UitslagenDialog dlg(db);
+    dlg.picker = [](const QString&) { return QString("AFG"); };
+    // Leagues whose schedule is off are left out; the current one is chosen.
+    ASSERT_EQ(dlg.leagueList()->count(), 2);
+    EXPECT_EQ(dlg.leagueList()->currentText(), "Eerste");
+    EXPECT_FALSE(dlg.nextButton()->isEnabled());
+    EXPECT_TRUE(db.sfile().isExclusive());
+
+    const auto& s1 = dlg.slotControls(1);
+    s1.homeScore->setValue(2);  // ticks the played box and stores 2-0
+    EXPECT_TRUE(s1.played->isChecked());
+    EXPECT_EQ(db.sfile().row(1).str("T7"), "  2");
+    EXPECT_EQ(db.sfile().row(1).str("T8"), "  0");
+    s1.played->click();  // unticked: both blank, the spinners keep their values
+    EXPECT_EQ(db.sfile().row(1).str("T7"), "");
+    EXPECT_EQ(s1.homeScore->value(), 2);
+    s1.pick->click();
+    EXPECT_EQ(s1.particularity->text(), "AFG");
+    ASSERT_TRUE(db.details().seek("detidx", tabledefs::matchKey(id, 1, 4)));
+    EXPECT_EQ(db.details().str("bijzonder"), "AFG");
+    EXPECT_FALSE(dlg.slotControls(3).home->isVisibleTo(&dlg));
+
+    // Round 3 shown, then the two-team league: its one round 3 is beyond it, the round stays.
+    dlg.roundSpinner()->setValue(3);
+    dlg.previousButton()->click();
+    EXPECT_EQ(dlg.leagueList()->currentText(), "Tweede");
+    EXPECT_EQ(dlg.roundSpinner()->value(), 3);
+    EXPECT_FALSE(dlg.slotControls(1).home->isVisibleTo(&dlg));
+    EXPECT_EQ(db.nAantalTeams, 2);
+
+    dlg.reject();
+    EXPECT_EQ(db.competities().recNo(), origRow);
+    EXPECT_EQ(db.nAantalTeams, 4);
+    EXPECT_EQ(db.sfile().path(), db.tablePath(QString::number(id)));
 }
