@@ -693,7 +693,7 @@ void applyProgramSettings(Database& db, bool readOnly)
 
 using namespace tablestore;
 
-bool tabellen(Database& db)
+bool tabellen(Database& db, const std::function<void(Database&)>& beforeTables)
 {
     if (!chooseDataFolder(db))
         return false;
@@ -704,6 +704,8 @@ bool tabellen(Database& db)
         showError(db, translate(db, QStringLiteral("The data folder is read-only:")) + QLatin1Char('\n')
                           + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
                           + translate(db, QStringLiteral("Nothing can be stored in it.")));
+    else if (beforeTables)
+        beforeTables(db);
 
     // The tables whose only exclusive step is their compaction are read and compacted side by
     // side first; each is then taken up in its turn. A read-only folder is read as found.

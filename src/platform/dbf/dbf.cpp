@@ -515,10 +515,16 @@ struct Table::Impl : detail::StoreView {
             computeKey(t, r, nk.data());
             if (std::memcmp(nk.data(), t.key(r), size_t(t.keyLen)) == 0)
                 continue;
+            // The record moves from its place to its new one; only the entries between the two
+            // shift (a change of key within a group of like keys moves little).
             const size_t pos = posOf(t, r);
-            t.sorted.erase(t.sorted.begin() + qsizetype(pos));
+            const size_t to = lowerBound(t, nk.data(), r);
+            const auto at = t.sorted.begin();
+            if (to > pos)
+                std::rotate(at + qsizetype(pos), at + qsizetype(pos) + 1, at + qsizetype(to));
+            else
+                std::rotate(at + qsizetype(to), at + qsizetype(pos), at + qsizetype(pos) + 1);
             std::memcpy(t.key(r), nk.data(), size_t(t.keyLen));
-            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
         }
     }
 
