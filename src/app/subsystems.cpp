@@ -14,6 +14,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "matchdetail/eventkindsdialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -98,6 +99,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
+    w->setEventKindEditor([&db, w] { detonderh(db, w); });
     openingChecks(*w, db);
     return w;
 }

@@ -1,10 +1,13 @@
 #include "poster.h"
 
+#include "base/datetext.h"
 #include "base/translate.h"
 #include "common/htmlentities.h"
 #include "common/pagewriter.h"
 #include "data/database.h"
 #include "data/logo.h"
+#include "matchdetail/lineup.h"
+#include "matchdetail/matchdetail.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +108,26 @@ QString pageLogo(Database& db, const QString& team)
     if (file.isEmpty())
         return {};
     return u"teams/"_s + QFileInfo(file).fileName();
+}
+
+MatchText matchText(Database& db, const matchdetail::Match& m)
+{
+    MatchText t;
+    t.home = m.cT1;
+    t.away = m.cT2;
+    t.score1 = m.score1;
+    t.score2 = m.score2;
+    t.date = datetext::longText(db, matchdetail::value(db, m, u"datum"_s).toDate());
+    t.aanvang = matchdetail::value(db, m, u"aanvang"_s).toString().trimmed();
+    t.referee = matchdetail::value(db, m, u"scheids"_s).toString().trimmed();
+    t.tekst = matchdetail::value(db, m, u"tekst"_s).toString();
+    t.location = {m.stadion, m.adres, m.plaats};
+    for (int side : {1, 2})
+        for (const lineup::Row& r : lineup::rows(db, m, side))
+            (side == 1 ? t.players1 : t.players2) << r.speler.trimmed();
+    t.logo1 = pageLogo(db, m.cT1);
+    t.logo2 = pageLogo(db, m.cT2);
+    return t;
 }
 
 QStringList uitvoer(Database& db, const Options& o, const MatchText& m)

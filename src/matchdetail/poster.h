@@ -9,6 +9,7 @@
 #include <array>
 
 class Database;
+namespace matchdetail { struct Match; }
 
 namespace poster {
 
@@ -59,6 +60,11 @@ struct MatchText {
     QString logo1, logo2;      // the logo's path as the page refers to it ("teams/ajax.png"), empty for none
     QString tekst;             // the report text
 };
+
+// The match as the window shows it now: names, scores, the stored date (program's date format),
+// kick-off and referee, the home club's location lines, both line-ups, the logos and the report
+// text. The pages put their own location lines and report text over it.
+MatchText matchText(Database& db, const matchdetail::Match& m);
 
 // The poster page's lines (`uitvoer`). Names, players, the referee and the location lines are
 // entity-encoded.
