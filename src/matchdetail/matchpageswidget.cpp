@@ -495,8 +495,8 @@ HistoryPage::HistoryPage(Database& db, const matchdetail::Match& m, const headto
     m_meetings->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_meetings->setSelectionMode(QAbstractItemView::SingleSelection);
     m_meetings->setColumnWidth(0, 85);
-    m_meetings->setColumnWidth(1, 200);
     m_meetings->setColumnWidth(2, 60);
+    m_meetings->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     for (int row = 0; row < int(h.curhis.size()); ++row) {
         const headtohead::Meeting& mt = h.curhis[size_t(row)];
         m_meetings->setItem(row, 0, item(datetext::longText(db, mt.hisdatum), mt.hisid, false));
