@@ -18,6 +18,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "matchdetail/eventkindsdialog.h"
 #include "persons/personspage.h"
 #include "schedules/rondedialog.h"
 #include "schedules/uitslagendialog.h"
@@ -131,6 +132,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     wireLeagueCommands(*w, db);
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
+    w->setEventKindEditor([&db, w] { detonderh(db, w); });
     openingChecks(*w, db);
     return w;
 }
