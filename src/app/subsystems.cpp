@@ -16,6 +16,7 @@
 #include "matchdetail/detailwindow.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
+#include "stats/statisticspage.h"
 
 #include <QWidget>
 
@@ -39,7 +40,7 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
-    Q_UNUSED(db);
+    addStatisticsPages(db, hooks);
     return hooks;
 }
 
