@@ -282,16 +282,22 @@ void GoalsCardsPage::maakgrid5()
             picture = kinds.pictureH;
         else
             picture = programPicture(m_db, rankings::pictureName(k));
-        QPixmap pixmap(picture);
-        if (!pixmap.isNull() && pixmap.height() > 16)
-            pixmap = pixmap.scaledToHeight(16, Qt::SmoothTransformation);
+        QPixmap pixmap = m_pictures.value(picture);
+        if (pixmap.isNull() && !picture.isEmpty()) {
+            pixmap = QPixmap(picture);
+            if (!pixmap.isNull() && pixmap.height() > 16)
+                pixmap = pixmap.scaledToHeight(16, Qt::SmoothTransformation);
+            m_pictures.insert(picture, pixmap);
+        }
         const QString caption = names[size_t(k)].plural + QStringLiteral(" (")
                                 + rankings::countText(ranking.shownHalves) + u')';
         m_models[size_t(k)]->reset(std::move(shown), caption, pixmap);
 
         QTableView* grid = m_grids[size_t(k)];
         QHeaderView* h = grid->horizontalHeader();
-        h->setStyleSheet(headerStyle);
+        // A style sheet is applied anew only when the colour changed: applying one costs.
+        if (h->styleSheet() != headerStyle)
+            h->setStyleSheet(headerStyle);
         h->setSectionResizeMode(0, QHeaderView::Stretch);
         h->setSectionResizeMode(1, QHeaderView::Fixed);
         h->resizeSection(1, kCountWidth);

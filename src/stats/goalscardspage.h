@@ -5,6 +5,8 @@
 
 #include "stats/rankings.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -69,5 +71,6 @@ private:
     std::array<QTableView*, rankings::kKinds> m_grids{};
     std::array<RankingModel*, rankings::kKinds> m_models{};
     rankings::Result m_result;
+    QHash<QString, QPixmap> m_pictures;  // the header pictures by path
     std::function<void(const DrillDown&)> m_open;
 };
