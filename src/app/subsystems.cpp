@@ -11,9 +11,18 @@
 #include "data/personfile.h"
 #include "data/tablestore.h"
 #include "league/newleaguedialog.h"
+#include "league/leagueorderdialog.h"
+#include "league/teamchange.h"
+#include "league/teamdialog.h"
+#include "league/teamnamesdialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "persons/personspage.h"
+#include "schedules/rondedialog.h"
+#include "schedules/uitslagendialog.h"
+#include "schedules/wedstrijdschemasdialog.h"
+#include "schedules/wijzigdatadialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
@@ -41,6 +50,10 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    hooks.persons = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new PersonsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
+    };
     return hooks;
 }
 
@@ -71,6 +84,25 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::Archive, [&db] { openarchief(db); });
     w.setCommand(C::LeagueToArchive, [&db] { naararchief(db); });
 
+    // The league's structure: its teams, their names, the order of the leagues. The page shown
+    // is activated again when the dialog closes; a new league name shows in the combo at once.
+    w.setCommand(C::AddTeam, [&w, &db] { nieuwteam(db, &w); });
+    w.setCommand(C::DeleteTeam, [&w, &db] { teamweg(db, &w); });
+    w.setCommand(C::EditTeamnames, [&w, &db] {
+        if (clubnamen(db, &w))
+            w.bindLeagueCombo();
+    });
+    w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
+}
+
+// The match schedule: round assignment, results per round, own templates, changing dates.
+void wireScheduleCommands(MainWindow& w, Database& db)
+{
+    using C = MainWindow::Command;
+    w.setCommand(C::ApplySchedule, [&w, &db] { ronde(db, &w); });
+    w.setCommand(C::InputResults, [&w, &db] { uitslagen(db, &w); });
+    w.setCommand(C::MatchSchedules, [&w, &db] { wedstrijdschemas(db, &w); });
+    w.setCommand(C::EditDates, [&w, &db] { wijzigdata(db, &w); });
 }
 
 // The steps of the main window's opening that look outward: the one-time offer to take over an
@@ -88,7 +120,8 @@ void openingChecks(MainWindow& w, Database& db)
 
 bool openTableStore(Database& db)
 {
-    return tabellen(db);
+    // A change of a league's teams that an interruption left unfinished is completed first.
+    return tabellen(db, teamchange::finishInterrupted);
 }
 
 QWidget* createMainWindow(Database& db, const QString& parambestand)
@@ -98,6 +131,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     openingChecks(*w, db);
     return w;

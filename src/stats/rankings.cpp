@@ -1,6 +1,6 @@
 #include "rankings.h"
 
-#include "base/globalsettings.h"
+#include "base/blanks.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 #include "platform/cp1252.h"
@@ -49,19 +49,10 @@ int compareStored(QStringView a, QStringView b)
     return 0;
 }
 
-QString chopTrailingBlanks(QString s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    s.truncate(n);
-    return s;
-}
-
 // A label or team text as a C(90) field keeps it.
 QString cut(const QString& s)
 {
-    return chopTrailingBlanks(s.left(kLabelWidth));
+    return trimTrailingBlanks(s.left(kLabelWidth));
 }
 
 // Whether `team` is one of the items of a cumulative team list, case ignored.

@@ -1,5 +1,6 @@
 #include "refereestats.h"
 
+#include "base/blanks.h"
 #include "data/database.h"
 #include "platform/dbf/dbf.h"
 
@@ -13,14 +14,6 @@ using namespace Qt::StringLiterals;
 namespace refereestats {
 
 namespace {
-
-QString chopTrailingBlanks(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == u' ')
-        --n;
-    return s.left(n);
-}
 
 // What the matches of one referee add up to.
 struct Sums {
@@ -58,7 +51,7 @@ std::vector<Row> compute(Database& db, int leagueId)
         const int fSoort = dreg.fieldIndex(u"soort"_s);
         for (int rec : dreg.recordsWithKeyPrefix(u"regidx"_s, leagueKey)) {
             const dbf::Row r = dreg.row(rec);
-            const QString soort = r.str(fSoort).trimmed();
+            const QString soort = trimBlanks(r.str(fSoort));
             if (soort.size() != 1)
                 continue;
             Counts& c = perMatch[qint64(r.num(fTeam1)) * 1000 + qint64(r.num(fTeam2))];
@@ -84,7 +77,7 @@ std::vector<Row> compute(Database& db, int leagueId)
         const int fCijfer = details.fieldIndex(u"arbcijfer"_s);
         for (int rec : details.recordsWithKeyPrefix(u"detidx"_s, leagueKey)) {
             const dbf::Row r = details.row(rec);
-            Sums& s = byReferee[chopTrailingBlanks(r.str(fScheids))];
+            Sums& s = byReferee[trimTrailingBlanks(r.str(fScheids))];
             ++s.matches;
             const double rating = fCijfer >= 0 ? r.num(fCijfer) : 0.0;
             s.ratingSum += rating;
@@ -118,7 +111,7 @@ std::vector<Row> compute(Database& db, int leagueId)
     }
     for (int rec : records) {
         const QString naam = arbiters.row(rec).str(fNaam);
-        const auto s = byReferee.constFind(chopTrailingBlanks(naam));
+        const auto s = byReferee.constFind(trimTrailingBlanks(naam));
         if (s == byReferee.constEnd() || s->matches == 0)
             continue;
         Row row;

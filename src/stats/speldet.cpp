@@ -1,6 +1,6 @@
 #include "speldet.h"
 
-#include "base/globalsettings.h"
+#include "base/blanks.h"
 #include "data/database.h"
 #include "mainwindow/settings/personcounts.h"
 #include "platform/dbf/dbf.h"
