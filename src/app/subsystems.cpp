@@ -26,6 +26,7 @@
 #include "schedules/wijzigdatadialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
+#include "stats/statisticspage.h"
 
 #include <QWidget>
 
@@ -49,6 +50,7 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
+    addStatisticsPages(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
