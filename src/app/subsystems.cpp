@@ -14,6 +14,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "online/ftpdialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -55,6 +56,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
+    // The online results input.
+    w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
