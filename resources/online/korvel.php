@@ -149,8 +149,9 @@ if (isset($_POST['save'])) {
     if (!is_string($_POST['token'] ?? null) || !hash_equals($token, $_POST['token'])) {
         $errors[] = 'token';
     }
-    $key = field('match', 40);
-    if (!isset($matches[$key])) {
+    $key = is_string($_POST['match'] ?? null) ? $_POST['match'] : '';
+    if (!preg_match('/^[0-9]{1,8}\|[0-9]{1,2}\|[0-9]{1,2}$/', $key) || !isset($matches[$key])) {
+        $key = '';
         $errors[] = $match;
     }
     $score = function (string $name) use (&$errors, $result): string {
@@ -209,25 +210,25 @@ if (isset($_POST['save'])) {
     if ($setdoel) {
         for ($i = 0; $i < EVENT_ROWS; $i++) {
             $kind = field("kind$i", 1);
-            $player = field("player$i", 80);
-            $minute = field("minute$i", 3);
-            if ($kind === '' && $player === '' && $minute === '') {
+            $who = field("player$i", 80);
+            $at = field("minute$i", 3);
+            if ($kind === '' && $who === '' && $at === '') {
                 continue;
             }
             $added = field("added$i", 2);
             $side = field("side$i", 1);
-            if ($setspeler != 1 && in_array($player, $playerList, true)) {
-                $player = preg_replace('/ \([^()]*\)$/', '', $player);
+            if ($setspeler != 1 && in_array($who, $playerList, true)) {
+                $who = preg_replace('/ \([^()]*\)$/', '', $who);
             } elseif ($setspeler == 0) {
                 $errors[] = $goalscards;
             }
-            $player = substr($player, 0, MAX_NAME);
-            if (!isset($kinds[$kind]) || !preg_match('/^[0-9]{1,3}$/', $minute) ||
-                !preg_match('/^[0-9]{0,2}$/', $added) || ($side !== '1' && $side !== '2') || $player === '') {
+            $who = substr($who, 0, MAX_NAME);
+            if (!isset($kinds[$kind]) || !preg_match('/^[0-9]{1,3}$/', $at) ||
+                !preg_match('/^[0-9]{0,2}$/', $added) || ($side !== '1' && $side !== '2') || $who === '') {
                 $errors[] = $goalscards;
                 continue;
             }
-            $events[] = $key . '|' . (int)$minute . '|' . $kind . '|' . $player . '|' . $side . '||' . (int)$added . "|\r\n";
+            $events[] = $key . '|' . (int)$at . '|' . $kind . '|' . $who . '|' . $side . '||' . (int)$added . "|\r\n";
         }
     }
     if ($errors) {
