@@ -219,7 +219,9 @@ FtpDownloadPage::FtpDownloadPage(Database& db, QWidget* parent) : QWidget(parent
     m_matches->setSelectionMode(QAbstractItemView::SingleSelection);
     m_matches->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_matches->verticalHeader()->hide();
-    m_matches->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_matches->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_matches->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_matches->horizontalHeader()->setSectionResizeMode(4, QHeaderView::ResizeToContents);
     colourHeads(db, m_matches);
     layout->addWidget(m_matches, 0, 0, 1, 2);
 
@@ -228,6 +230,7 @@ FtpDownloadPage::FtpDownloadPage(Database& db, QWidget* parent) : QWidget(parent
     m_events->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_events->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_events->verticalHeader()->hide();
+    m_events->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_events->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_events->setToolTip(txt(db, u"Verwijder met rechtermuisknop"_s));
     m_events->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -295,6 +298,7 @@ FtpDownloadPage::FtpDownloadPage(Database& db, QWidget* parent) : QWidget(parent
     buttons->addWidget(m_download);
     buttons->addWidget(m_process);
     layout->addLayout(buttons, 3, 0, 1, 4);
+    layout->setRowStretch(0, 1);
 
     connect(m_date, &QLineEdit::textEdited, this, &FtpDownloadPage::store);
     connect(m_time, &QLineEdit::textEdited, this, &FtpDownloadPage::store);
