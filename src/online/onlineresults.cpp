@@ -393,6 +393,32 @@ Offer readOffer(const QString& ftpFolder)
 
 // --- Checks ----------------------------------------------------------------------------
 
+namespace {
+
+// The events of each match key, by their places in the list.
+QHash<QString, QList<int>> eventsByKey(const QList<EventLine>& events)
+{
+    QHash<QString, QList<int>> out;
+    for (int i = 0; i < events.size(); ++i)
+        out[events[i].key()].append(i);
+    return out;
+}
+
+QPair<int, int> goalsOf(const QList<EventLine>& events, const QList<int>& which)
+{
+    int home = 0, away = 0;
+    for (int i : which) {
+        const EventLine& e = events[i];
+        if (isGoalFor(e, 1))
+            ++home;
+        else if (isGoalFor(e, 2))
+            ++away;
+    }
+    return {home, away};
+}
+
+}  // namespace
+
 QPair<int, int> goalCount(const QList<EventLine>& events, const QString& key)
 {
     int home = 0, away = 0;
@@ -425,11 +451,10 @@ void check(Database& db, Download& d, const Offer& offer)
                 kindNames.insert(letter, row.str(u"srtoms"_s).trimmed());
         }
     }
-    QHash<QString, int> eventCount;
+    const QHash<QString, QList<int>> byKey = eventsByKey(d.events);
     QSet<QString> unlisted;
     for (EventLine& e : d.events) {
         e.soort2 = kindNames.value(e.soort1);
-        ++eventCount[e.key()];
         if (offer.playersFromList && !offer.players.contains(e.speler.trimmed().toLower()))
             unlisted.insert(e.key());
     }
@@ -439,9 +464,11 @@ void check(Database& db, Download& d, const Offer& offer)
 
     for (MatchLine& m : d.matches) {
         const QString remark = m.remark;
+        const QString key = m.key();
+        const QList<int> events = byKey.value(key);
         m.foutje = kNoRemark;
-        m.regels = eventCount.value(m.key());
-        m.duplicate = keyCount.value(m.key()) > 1;
+        m.regels = int(events.size());
+        m.duplicate = keyCount.value(key) > 1;
 
         // 1. The league.
         const auto league = leagues.constFind(m.comp);
@@ -477,9 +504,9 @@ void check(Database& db, Download& d, const Offer& offer)
             refuse(u"A team cannot play against itself."_s);
         else if (m.uit > 25 && league->halfdubbel < 3)
             refuse(u"The league has no second part."_s);
-        if (!offer.keys.contains(m.key()))
+        if (!offer.keys.contains(key))
             refuse(u"This match was not offered for input."_s);
-        if (unlisted.contains(m.key()))
+        if (unlisted.contains(key))
             refuse(u"A player of the events is not in the list."_s);
         if (t && m.thuis >= 1 && m.thuis <= n) {
             m.thuisnaam = t->row(m.thuis).str(u"Team"_s).trimmed();
@@ -496,7 +523,7 @@ void check(Database& db, Download& d, const Offer& offer)
 
         // 3. The events.
         if (m.foutje < kFirstRefusal) {
-            const QPair<int, int> goals = goalCount(d.events, m.key());
+            const QPair<int, int> goals = goalsOf(d.events, events);
             if (m.voor.given && (goals.first != m.voor.value || goals.second != m.tegen.value))
                 m.foutje = kGoalsDiffer;
             if (goals.first > scoretext::kMaxGoals || goals.second > scoretext::kMaxGoals)
@@ -620,6 +647,7 @@ ProcessResult process(Database& db, Download& d, const QString& ftpFolder)
     CurrentLeague current(db);
     dbf::Table& details = db.details();
     dbf::Table& dreg = db.dreg();
+    const QHash<QString, QList<int>> byKey = eventsByKey(d.events);
     QSet<QString> eventsWritten;
     for (const MatchLine& m : d.matches) {
         if (!m.verwerk || m.foutje >= kFirstRefusal)
@@ -676,8 +704,9 @@ ProcessResult process(Database& db, Download& d, const QString& ftpFolder)
             if (replaceEvents)
                 for (int r : oldEvents)
                     dreg.deleteRecord(r);
-            for (const EventLine& e : d.events) {
-                if (e.removed || e.key() != m.key())
+            for (int i : byKey.value(m.key())) {
+                const EventLine& e = d.events[i];
+                if (e.removed)
                     continue;
                 matchevents::Event ev;
                 ev.minuut = e.minuut;
