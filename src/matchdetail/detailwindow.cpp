@@ -901,13 +901,13 @@ void DetailWindow::addPlayerFromPanel()
 {
     const bool active = m_panelActive->isChecked();
     const auto added = matchevents::addPlayer(m_db, m_panelName->text(), m_panelTeam->currentText(), active);
-    if (added.result != matchdetail::AddResult::Added)
+    if (added.outcome != persons::AddOutcome::Added)
         return;
     const QString name = m_panelName->text().trimmed().left(30);
     refreshPlayers();
     if (matchdetail::passes(activityOf(m_playerFilter), active ? 1 : 0)) {
         for (int i = 0; i < m_player->count(); ++i)
-            if (m_player->itemData(i).toInt() == added.rec)
+            if (m_player->itemData(i).toInt() == added.recNo)
                 m_player->setCurrentIndex(i);
     }
     m_playerPanel->hide();
@@ -917,7 +917,7 @@ void DetailWindow::addPlayerFromPanel()
 void DetailWindow::addRefereeFromPanel()
 {
     const auto result = matchdetail::addReferee(m_db, m_match, m_refName->text(), m_refActive->isChecked());
-    if (result != matchdetail::AddResult::Added && result != matchdetail::AddResult::Activated)
+    if (result.outcome != persons::AddOutcome::Added && result.outcome != persons::AddOutcome::Activated)
         return;
     refreshReferees();
     m_refPanel->hide();

@@ -83,16 +83,13 @@ void setPlayer(Database& db, const Match& m, const QList<Player>& listed, int re
 QString playerPhoto(Database& db, const Match& m, const QString& name);
 
 // --- The "Add player" panel ------------------------------------------------------------------
-struct AddedPlayer {
-    matchdetail::AddResult result = matchdetail::AddResult::Nothing;
-    int rec = 0;  // the new player's record (Added)
-};
-// OK of the panel. Nothing for an empty name. A player of that name (trimmed, cut to 30, case
-// ignored) already at the chosen team is refused ("Player already exists."), or, when inactive,
-// offered for activation. Every player of that name at another club is asked about in name order
-// (Yes, No, Cancel); all questions come first: Cancel changes nothing, otherwise the rows answered
-// Yes are deleted and the new row takes the fields of the last one answered Yes, then its name,
-// club, an empty photo and the activity.
-AddedPlayer addPlayer(Database& db, const QString& name, const QString& team, bool active);
+// OK of the panel, through the register's one add (persons::addPerson) in the panel's words.
+// Nothing for an empty name. A player of that name (case ignored) already at the chosen team is
+// refused ("Player already exists."), or, when inactive, offered for activation. Every player of
+// that name at another club is asked about in name order (Yes, No, Cancel); all questions come
+// first: Cancel changes nothing, otherwise the new row takes the fields of the last one answered
+// Yes, then its name, club, an empty photo and the activity, and the rows answered Yes are
+// deleted. The order of `spelers` (the player list's) stays.
+persons::AddResult addPlayer(Database& db, const QString& name, const QString& team, bool active);
 
 }  // namespace matchevents
