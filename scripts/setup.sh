@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libzip-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
   libcrypt-dev
-  python3-pyftpdlib python3-openssl python3-dbfread php-cli
+  python3-pyftpdlib python3-openssl python3-dbfread chromium php-cli
   xvfb xauth
 )
 

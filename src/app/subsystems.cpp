@@ -18,6 +18,7 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "matchdetail/eventkindsdialog.h"
 #include "online/ftpdialog.h"
 #include "persons/personspage.h"
 #include "schedules/rondedialog.h"
@@ -134,6 +135,7 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     wireLeagueCommands(*w, db);
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
+    w->setEventKindEditor([&db, w] { detonderh(db, w); });
     openingChecks(*w, db);
     return w;
 }
