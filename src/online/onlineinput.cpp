@@ -6,6 +6,7 @@
 #include "common/freeselection.h"
 #include "common/ftptransfer.h"
 #include "data/database.h"
+#include "data/leaguewalk.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "platform/cp1252.h"
@@ -80,32 +81,6 @@ bool wordsMatch(const QString& name, const QStringList& words, bool all)
     }
     return all;
 }
-
-// The current league's place, put back when the walk is done.
-class LeagueGuard {
-public:
-    explicit LeagueGuard(Database& db) : m_db(db), m_rec(db.competities().recNo()) {}
-    ~LeagueGuard()
-    {
-        try {
-            dbf::Table& list = m_db.competities();
-            if (m_rec >= 1 && m_rec <= list.recCount())
-                list.go(m_rec);
-            const int id = m_db.currentLeagueId();
-            const QString file = id > 0 && tablestore::tableExists(m_db, QString::number(id))
-                                     ? QString::number(id)
-                                     : tabledefs::dummy().file;
-            dbf::Table& t = m_db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(m_db, file),
-                                           tabledefs::kSlotLeague);
-            m_db.nAantalTeams = id > 0 ? t.recCount() : 0;
-        } catch (...) {
-        }
-    }
-
-private:
-    Database& m_db;
-    int m_rec;
-};
 
 }  // namespace
 
@@ -310,7 +285,7 @@ QList<League> chosenLeagues(Database& db, const UploadOptions& o, const QStringL
 
 QByteArray inputKvl(Database& db, const UploadOptions& o, const QList<League>& leagues)
 {
-    LeagueGuard guard(db);
+    const leaguewalk::ListGuard guard(db);
     QString out;
     for (const League& l : leagues) {
         if (!tablestore::tableExists(db, QString::number(l.nId)))

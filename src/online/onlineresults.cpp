@@ -8,6 +8,7 @@
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/ftpaccount.h"
+#include "data/leaguewalk.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
 #include "mainwindow/results/resultentry.h"
@@ -58,38 +59,14 @@ bool validKickoff(const QString& t)
     return v && *v / 100 < 24 && *v % 100 < 60;
 }
 
-// The current league's place, put back on every path.
+// The league tables opened as `sfile` one after the other; the open list, its pointer and the
+// current league's table are put back on every path.
 class CurrentLeague {
 public:
-    explicit CurrentLeague(Database& db) : m_db(db)
-    {
-        if (db.isOpen(u"competities"_s))
-            m_rec = db.competities().recNo();
-    }
-    ~CurrentLeague()
-    {
-        try {
-            restore();
-        } catch (...) {
-        }
-    }
+    explicit CurrentLeague(Database& db) : m_db(db), m_guard(db) {}
     void restore()
     {
-        if (!m_db.isOpen(u"competities"_s))
-            return;
-        dbf::Table& list = m_db.competities();
-        if (m_rec >= 1 && m_rec <= list.recCount())
-            list.go(m_rec);
-        const int id = m_db.currentLeagueId();
-        if (id > 0 && tablestore::tableExists(m_db, QString::number(id))) {
-            dbf::Table& t = m_db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(m_db, QString::number(id)),
-                                           tabledefs::kSlotLeague);
-            m_db.nAantalTeams = t.recCount();
-        } else {
-            m_db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(m_db, tabledefs::dummy().file),
-                           tabledefs::kSlotLeague);
-            m_db.nAantalTeams = 0;
-        }
+        m_guard.restore();
         m_openId = -1;
     }
     // The league's team table open as `sfile`; null when it has no table file.
@@ -97,16 +74,16 @@ public:
     {
         if (id == m_openId)
             return &m_db.sfile();
-        if (id <= 0 || !tablestore::tableExists(m_db, QString::number(id)))
+        const QString file = id > 0 ? leaguewalk::leagueTableFile(m_db, id) : QString();
+        if (file.isEmpty())
             return nullptr;
         m_openId = id;
-        return &m_db.openTable(tabledefs::kLeagueOpenName, tablestore::tableFile(m_db, QString::number(id)),
-                               tabledefs::kSlotLeague);
+        return &m_db.openTable(tabledefs::kLeagueOpenName, file, tabledefs::kSlotLeague);
     }
 
 private:
     Database& m_db;
-    int m_rec = 0;
+    leaguewalk::ListGuard m_guard;
     int m_openId = -1;
 };
 
@@ -120,24 +97,9 @@ struct LeagueInfo {
 QHash<int, LeagueInfo> leagueIndex(Database& db)
 {
     QHash<int, LeagueInfo> out;
-    auto take = [&out](const dbf::Table& list) {
-        list.scan([&out](const dbf::Row& r) {
-            const int id = r.integer(u"nId"_s);
-            if (id > 0 && !out.contains(id))
-                out.insert(id, {r.str(u"cNaam"_s).trimmed(), 1, 1});
-        });
-    };
-    if (db.isOpen(u"competities"_s))
-        take(db.competities());
-    const QString other = db.bArchief ? tabledefs::competities().file : tabledefs::archief().file;
-    if (tablestore::tableExists(db, other)) {
-        try {
-            const auto t = dbf::Table::open(tablestore::tableFile(db, other));
-            take(*t);
-        } catch (const dbf::Error&) {
-            // A damaged other list only means its leagues are not found.
-        }
-    }
+    for (const leaguewalk::League& l : leaguewalk::leagues(db))
+        if (l.id > 0 && !out.contains(l.id))
+            out.insert(l.id, {l.name.trimmed(), 1, 1});
     for (auto it = out.begin(); it != out.end(); ++it) {
         if (db.goLeagueRow(it.key())) {
             const dbf::Table& init = db.initfile();
