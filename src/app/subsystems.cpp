@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
 #include "matchdetail/eventkindsdialog.h"
+#include "online/ftpdialog.h"
 #include "persons/personspage.h"
 #include "schedules/rondedialog.h"
 #include "schedules/uitslagendialog.h"
@@ -70,6 +71,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
+    // The online results input.
+    w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
