@@ -92,6 +92,19 @@ std::vector<Event> events(Database& db, const Match& m)
     return list;
 }
 
+QString kindPicture(const Database& db, const QString& letter, const QString& pictureG, const QString& pictureH)
+{
+    static const char* const files[] = {"doelpunt.bmp", "eigendoelpunt.bmp", "gelekaart.bmp", "strafschopmis.bmp",
+                                        "rodekaart.bmp", "strafschop.bmp"};
+    const QChar c = letter.trimmed().isEmpty() ? QLatin1Char('A') : letter.trimmed().at(0);
+    if (c == QLatin1Char('G'))
+        return pictureG;
+    if (c == QLatin1Char('H'))
+        return pictureH;
+    const int k = c >= QLatin1Char('A') && c <= QLatin1Char('F') ? c.unicode() - 'A' : 0;
+    return programPicture(db, QString::fromLatin1(files[k]));
+}
+
 QList<Kind> kinds(Database& db)
 {
     QList<Kind> list;

@@ -76,6 +76,10 @@ bool setAddedMinutes(Database& db, int rec, const QString& typed);
 void setKind(Database& db, int rec, const QString& letter);
 void setPlayer(Database& db, const Match& m, const QList<Player>& listed, int rec, const QString& player);
 
+// The picture of an event kind's letter: A to F the program's own, G and H the given pictures
+// (the kinds' own or their defaults); an empty or unknown letter shows A's.
+QString kindPicture(const Database& db, const QString& letter, const QString& pictureG, const QString& pictureH);
+
 // The photo of a listed player (the person-photo rule), the placeholder for none.
 QString playerPhoto(Database& db, const Match& m, const QString& name);
 
