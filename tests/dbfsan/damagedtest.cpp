@@ -260,6 +260,70 @@ TEST_F(Damaged, RecordOfAnAppendCutShortIsLeftOut)
     EXPECT_EQ(readFile(dbfPath), d);
 }
 
+// An append of many records (here records 17 to 20 of the fixture) cut short at each of its
+// writes leaves none of them; the file is not touched until the next append, which leaves no
+// bytes behind its end mark. A record beginning with the end mark where no append of many was
+// under way is damage.
+TEST_F(Damaged, RecordsOfAnAppendOfManyCutShortAreLeftOut)
+{
+    const qint64 start = headerLen + qint64(recLen) * 16;
+    QByteArray named = dbf;
+    putLe32(named, 20, 17);  // the header names record 17 as the first of an append of many
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    for (const qint64 cut : {qint64(10), qint64(recLen) * 2 + 5, qint64(recLen) * 4 - 1, qint64(recLen) * 4}) {
+        // Killed while the records were written: the old end mark still stands in front of them.
+        QByteArray d = named.left(start) + '\x1A' + named.mid(start + 1, cut);
+        putLe32(d, 4, 16);
+        cases.push_back({"killed in the records' write", d});
+    }
+    {
+        QByteArray d = named;
+        d[start] = '\x1A';  // the count is written, the first record's first byte is not
+        cases.push_back({"killed after the count", d});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.bytes.size());
+        writeFile(dbfPath, c.bytes);
+        {
+            auto t = Table::open(dbfPath);
+            ASSERT_EQ(t->recCount(), 16);
+            EXPECT_EQ(t->row(16).str("naam"), "team 16");
+        }
+        EXPECT_EQ(readFile(dbfPath), c.bytes);
+        auto t = Table::open(dbfPath);
+        EXPECT_EQ(t->appendRows({{{"competitie", 98}, {"naam", "nieuw 1"}}, {{"competitie", 99}, {"naam", "nieuw 2"}}}),
+                  17);
+        t.reset();
+        t = Table::open(dbfPath);
+        ASSERT_EQ(t->recCount(), 18);
+        EXPECT_EQ(t->row(16).str("verslag"), QString("verslag %1 ").repeated(48));
+        EXPECT_EQ(t->row(17).str("naam"), "nieuw 1");
+        EXPECT_EQ(t->row(18).integer("competitie"), 99);
+        EXPECT_EQ(t->row(18).str("verslag"), "");
+        EXPECT_EQ(readFile(dbfPath).size(), headerLen + recLen * 18 + 1);
+    }
+
+    QByteArray unnamed = dbf;
+    unnamed[start] = '\x1A';
+    writeFile(dbfPath, unnamed);
+    expectError(dbfPath, "a record before the last beginning with the end mark");
+    QByteArray laterDamaged = named;
+    laterDamaged[start] = '\x1A';
+    laterDamaged[start + recLen * 2] = 'x';
+    writeFile(dbfPath, laterDamaged);
+    expectError(dbfPath, "a record after the named one neither blank nor deleted");
+    QByteArray tooMany = named.left(start) + '\x1A' + named.mid(start + 1, recLen * 3);
+    putLe32(tooMany, 4, 16);
+    tooMany[start] = ' ';
+    writeFile(dbfPath, tooMany);
+    expectError(dbfPath, "records past the count without the end mark in front of them");
+}
+
 // A memo file whose next free block lies past its end is refused before anything is written,
 // so no write makes a file with a hole (a sparse file of many GiB once).
 TEST_F(Damaged, NoMemoWriteGoesPastTheEndOfTheMemoFile)

@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/uio.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -560,6 +561,21 @@ void Store::recoverInterruptedRewrite(const QString& dbfPath, const QString& mem
     }
 }
 
+// Whether the counted records from `first` on (which begins with the end mark) are an append cut
+// short after its count: the last record alone, or the records of an append of many that the
+// header names, all beginning as a record does, with the end mark behind the last one.
+static bool endsWithAppendCutShort(const Store& s, int first, bool endMarkFollows)
+{
+    if (first == s.nrec)
+        return true;
+    if (quint32(first) != s.appendFrom || !endMarkFollows)
+        return false;
+    for (int r = first + 1; r <= s.nrec; ++r)
+        if (*s.rec(r) != ' ' && *s.rec(r) != '*')
+            return false;
+    return true;
+}
+
 std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
 {
     const QString actual = findFile(requested);
@@ -594,16 +610,19 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     s->data = QByteArray(recBytes, Qt::Uninitialized);
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
-    if (s->nrec > 0 && *s->rec(s->nrec) == '\x1A') {
-        // An append cut short after its count: the record is not there yet.
-        --s->nrec;
-        s->data.truncate(qsizetype(s->nrec) * s->recLen);
-    }
+    char afterRecords = 0;
+    if (fileSize > s->headerLen + recBytes)
+        readAt(s->fd, &afterRecords, 1, s->headerLen + recBytes, actual);
     for (int r = 1; r <= s->nrec; ++r) {
         const char flag = *s->rec(r);
-        if (flag == '*')
+        if (flag == '*') {
             ++s->ndeleted;
-        else if (flag != ' ')
+        } else if (flag == '\x1A' && endsWithAppendCutShort(*s, r, afterRecords == '\x1A')) {
+            // An append cut short after its count: its records are not there yet.
+            s->nrec = r - 1;
+            s->data.truncate(qsizetype(s->nrec) * s->recLen);
+            s->bytesPastEnd = true;
+        } else if (flag != ' ')
             s->fail(QStringLiteral("Record %1 does not begin where the header says (its first byte is 0x%2): "
                                    "the records are out of line.")
                         .arg(r)
@@ -660,6 +679,7 @@ void Store::parseHeader(const QByteArray& head, qint64 fileSize)
     headerLen = le16(h + 8);
     recLen = le16(h + 10);
     stamp = le32(h + 16);
+    appendFrom = le32(h + 20);
     flags = quint8(h[28]);
     codePage = quint8(h[29]);
     if (headerLen < 33)
@@ -717,8 +737,12 @@ void Store::parseHeader(const QByteArray& head, qint64 fileSize)
         fail(QStringLiteral("The file is cut short: the header counts %1 records, the file holds %2.")
                  .arg(count).arg((fileSize - headerLen) / recLen));
     // After the counted records: the end mark, and at most one record of an append that was cut
-    // short before its count was written.
-    if (fileSize - needed > qint64(recLen) + 1)
+    // short before its count was written (more when the end mark still stands right after the
+    // counted records: an append of many records; openFile looks at that byte).
+    bytesPastEnd = fileSize - needed > 1;
+    char next = 0;
+    if (fileSize - needed > qint64(recLen) + 1
+        && (fd < 0 || readAt(fd, &next, 1, needed, path) != 1 || next != '\x1A'))
         fail(QStringLiteral("The header counts %1 records, but the file holds %2: the count is damaged. "
                             "The table is left as it is.")
                  .arg(count).arg((fileSize - headerLen) / recLen));
@@ -1283,6 +1307,30 @@ void Store::blankRecord(char* r) const
 // ------------------------------------------------------------------------------------------
 // Writing through
 
+void Store::pwritevAll(int f, struct iovec* parts, int count, qint64 at, const QString& file) const
+{
+    while (count > 0) {
+        const ssize_t w = ::pwritev(f, parts, count, at);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
+        }
+        at += w;
+        // Past the parts written whole; one written in part goes on from where it stopped.
+        size_t left = size_t(w);
+        while (count > 0 && left >= parts->iov_len) {
+            left -= parts->iov_len;
+            ++parts;
+            --count;
+        }
+        if (count > 0) {
+            parts->iov_base = static_cast<char*>(parts->iov_base) + left;
+            parts->iov_len -= left;
+        }
+    }
+}
+
 void Store::pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const
 {
     while (n > 0) {
@@ -1387,37 +1435,61 @@ void Store::writeRecord(int recNo, const char* bytes)
     touchHeader(false);
 }
 
-int Store::appendRecord(const char* bytes)
+int Store::appendRecord(const char* bytes) { return appendRecords(bytes, 1); }
+
+int Store::appendRecords(const char* bytes, int count)
 {
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
-    if (nrec == std::numeric_limits<int>::max() - 1)
+    if (count < 1)
+        return nrec + 1;
+    if (nrec > std::numeric_limits<int>::max() - 1 - count)
         fail(QStringLiteral("The table is full."));
     notifyBeforeChange();
     const qint64 at = headerLen + qint64(nrec) * recLen;
-    if (fd >= 0) {
-        // Three writes, so that a crash between any two leaves a table that every reader
-        // (by the count or by the end mark) reads alike: the record after its first byte with a
-        // new end mark behind it (the old end mark stays in front of it); the count with the
-        // date; then the record's first byte over the old end mark. A counted last record that
-        // still begins with the end mark is an append cut short: an open leaves it out.
-        appendBuf.resize(recLen);
-        std::memcpy(appendBuf.data(), bytes + 1, size_t(recLen - 1));
-        appendBuf[recLen - 1] = '\x1A';
-        pwriteAll(fd, appendBuf.constData(), recLen, at + 1, path);
-    }
+    const qsizetype n = qsizetype(count) * recLen;
     // Grown in place (resize may move the block without copying it); append would copy every
     // record to a new block whenever the table outgrows its room.
     const qsizetype end = data.size();
-    data.resize(end + recLen);
-    std::memcpy(data.data() + end, bytes, size_t(recLen));
-    ++nrec;
-    if (bytes[0] == '*')
-        ++ndeleted;
+    data.resize(end + n);
+    std::memcpy(data.data() + end, bytes, size_t(n));
+    if (fd >= 0) {
+        // Three writes however many records there are, so that a crash between any two leaves
+        // a table that every reader (by the count or by the end mark) reads alike: the records
+        // after the first one's first byte with a new end mark behind them (the old end mark
+        // stays in front of them); the count with the date; then the first record's first byte
+        // over the old end mark. A counted last record that still begins with the end mark is
+        // an append cut short: an open leaves it out. Of many records, the first one's number
+        // goes into the header first (a field no reader uses), so that an open leaves out that
+        // record and the ones after it when it still begins with the end mark, and a record of
+        // a damaged file that begins so is still taken for damage.
+        try {
+            if (count > 1 && appendFrom != quint32(nrec + 1)) {
+                char from[4];
+                putLe32(from, quint32(nrec + 1));
+                pwriteAll(fd, from, 4, 20, path);
+                appendFrom = quint32(nrec + 1);
+            }
+            char mark = '\x1A';
+            struct iovec parts[2] = {{data.data() + end + 1, size_t(n - 1)}, {&mark, 1}};
+            pwritevAll(fd, parts, 2, at + 1, path);
+        } catch (...) {
+            data.truncate(end);
+            throw;
+        }
+        // Bytes past the new end mark (an append cut short before its count, longer than this
+        // one) are cut off, so the file ends at its end mark again.
+        if (bytesPastEnd && ::ftruncate(fd, at + n + 1) == 0)
+            bytesPastEnd = false;
+    }
+    nrec += count;
+    for (int k = 0; k < count; ++k)
+        if (bytes[qsizetype(k) * recLen] == '*')
+            ++ndeleted;
     touchHeader(true);
     if (fd >= 0)
         pwriteAll(fd, bytes, 1, at, path);
-    return nrec;
+    return nrec - count + 1;
 }
 
 void Store::setDeleted(int recNo, bool del)
@@ -1710,6 +1782,8 @@ void Store::adopt(Store& o)
     nextBlock = o.nextBlock;
     memo.swap(o.memo);
     stamp = o.stamp;
+    appendFrom = o.appendFrom;
+    bytesPastEnd = o.bytesPastEnd;
 }
 
 void Store::copyTo(const QString& requested, const std::vector<int>& records) const

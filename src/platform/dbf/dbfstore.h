@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+struct iovec;
+
 namespace dbf::detail {
 
 enum class MemoKind { None, Fpt, Dbt3, Dbt4 };
@@ -83,6 +85,8 @@ public:
     QByteArray data;  // recCount * recLen bytes
     int nrec = 0;
     int ndeleted = 0;
+    // The first record of the latest append of many records, as the header holds it (0: none).
+    quint32 appendFrom = 0;
     const char* rec(int recNo) const { return data.constData() + qsizetype(recNo - 1) * recLen; }
 
     // --- Memo ---
@@ -110,6 +114,8 @@ public:
     // --- Writing through ---
     void writeRecord(int recNo, const char* bytes);  // existing record
     int appendRecord(const char* bytes);             // returns its number
+    // `count` records (count * recLen bytes) in three writes; returns the first one's number.
+    int appendRecords(const char* bytes, int count);
     void setDeleted(int recNo, bool deleted);
     void zap();
     // Rewrites the table with a new field list. For every kept record (in the order of
@@ -134,7 +140,9 @@ private:
     int memoFd = -1;
     QString registryKey;
     quint32 stamp = 0;
-    QByteArray appendBuf;  // record + end mark of an append, kept between appends
+    // The file holds bytes past its end mark (an append cut short before its count): the next
+    // append cuts them off.
+    bool bytesPastEnd = false;
 
     void setSchema(const Schema& s);
     void parseHeader(const QByteArray& head, qint64 fileSize);
@@ -145,6 +153,7 @@ private:
     quint32 writeMemo(const QByteArray& text, char blockType);
     void touchHeader(bool countChanged);
     void pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const;
+    void pwritevAll(int f, struct iovec* parts, int count, qint64 at, const QString& file) const;
     void lock(int f, OpenMode mode, const QString& file);
     static void recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp);
     static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
