@@ -506,9 +506,19 @@ static qint64 readAt(int f, char* buf, qint64 size, qint64 at, const QString& fi
     return done;
 }
 
-static QByteArray readAll(int f, qint64 size, const QString& file)
+// Room kept behind the records of a table (or its memo file) as it is read or rewritten, so
+// that its first appends need not move the block.
+static qsizetype spareRoom(qsizetype bytes)
 {
-    QByteArray buf(size, Qt::Uninitialized);
+    return std::min<qsizetype>(bytes / 16, 16 << 20);
+}
+
+// The first `size` bytes of the file; `spare` bytes of room behind them.
+static QByteArray readAll(int f, qint64 size, const QString& file, qsizetype spare = 0)
+{
+    QByteArray buf;
+    buf.reserve(size + spare);
+    buf.resize(size);
     buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
@@ -607,7 +617,8 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
     s->parseHeader(head, fileSize);
     const qint64 recBytes = qint64(s->nrec) * s->recLen;
-    s->data = QByteArray(recBytes, Qt::Uninitialized);
+    s->data.reserve(recBytes + spareRoom(recBytes));
+    s->data.resize(recBytes);
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
     char afterRecords = 0;
@@ -652,7 +663,7 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         struct stat ms{};
         if (::fstat(s->memoFd, &ms) != 0)
             throw Error(memoFile, QStringLiteral("The memo file cannot be read: %1").arg(sysError(errno)));
-        s->memo = readAll(s->memoFd, ms.st_size, memoFile);
+        s->memo = readAll(s->memoFd, ms.st_size, memoFile, spareRoom(ms.st_size));
         s->loadMemo();
     }
 
@@ -1715,16 +1726,22 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
         t->flags = quint8((flags & ~0x02) | (t->hasMemoFields() ? 0x02 : 0x00)) & quint8(~0x01);
     else
         t->flags = 0;
-    t->data.reserve(qsizetype(records.size()) * t->recLen);
-    QByteArray buf(t->recLen, ' ');
+    // The new memo file holds at most what the old one does.
+    if (t->memoKind != MemoKind::None)
+        t->memo.reserve(std::max(memo.size(), t->memo.size()) + spareRoom(memo.size()));
+    // Each record is filled in its place in the new block, with room to grow behind them.
+    const qsizetype bytes = qsizetype(records.size()) * t->recLen;
+    t->data.reserve(bytes + spareRoom(bytes));
+    t->data.resize(bytes);
+    char* out = t->data.data();
     for (int r : records) {
-        std::memset(buf.data(), ' ', size_t(t->recLen));
-        buf[0] = *rec(r);
-        fill(*t, buf.data(), r);
-        t->data.append(buf);
+        std::memset(out, ' ', size_t(t->recLen));
+        out[0] = *rec(r);
+        fill(*t, out, r);
         ++t->nrec;
-        if (buf[0] == '*')
+        if (out[0] == '*')
             ++t->ndeleted;
+        out += t->recLen;
     }
     if (fd >= 0) {
         // No other program may hold the file while it is replaced.
