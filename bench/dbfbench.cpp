@@ -2,9 +2,14 @@
 // open and load, a full scan reading every field, seek by the match key, a replace written
 // through, pack, and a tag over 1,000,000 keys. The same run times Debian's dbfread reading the
 // same file and the plain read of the files' bytes, and prints the ratios.
+// The load in a loop gets the memory the previous round freed; the first open of a table in a
+// fresh process (this program started again with --first-open) takes its memory from the
+// system, as the program's start does.
 #include "platform/dbf/dbf.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -183,6 +188,40 @@ void BM_LoadAndScan(benchmark::State& state)
 }
 BENCHMARK(BM_LoadAndScan)->Unit(benchmark::kMillisecond);
 
+// One open of the table, and a scan of it, in a fresh process: prints both times in ms.
+int firstOpen(const QString& path)
+{
+    QElapsedTimer clock;
+    clock.start();
+    auto t = Table::open(path);
+    const qint64 open = clock.nsecsElapsed();
+    benchmark::DoNotOptimize(scanAll(*t));
+    const qint64 scan = clock.nsecsElapsed() - open;
+    std::printf("%.3f %.3f %d\n", open / 1e6, scan / 1e6, t->recCount());
+    return 0;
+}
+
+// The first open (and the first open with a scan) of the table in a fresh process.
+void firstInFreshProcess(benchmark::State& state, bool withScan)
+{
+    for (auto _ : state) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {"--first-open", data().path});
+        p.waitForFinished(600000);
+        const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+        if (p.exitCode() != 0 || out.size() != 3 || out[2].toInt() != kRows) {
+            state.SkipWithError("the fresh process failed");
+            return;
+        }
+        const double ms = out[0].toDouble() + (withScan ? out[1].toDouble() : 0.0);
+        state.SetIterationTime(ms / 1e3);
+    }
+}
+void BM_FirstOpen(benchmark::State& state) { firstInFreshProcess(state, false); }
+BENCHMARK(BM_FirstOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+void BM_FirstOpenAndScan(benchmark::State& state) { firstInFreshProcess(state, true); }
+BENCHMARK(BM_FirstOpenAndScan)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+
 // dbfread loading the same table with its memo texts, timed inside Python (start-up excluded).
 void BM_DbfreadLoad(benchmark::State& state)
 {
@@ -353,6 +392,9 @@ public:
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--first-open")
+        return firstOpen(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -370,13 +412,19 @@ int main(int argc, char** argv)
     const double raw = get("BM_RawRead"), loadScan = get("BM_LoadAndScan"), dbfread = get("BM_DbfreadLoad");
     const double load = get("BM_OpenLoad"), replace = get("BM_Replace"), tag = get("BM_TagMatchKey1M");
     const double lowerTag = get("BM_TagLowerName1M"), append = get("BM_Append");
+    const double firstOpen = get("BM_FirstOpen"), firstOpenScan = get("BM_FirstOpenAndScan");
     std::printf("\nSummary (aims in brackets)\n");
     if (raw > 0 && load > 0)
         std::printf("  load alone %.1f ms = %.1f x the raw read\n", load, load / raw);
+    if (raw > 0 && firstOpen > 0)
+        std::printf("  first open in a fresh process %.1f ms = %.1f x the raw read\n", firstOpen, firstOpen / raw);
     if (raw > 0 && loadScan > 0)
-        std::printf("  load + scan %.1f ms = %.1f x the raw read of %.1f ms   [<= 4 x]\n", loadScan, loadScan / raw, raw);
+        std::printf("  load + scan %.1f ms = %.1f x the raw read of %.1f ms   [<= 6 x]\n", loadScan, loadScan / raw, raw);
+    if (raw > 0 && firstOpenScan > 0)
+        std::printf("  first open + scan in a fresh process %.1f ms = %.1f x the raw read   [<= 6 x]\n", firstOpenScan,
+                    firstOpenScan / raw);
     if (dbfread > 0 && loadScan > 0)
-        std::printf("  dbfread %.0f ms = %.0f x our load + scan               [>= 20 x]\n", dbfread, dbfread / loadScan);
+        std::printf("  dbfread %.0f ms = %.0f x our load + scan               [>= 50 x]\n", dbfread, dbfread / loadScan);
     if (replace > 0)
         std::printf("  replace written through %.1f us                        [< 50 us]\n", replace * 1e3);
     if (append > 0)

@@ -4,7 +4,8 @@
 // generated referees, managers, squads, match events and line-ups. Used by gendata and by the
 // start-up benchmark; later benchmarks reuse it.
 //
-// About 300 leagues, 110,000 matches, 1,000,000 events and 2,000,000 line-up rows.
+// About 300 leagues, 110,000 matches, 1,000,000 events, 2,000,000 line-up rows and 20,000
+// players in the register.
 #include "base/scoretext.h"
 #include "buildinfo.h"
 #include "data/leaguelists.h"
@@ -37,6 +38,9 @@ struct Options {
     int activeLeagues = 33;       // the most recent ones; the rest is archived
     int lineupPercent = 65;       // share of the matches that have line-ups
     int squad = 25;               // players per team and era
+    // Further players per team and era in the register only (reserves, who play no match), so
+    // that the players register holds about 20,000 persons.
+    int reserves = 5;
     unsigned seed = 20240811;
 };
 
@@ -182,6 +186,8 @@ inline Stats generate(const QString& folder, const QString& fixtures, const Opti
     QDir().mkpath(folder);
     std::mt19937 rng(o.seed);
     auto rnd = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    // The reserves draw from their own sequence, so the rest of the folder is as without them.
+    std::mt19937 reserveRng(o.seed + 1);
 
     Stats st;
     auto details = dbf::Table::createTemporary(tabledefs::details().fields);
@@ -232,6 +238,18 @@ inline Stats generate(const QString& folder, const QString& fixtures, const Opti
                               {"waarde", rnd(1, 400) * 50000},
                               {"positie", detail::positions()[i == 0 ? 0 : 1 + i % 3]},
                               {"actief", era == 0 ? 1 : 0}});
+            ++st.players;
+        }
+        QStringList registered = names;  // the squad that plays stays as it is
+        for (int i = 0, made = 0; made < o.reserves && i < 100 * o.reserves; ++i) {
+            const QString n = personName(quint32(reserveRng()));
+            if (registered.contains(n))
+                continue;
+            registered << n;
+            spelersT->append({{"club", team}, {"naam", n},
+                              {"geboorte", QDate(2024 - era * 4 - 18 - int(reserveRng() % 8), 1 + int(reserveRng() % 12), 1 + int(reserveRng() % 28))},
+                              {"positie", detail::positions()[1 + made % 3]}, {"actief", era == 0 ? 1 : 0}});
+            ++made;
             ++st.players;
         }
         trainersT->append({{"naam", personName(rng())}, {"club", team}, {"actief", era == 0 ? 1 : 0}});

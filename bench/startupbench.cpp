@@ -1,5 +1,5 @@
 // Start-up of the table store on a large data folder, with no deleted rows and with 1% of the
-// rows of every compacted table deleted.
+// rows of the match tables deleted.
 //   startupbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables. Reports the time of one start-up and, from a separate run of a single
@@ -19,27 +19,27 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
 QString g_folder;
 QString g_self;
 
-bool isLeagueTable(const QString& base)
-{
-    bool numeric = false;
-    base.toInt(&numeric);
-    return numeric;
-}
+// The tables of a match's details. The settings table (whose first row holds the program-wide
+// settings) and the league lists are left alone: without the program-wide row, or with a league
+// list that lost its rows, the program would stop at a question before its window.
+const char* const kMatchTables[] = {"details", "detailsreg", "detailsspe", "media"};
 
-// Marks every 100th row deleted in the files of the tables that the start-up compacts.
+// Marks every 100th row of the match tables deleted, from record 50 on.
 qint64 deleteOnePercent(const QString& folder)
 {
     qint64 marked = 0;
     for (const QFileInfo& fi : QDir(folder).entryInfoList({"*.dbf"}, QDir::Files)) {
         const QString base = fi.completeBaseName().toLower();
-        if (isLeagueTable(base) || base == "schema" || base == "dummy")
+        if (std::find(std::begin(kMatchTables), std::end(kMatchTables), base) == std::end(kMatchTables))
             continue;
         QFile f(fi.filePath());
         if (!f.open(QIODevice::ReadWrite))
@@ -50,7 +50,7 @@ qint64 deleteOnePercent(const QString& folder)
         const auto u = [&](int at) { return quint32(quint8(h[at])); };
         const quint32 n = u(4) | u(5) << 8 | u(6) << 16 | u(7) << 24;
         const quint32 headerLen = u(8) | u(9) << 8, recLen = u(10) | u(11) << 8;
-        for (quint32 r = 0; r < n; r += 100) {
+        for (quint32 r = 49; r < n; r += 100) {  // record r + 1
             f.seek(qint64(headerLen) + qint64(r) * recLen);
             f.write("*", 1);
             ++marked;

@@ -11,9 +11,14 @@
 #include "data/personfile.h"
 #include "data/tablestore.h"
 #include "league/newleaguedialog.h"
+#include "league/leagueorderdialog.h"
+#include "league/teamchange.h"
+#include "league/teamdialog.h"
+#include "league/teamnamesdialog.h"
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "persons/personspage.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -39,7 +44,10 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
-    Q_UNUSED(db);
+    hooks.persons = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new PersonsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
+    };
     return hooks;
 }
 
@@ -70,6 +78,15 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::Archive, [&db] { openarchief(db); });
     w.setCommand(C::LeagueToArchive, [&db] { naararchief(db); });
 
+    // The league's structure: its teams, their names, the order of the leagues. The page shown
+    // is activated again when the dialog closes; a new league name shows in the combo at once.
+    w.setCommand(C::AddTeam, [&w, &db] { nieuwteam(db, &w); });
+    w.setCommand(C::DeleteTeam, [&w, &db] { teamweg(db, &w); });
+    w.setCommand(C::EditTeamnames, [&w, &db] {
+        if (clubnamen(db, &w))
+            w.bindLeagueCombo();
+    });
+    w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
 }
 
 // The steps of the main window's opening that look outward: the one-time offer to take over an
@@ -87,7 +104,8 @@ void openingChecks(MainWindow& w, Database& db)
 
 bool openTableStore(Database& db)
 {
-    return tabellen(db);
+    // A change of a league's teams that an interruption left unfinished is completed first.
+    return tabellen(db, teamchange::finishInterrupted);
 }
 
 QWidget* createMainWindow(Database& db, const QString& parambestand)

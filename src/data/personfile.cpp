@@ -30,23 +30,35 @@ void save(Database& db, const char* word, const char* ext, const Writer& w)
         db.prompter->notice(QStringLiteral("Cannot open or create output file"));
 }
 
+// One line of a register's row by its layout, each column by its field's type.
+template <size_t N>
+Line layoutLine(const dbf::Table& t, int rec, const std::array<personfile::Column, N>& columns)
+{
+    const dbf::Row r = t.row(rec);
+    Line l;
+    for (const personfile::Column& c : columns) {
+        const QString field = QString::fromLatin1(c.field);
+        const int i = t.fieldIndex(field);
+        const dbf::FieldType type = i >= 0 ? t.fields().at(i).type : dbf::FieldType::Character;
+        if (type == dbf::FieldType::Date)
+            l.date(r.date(i));
+        else if (type == dbf::FieldType::Character)
+            l.text(i >= 0 ? r.str(i) : QString(), c.width);
+        else
+            l.num(r.num(i), c.width);
+    }
+    return l;
+}
+
 }  // namespace
 
 void spelerexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("spelers"));
     Writer w;
-    w.add(QByteArray("Spelers"));
-    for (int rec : t.records()) {
-        const dbf::Row r = t.row(rec);
-        Line l;
-        l.text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30);
-        l.date(r.date(QStringLiteral("geboorte"))).num(r.num(QStringLiteral("waarde")), 8);
-        l.text(r.str(QStringLiteral("positie")), 20).text(r.str(QStringLiteral("land")), 20);
-        l.num(r.num(QStringLiteral("internat")), 1).date(r.date(QStringLiteral("debuut")));
-        l.num(r.num(QStringLiteral("actief")), 1);
-        w.add(l);
-    }
+    w.add(QByteArray(personfile::kPlayersHeader));
+    for (int rec : t.records())
+        w.add(layoutLine(t, rec, personfile::kPlayerColumns));
     save(db, "Players", "c_2", w);
 }
 
@@ -54,7 +66,7 @@ void scheidsexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("arbiters"));
     Writer w;
-    w.add(QByteArray("Arbiters"));
+    w.add(QByteArray(personfile::kRefereesHeader));
     for (int rec : t.records())
         w.add(Line().raw(t.row(rec).str(QStringLiteral("naam")).trimmed()));
     save(db, "Referees", "c_3", w);
@@ -89,10 +101,8 @@ void trainerexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("trainers"));
     Writer w;
-    w.add(QByteArray("Managers"));
-    for (int rec : t.records()) {
-        const dbf::Row r = t.row(rec);
-        w.add(Line().text(r.str(QStringLiteral("club")), 30).text(r.str(QStringLiteral("naam")), 30));
-    }
+    w.add(QByteArray(personfile::kManagersHeader));
+    for (int rec : t.records())
+        w.add(layoutLine(t, rec, personfile::kManagerColumns));
     save(db, "Managers", "c_5", w);
 }

@@ -17,7 +17,16 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <map>
+#include <mutex>
+#include <numeric>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 using namespace tabledefs;
 
@@ -246,7 +255,140 @@ int versionNumber(const QString& version)
     return part(0) * 1000000 + part(1) * 1000 + part(2);
 }
 
-dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& steps)
+namespace {
+
+// The exclusive part of a table's start: open exclusively, then the exclusive work and the
+// compaction. A failure leaves the table closed.
+struct Exclusive {
+    std::unique_ptr<dbf::Table> table;
+    std::exception_ptr openFailure;  // the exclusive open failed (another program holds the table)
+    std::exception_ptr failure;      // the work or the compaction failed
+};
+
+void openExclusive(Exclusive& x, const QString& path)
+{
+    try {
+        x.table = dbf::Table::open(path, dbf::OpenMode::Exclusive);
+    } catch (const dbf::Error&) {
+        x.openFailure = std::current_exception();
+    }
+}
+
+// Tables opened exclusively and compacted ahead of their turn, side by side: each table is a
+// file of its own, so they are read and rewritten in threads of their own, the largest first.
+// A table is taken in its turn as soon as its own work is done; the rest go on meanwhile.
+class AheadTables {
+public:
+    AheadTables(Database& db, const std::vector<const TableDef*>& defs)
+    {
+        for (const TableDef* def : defs) {
+            const QString path = findFile(db.dbpad, def->fileName());
+            if (path.isEmpty() || db.isOpen(def->openName) || m_index.count(path))
+                continue;  // a table open already is left to its turn
+            m_index[path] = m_jobs.size();
+            Job& job = m_jobs.emplace_back();
+            job.path = path;
+            job.size = QFileInfo(path).size();
+        }
+        m_order.resize(m_jobs.size());
+        std::iota(m_order.begin(), m_order.end(), size_t(0));
+        std::sort(m_order.begin(), m_order.end(), [&](size_t a, size_t b) { return m_jobs[a].size > m_jobs[b].size; });
+        const size_t threads = std::min<size_t>({m_jobs.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
+        try {
+            for (size_t k = 0; k < threads; ++k)
+                m_pool.emplace_back([this] { run(); });
+        } catch (const std::system_error&) {
+            // Fewer threads, or none: take() does a table's work itself when none is left to.
+        }
+    }
+    ~AheadTables()
+    {
+        m_next = m_jobs.size();  // what has not started yet is not started
+        for (std::thread& t : m_pool)
+            t.join();
+    }
+    AheadTables(const AheadTables&) = delete;
+    AheadTables& operator=(const AheadTables&) = delete;
+
+    // The result for the table at path, once it is there; false when the table was not among them.
+    bool take(const QString& path, Exclusive& out)
+    {
+        const auto it = m_index.find(path);
+        if (it == m_index.end())
+            return false;
+        Job& job = m_jobs[it->second];
+        m_index.erase(it);
+        std::unique_lock lock(m_mutex);
+        if (!job.started) {
+            job.started = true;  // not begun yet: done here
+            lock.unlock();
+            work(job);
+            lock.lock();
+            job.finished = true;
+        }
+        m_done.wait(lock, [&] { return job.finished; });
+        out = std::move(job.x);
+        return true;
+    }
+
+private:
+    struct Job {
+        QString path;
+        qint64 size = 0;
+        Exclusive x;
+        bool started = false;
+        bool finished = false;
+    };
+
+    static void work(Job& job)
+    {
+        Exclusive& x = job.x;
+        try {
+            openExclusive(x, job.path);
+        } catch (...) {
+            x.openFailure = std::current_exception();
+        }
+        try {
+            if (x.table && x.table->hasDeleted())
+                x.table->pack();
+        } catch (...) {
+            x.failure = std::current_exception();
+            x.table.reset();
+        }
+    }
+
+    void run()
+    {
+        for (;;) {
+            const size_t k = m_next.fetch_add(1);
+            if (k >= m_order.size())
+                return;
+            Job& job = m_jobs[m_order[k]];
+            {
+                std::lock_guard lock(m_mutex);
+                if (job.started)
+                    continue;
+                job.started = true;
+            }
+            work(job);
+            {
+                std::lock_guard lock(m_mutex);
+                job.finished = true;
+            }
+            m_done.notify_all();
+        }
+    }
+
+    std::vector<Job> m_jobs;  // never resized once the threads run
+    std::map<QString, size_t> m_index;
+    std::vector<size_t> m_order;
+    std::atomic<size_t> m_next{0};
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::vector<std::thread> m_pool;
+};
+
+dbf::Table& openTable(Database& db, const TableDef& def, const StartSteps& steps, AheadTables* ahead)
 {
     db.closeTable(def.openName);
     const QString existing = findFile(db.dbpad, def.fileName());
@@ -264,34 +406,29 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
         // the table is opened shared and used as found; the failure is passed on afterwards
         // when the table needed them.
         // A folder that takes no writes skips them: its tables are used as found.
-        std::unique_ptr<dbf::Table> x;
-        std::exception_ptr openFailure;
-        if (!steps.asFound) {
+        Exclusive x;
+        if (!steps.asFound && (!ahead || !ahead->take(existing, x)))
+            openExclusive(x, existing);
+        if (x.table) {
             try {
-                x = dbf::Table::open(existing, dbf::OpenMode::Exclusive);
-            } catch (const dbf::Error&) {
-                openFailure = std::current_exception();
-            }
-        }
-        if (x) {
-            try {
-                if (steps.needsWork && steps.needsWork(*x) && steps.work)
-                    steps.work(*x);
-                if (steps.compact && x->hasDeleted())
-                    x->pack();
-                x->share();
-                t = std::move(x);
+                if (steps.needsWork && steps.needsWork(*x.table) && steps.work)
+                    steps.work(*x.table);
+                if (steps.compact && x.table->hasDeleted())
+                    x.table->pack();
+                x.table->share();
+                t = std::move(x.table);
             } catch (const std::exception&) {
-                if (!steps.quietExclusive)
-                    exclusiveFailure = std::current_exception();
-                x.reset();
+                x.failure = std::current_exception();
+                x.table.reset();
             }
         }
+        if (x.failure && !steps.quietExclusive)
+            exclusiveFailure = x.failure;
         if (!t) {
             t = dbf::Table::open(existing, dbf::OpenMode::Shared);
             const bool needed = (steps.needsWork && steps.needsWork(*t)) || (steps.compact && t->hasDeleted());
-            if (openFailure && needed && !steps.quietExclusive)
-                exclusiveFailure = openFailure;
+            if (x.openFailure && needed && !steps.quietExclusive)
+                exclusiveFailure = x.openFailure;
         }
     }
     if (steps.afterOpen)
@@ -306,6 +443,13 @@ dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& ste
     if (exclusiveFailure)
         std::rethrow_exception(exclusiveFailure);
     return open;
+}
+
+}  // namespace
+
+dbf::Table& openAtStart(Database& db, const TableDef& def, const StartSteps& steps)
+{
+    return openTable(db, def, steps, nullptr);
 }
 
 // --- Upgrades -----------------------------------------------------------------------------
@@ -549,7 +693,7 @@ void applyProgramSettings(Database& db, bool readOnly)
 
 using namespace tablestore;
 
-bool tabellen(Database& db)
+bool tabellen(Database& db, const std::function<void(Database&)>& beforeTables)
 {
     if (!chooseDataFolder(db))
         return false;
@@ -560,11 +704,22 @@ bool tabellen(Database& db)
         showError(db, translate(db, QStringLiteral("The data folder is read-only:")) + QLatin1Char('\n')
                           + QDir::toNativeSeparators(db.dbpad) + QLatin1Char('\n')
                           + translate(db, QStringLiteral("Nothing can be stored in it.")));
+    else if (beforeTables)
+        beforeTables(db);
+
+    // The tables whose only exclusive step is their compaction are read and compacted side by
+    // side first; each is then taken up in its turn. A read-only folder is read as found.
+    const std::vector<const TableDef*> compactedOnly = {
+        &tabledefs::details(), &tabledefs::arbiters(),  &tabledefs::dreg(),     &tabledefs::spelers(),
+        &tabledefs::srtdet(),  &tabledefs::detailsspe(), &tabledefs::media(),    &tabledefs::handmatig(),
+        &tabledefs::extra(),   &tabledefs::landen(),     &tabledefs::posities(), &tabledefs::bijzonder(),
+        &tabledefs::talen(),   &tabledefs::srtwedstr(),  &tabledefs::aliassen(), &tabledefs::trainers()};
+    AheadTables ahead(db, readOnly ? std::vector<const TableDef*>() : compactedOnly);
 
     // Opens one table as at start; a failure is reported and start-up goes on.
     auto open = [&](const TableDef& def, StartSteps steps = {}) {
         steps.asFound = readOnly;
-        step(db, [&] { openAtStart(db, def, steps); });
+        step(db, [&] { openTable(db, def, steps, &ahead); });
     };
 
     open(tabledefs::dummy(), {.compact = false});

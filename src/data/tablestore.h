@@ -26,7 +26,8 @@ struct ProgramValues {
 // message has been shown and the program is to end without touching a table.
 // A table that cannot be used (damaged, held by another program) is reported through
 // db.prompter and start-up goes on with the next one.
-bool tabellen(Database& db);
+// `beforeTables` runs on a writable data folder once it is chosen, before any table is opened.
+bool tabellen(Database& db, const std::function<void(Database&)>& beforeTables = {});
 
 namespace tablestore {
 

@@ -254,6 +254,10 @@ void MainWindow::buildPages()
             run(m_statisticsHooked[size_t(index)].activate);
     });
     connect(m_settingsPages, &QTabWidget::currentChanged, this, [this](int index) {
+        // Leaving the Persons sub-page for another sub-page leaves it as leaving the page does.
+        if (m_shownSettingsSubPage == 0 && index != 0)
+            run(m_personsHooked.leave);
+        m_shownSettingsSubPage = index;
         if (!m_building)
             activateSettingsSubPage(index);
     });

@@ -217,6 +217,7 @@ private:
     QPixmap m_background;
     QPixmap m_pageBackground;  // a rebuild or a page activation is running
     int m_shownPage = Results;
+    int m_shownSettingsSubPage = 0;
     QStringList m_playerClubs;
     QStringList m_managerClubs;
 };

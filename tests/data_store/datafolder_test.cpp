@@ -327,6 +327,72 @@ private:
 
 }  // namespace
 
+// The tables that hold deleted rows are compacted side by side at start; one held by another
+// program is used as found and reported (the match table in silence), the others are compacted
+// all the same, every kept row in its order.
+TEST(BadInput, TablesAreCompactedBesideOneHeldByAnotherProgram)
+{
+    Start s;
+    const QString data = s.useDataFolder();
+    ASSERT_TRUE(s.run());
+    // Three rows each, the middle one deleted: the names tell the rows and their order apart.
+    struct Case {
+        const char* table;
+        const char* file;
+        const char* field;
+    };
+    const Case cases[] = {{"landen", "landen", "land"},
+                          {"detailsspe", "detailsspe", "speler"},
+                          {"spelers", "spelers", "naam"},
+                          {"trainers", "trainers", "naam"},
+                          {"details", "details", "scheids"}};
+    for (const Case& c : cases) {
+        dbf::Table& t = s.db.table(c.table);
+        ASSERT_EQ(t.recCount(), 0) << c.table;
+        for (const char* name : {"Zwart", "Amador", "Mulder"}) {
+            t.append({{c.field, QString("%1 %2").arg(name, c.file)}});
+            if (t.hasField("competitie"))
+                t.replace("competitie", 7);
+        }
+        t.deleteRecord(2);
+    }
+    s.db.closeAll();
+    const QByteArray speBefore = storetest::fileBytes(data + "/detailsspe.dbf");
+    const QByteArray detBefore = storetest::fileBytes(data + "/details.dbf");
+    {
+        LockHolder spe(data + "/detailsspe.dbf", false);
+        LockHolder det(data + "/details.dbf", false);
+        ASSERT_TRUE(spe.locked() && det.locked());
+        s.prompter.messages.clear();
+        ASSERT_TRUE(s.run());
+        ASSERT_EQ(s.prompter.messages.size(), 1) << s.messages().toStdString();
+        EXPECT_TRUE(s.prompter.messages[0].text.contains("detailsspe")) << s.messages().toStdString();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.table);
+            ASSERT_TRUE(s.db.isOpen(c.table));
+            const dbf::Table& t = s.db.table(c.table);
+            const bool held = QString(c.table) == "detailsspe" || QString(c.table) == "details";
+            EXPECT_FALSE(t.isExclusive());
+            ASSERT_EQ(t.recCount(), held ? 3 : 2);
+            EXPECT_EQ(t.row(1).str(c.field), QString("Zwart %1").arg(c.file));
+            EXPECT_EQ(t.row(t.recCount()).str(c.field), QString("Mulder %1").arg(c.file));
+            EXPECT_EQ(t.count(), 2);
+        }
+        s.db.closeAll();
+        EXPECT_EQ(storetest::fileBytes(data + "/detailsspe.dbf"), speBefore);
+        EXPECT_EQ(storetest::fileBytes(data + "/details.dbf"), detBefore);
+    }
+    s.prompter.messages.clear();
+    ASSERT_TRUE(s.run());
+    EXPECT_TRUE(s.prompter.messages.isEmpty()) << s.messages().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const dbf::Table& t = s.db.table(c.table);
+        ASSERT_EQ(t.recCount(), 2);
+        EXPECT_EQ(t.row(2).str(c.field), QString("Mulder %1").arg(c.file));
+    }
+}
+
 TEST(BadInput, ATableHeldByAnotherProgramIsReportedAndStartUpGoesOn)
 {
     Start s;

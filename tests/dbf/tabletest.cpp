@@ -15,9 +15,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <numeric>
+#include <thread>
 
 using namespace dbf;
 
@@ -202,6 +204,102 @@ TEST_F(TableTest, DeletedRowsAreHiddenUntilRecalledAndPackRemovesThem)
     EXPECT_EQ(u->row(3).str("tekst"), QString("final text of five"));
     EXPECT_FALSE(QFile::exists(file("t.dbf.tmp")));
     EXPECT_FALSE(QFile::exists(file("t.fpt.tmp")));
+}
+
+// A table without memo fields is packed from its records where they lie: stretches of kept
+// rows between deleted ones (the first and the last row among them) close up, in memory as in
+// the file, and the table's tag follows.
+TEST_F(TableTest, PackWithoutMemoClosesUpStretchesOfKeptRows)
+{
+    auto t = Table::create(file("spe.dbf"), {FieldDef::N("nr", 4), FieldDef::C("speler", 12), FieldDef::N("cijfer", 4, 1)});
+    t->addTag({"naam", {KeyPart::lower("speler")}});
+    const int n = 40;
+    std::vector<int> kept;
+    for (int i = 1; i <= n; ++i) {
+        // Names that sort backwards against the numbers, and with case.
+        t->append({{"nr", i}, {"speler", QString("%1Speler %2").arg(QChar(u'z' - i % 26)).arg(i)}, {"cijfer", i / 2.0}});
+        if (i == 1 || i == n || (i >= 7 && i <= 9) || i % 11 == 0)
+            t->deleteRecord();
+        else
+            kept.push_back(i);
+    }
+    t->setOrder("naam");
+    const std::vector<int> orderBefore = [&] {
+        std::vector<int> v;
+        for (int r : t->records())
+            v.push_back(t->row(r).integer("nr"));
+        return v;
+    }();
+    t->pack();
+    ASSERT_EQ(t->recCount(), int(kept.size()));
+    EXPECT_FALSE(t->hasDeleted());
+    auto check = [&](const Table& u) {
+        for (int r = 1; r <= int(kept.size()); ++r) {
+            const int nr = kept[size_t(r - 1)];
+            EXPECT_EQ(u.row(r).integer("nr"), nr);
+            EXPECT_EQ(u.row(r).str("speler"), QString("%1Speler %2").arg(QChar(u'z' - nr % 26)).arg(nr));
+            EXPECT_EQ(u.row(r).num("cijfer"), nr / 2.0);
+            EXPECT_FALSE(u.row(r).isDeleted());
+        }
+    };
+    check(*t);
+    std::vector<int> orderAfter;
+    for (int r : t->records())
+        orderAfter.push_back(t->row(r).integer("nr"));
+    EXPECT_EQ(orderAfter, orderBefore);
+    t->append({{"nr", 99}, {"speler", "aanvuller"}});  // the count and end mark fit the new file
+    t.reset();
+    auto u = Table::open(file("spe.dbf"));
+    ASSERT_EQ(u->recCount(), int(kept.size()) + 1);
+    check(*u);
+    EXPECT_EQ(u->row(u->recCount()).str("speler"), QString("aanvuller"));
+    QFile f(file("spe.dbf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.size(), 32 + 3 * 32 + 1 + 263 + qint64(kept.size() + 1) * 21 + 1);
+}
+
+// A pack that cannot write its new file leaves the table as it was, in memory and on disk.
+TEST_F(TableTest, FailedPackChangesNothing)
+{
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo);
+        const QString name = memo ? "m.dbf" : "n.dbf";
+        Schema schema{FieldDef::N("nr", 3), FieldDef::C("naam", 10)};
+        if (memo)
+            schema.append(FieldDef::M("tekst"));
+        auto t = Table::create(file(name), schema);
+        for (int i = 1; i <= 6; ++i) {
+            t->append({{"nr", i}, {"naam", QString("naam %1").arg(i)}});
+            if (memo)
+                t->replace("tekst", QString("tekst %1").arg(i));
+        }
+        t->deleteRecord(2);
+        t->deleteRecord(5);
+        QFile f(file(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        ASSERT_TRUE(QDir().mkdir(file(name + ".tmp")));  // the new file cannot be made
+        EXPECT_THROW(t->pack(), Error);
+        ASSERT_TRUE(QDir().rmdir(file(name + ".tmp")));
+        EXPECT_EQ(t->recCount(), 6);
+        EXPECT_EQ(t->count(), 4);
+        EXPECT_TRUE(t->row(2).isDeleted());
+        EXPECT_EQ(t->row(6).str("naam"), QString("naam 6"));
+        if (memo) {
+            EXPECT_EQ(t->row(6).str("tekst"), QString("tekst 6"));
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before);
+        f.close();
+        t->append({{"nr", 7}});  // still written through to the old file
+        t->pack();
+        t.reset();
+        auto u = Table::open(file(name));
+        ASSERT_EQ(u->recCount(), 5);
+        EXPECT_EQ(u->row(2).integer("nr"), 3);
+        EXPECT_EQ(u->row(5).integer("nr"), 7);
+    }
 }
 
 TEST_F(TableTest, PointerMovesOverVisibleRowsOnly)
@@ -638,6 +736,48 @@ TEST_F(TableTest, SharedOpensSeeOneAnotherExclusiveRefusesASecondOpen)
     EXPECT_EQ(::flock(other, LOCK_SH | LOCK_NB), 0);
     ::close(other);
     EXPECT_THROW(Table::open(file("t.dbf"), OpenMode::Exclusive), Error);
+}
+
+// Tables are opened in threads side by side, each table in one thread: every thread reads and
+// writes its own table, and of the exclusive opens of one file at the same time exactly one
+// succeeds.
+TEST_F(TableTest, TablesOpenInThreadsSideBySide)
+{
+    constexpr int kThreads = 6;
+    auto name = [](int k) { return QString("t%1.dbf").arg(k); };
+    for (int k = 0; k <= kThreads; ++k) {
+        auto t = Table::create(file(name(k)), {FieldDef::N("nr", 6), FieldDef::M("m")});
+        for (int i = 1; i <= 2000; ++i)
+            t->append({{"nr", i * (k + 1)}, {"m", QString("tekst %1 van %2").arg(i).arg(k)}});
+    }
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::unique_ptr<Table>> own(kThreads), exclusive(kThreads);
+        std::atomic<int> refused{0};
+        std::vector<std::thread> threads;
+        for (int k = 0; k < kThreads; ++k)
+            threads.emplace_back([&, k] {
+                own[size_t(k)] = Table::open(file(name(k)));
+                own[size_t(k)]->go(1500);
+                own[size_t(k)]->replace("nr", -round);
+                try {
+                    exclusive[size_t(k)] = Table::open(file(name(kThreads)), OpenMode::Exclusive);
+                } catch (const Error&) {
+                    ++refused;
+                }
+            });
+        for (std::thread& th : threads)
+            th.join();
+        EXPECT_EQ(refused, kThreads - 1);
+        EXPECT_EQ(std::count_if(exclusive.begin(), exclusive.end(), [](const auto& t) { return t != nullptr; }), 1);
+        for (int k = 0; k < kThreads; ++k) {
+            own[size_t(k)].reset();
+            auto t = Table::open(file(name(k)));
+            ASSERT_EQ(t->recCount(), 2000);
+            EXPECT_EQ(t->row(1500).integer("nr"), -round);
+            EXPECT_EQ(t->row(2000).integer("nr"), 2000 * (k + 1));
+            EXPECT_EQ(t->row(2000).str("m"), QString("tekst 2000 van %1").arg(k));
+        }
+    }
 }
 
 TEST_F(TableTest, ZapEmptiesTableAndMemo)

@@ -324,6 +324,38 @@ TEST_F(Damaged, RecordsOfAnAppendOfManyCutShortAreLeftOut)
     expectError(dbfPath, "records past the count without the end mark in front of them");
 }
 
+// After a pack (of a table with or without memo fields) the header names no append any more: an
+// append of many rows that then begins at the same record names it again, so that a crash after
+// its count still leaves it out.
+TEST_F(Damaged, AnAppendOfManyAfterAPackIsNamedAgain)
+{
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo);
+        const QString path = dir.filePath(memo ? "met.dbf" : "zonder.dbf");
+        Schema schema = {FieldDef::N("nr", 6), FieldDef::C("naam", 12)};
+        if (memo)
+            schema.append(FieldDef::M("verslag"));
+        auto t = Table::create(path, schema);
+        QList<QList<QPair<QString, QVariant>>> rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.append({{"nr", i}, {"naam", QString("rij %1").arg(i)}});
+        t->appendRows(rows);
+        EXPECT_EQ(t->appendRows({{{"nr", 6}}, {{"nr", 7}}, {{"nr", 8}}}), 6);
+        for (int r = 6; r <= 8; ++r)
+            t->deleteRecord(r);
+        t->pack();
+        EXPECT_EQ(t->appendRows({{{"nr", 16}}, {{"nr", 17}}}), 6);
+        t.reset();
+        QByteArray d = readFile(path);
+        const int hl = quint8(d[8]) | quint8(d[9]) << 8, rl = quint8(d[10]) | quint8(d[11]) << 8;
+        d[hl + rl * 5] = '\x1A';  // as if killed after the count
+        writeFile(path, d);
+        t = Table::open(path);
+        EXPECT_EQ(t->recCount(), 5);
+        EXPECT_EQ(t->row(5).str("naam"), "rij 5");
+    }
+}
+
 // A memo file whose next free block lies past its end is refused before anything is written,
 // so no write makes a file with a hole (a sparse file of many GiB once).
 TEST_F(Damaged, NoMemoWriteGoesPastTheEndOfTheMemoFile)

@@ -30,12 +30,13 @@ QString storedFolder(const QString& workDir, const QString& folder)
     return s;
 }
 
-bool storedPathFits(Database& db, const QString& stored, const char* advice)
+bool storedPathFits(Database& db, const QString& stored, const char* advice, const char* lead)
 {
     if (stored.size() <= kMaxStoredPath)
         return true;
     if (db.prompter)
-        db.prompter->message(translate(db, QStringLiteral("The path is too long.")) + QLatin1Char('\n')
+        db.prompter->message((lead ? translate(db, QString::fromUtf8(lead)) + QLatin1Char('\n') : QString())
+                                 + translate(db, QStringLiteral("The path is too long.")) + QLatin1Char('\n')
                                  + translate(db, QString::fromUtf8(advice)),
                              translate(db, QStringLiteral("Error")), Prompter::Icon::Stop);
     return false;

@@ -20,8 +20,9 @@ QString storedFolder(const QString& workDir, const QString& folder);
 
 // Whether a path in its stored form fits in kMaxStoredPath characters. When it does not, says so:
 // "The path is too long." with `advice` ("Choose another folder.", "Move the image to another
-// folder.") on a second line, stop icon, title "Error"; the caller then stores nothing.
-bool storedPathFits(Database& db, const QString& stored, const char* advice);
+// folder.") on a second line, stop icon, title "Error"; the caller then stores nothing. A `lead`
+// line ("Unable to load image.") goes before the two when given.
+bool storedPathFits(Database& db, const QString& stored, const char* advice, const char* lead = nullptr);
 
 // A stored path as a full path: "\" and "/" both read as separators, taken against `workDir`.
 // A stored folder keeps its closing separator. Empty for an empty text.

@@ -515,10 +515,16 @@ struct Table::Impl : detail::StoreView {
             computeKey(t, r, nk.data());
             if (std::memcmp(nk.data(), t.key(r), size_t(t.keyLen)) == 0)
                 continue;
+            // The record moves from its place to its new one; only the entries between the two
+            // shift (a change of key within a group of like keys moves little).
             const size_t pos = posOf(t, r);
-            t.sorted.erase(t.sorted.begin() + qsizetype(pos));
+            const size_t to = lowerBound(t, nk.data(), r);
+            const auto at = t.sorted.begin();
+            if (to > pos)
+                std::rotate(at + qsizetype(pos), at + qsizetype(pos) + 1, at + qsizetype(to));
+            else
+                std::rotate(at + qsizetype(to), at + qsizetype(pos), at + qsizetype(pos) + 1);
             std::memcpy(t.key(r), nk.data(), size_t(t.keyLen));
-            t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
         }
     }
 
@@ -1168,28 +1174,11 @@ void Table::pack()
 {
     return guarded([&] { return fileOf(*d); }, [&]() -> void {
         Store& s = d->st();
-        const Schema schema = s.schema;
-        const int nf = int(schema.size());
         const std::vector<int> kept = d->allRecords(false);
         // The views carry their tags over instead of building them again.
         s.compactedFrom = &kept;
         try {
-            // The same fields: a record's bytes are copied whole, then its memo fields get their
-            // blocks in the new memo file.
-            std::vector<int> memoFields;
-            for (int i = 0; i < nf; ++i)
-                if (s.layout[size_t(i)].type == 'M' || s.layout[size_t(i)].type == 'G')
-                    memoFields.push_back(i);
-            d->rewriteWith(schema, kept, [&s, nf, &memoFields](Store& t, char* buf, int r) {
-                if (t.recLen != s.recLen) {
-                    for (int i = 0; i < nf; ++i)
-                        Impl::copyField(s, t, buf, i, r, i);
-                    return;
-                }
-                std::memcpy(buf + 1, s.rec(r) + 1, size_t(s.recLen - 1));
-                for (int i : memoFields)
-                    Impl::copyField(s, t, buf, i, r, i);
-            });
+            s.pack(kept);
         } catch (...) {
             s.compactedFrom = nullptr;
             throw;

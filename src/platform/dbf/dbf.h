@@ -11,6 +11,8 @@
 // Every Table opened on one file in this process shares the file's records (a change through
 // one is seen by the others at once); each has its own pointer, order, filter and tags. A file
 // whose permissions make it read-only is never written (writes throw Error).
+// Threads: a file's tables are used by one thread at a time; different files can be opened and
+// used in threads side by side.
 //
 // Crash safety: a record change writes the record, then the header's date; an append writes the
 // record and the end mark, then the count (an append of many rows writes all their records at

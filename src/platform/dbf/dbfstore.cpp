@@ -21,8 +21,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/uio.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -128,8 +129,17 @@ inline int trimmedLength(const char* p, int n)
     while (n >= 8) {
         quint64 w;
         std::memcpy(&w, p + n - 8, 8);
-        if (w != 0x2020202020202020ULL)
-            break;
+        if (w != 0x2020202020202020ULL) {
+            // The last byte that is neither blank nor NUL (both are 0 once 0x20 is cleared); the
+            // first byte lowest.
+            const quint64 y = w & 0xDFDFDFDFDFDFDFDFULL;
+            const quint64 kept = ((y & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | y;
+            const quint64 marks = kept & 0x8080808080808080ULL;  // 0x80 in each byte that counts
+            if (marks != 0)
+                return n - __builtin_clzll(marks) / 8;
+            n -= 8;
+            continue;
+        }
         n -= 8;
     }
     while (n > 0 && isBlank(p[n - 1]))
@@ -217,6 +227,40 @@ double parseNumber(const char* p, int n)
     bool ok = false;
     const double v = copy.toDouble(&ok);
     return ok ? v : 0.0;
+}
+
+// The eight bytes before `end` as a whole number: digits with leading blanks, at most eight
+// bytes of them (the `n` bytes of a field; the bytes in front of it count as blanks). False
+// when they hold anything else (a sign, a point, a blank between digits, a NUL): then the
+// general reading decides. Eight bytes at a time, without a loop.
+inline bool wholeNumber(const char* end, int n, double* out)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ULL;
+    quint64 w;
+    std::memcpy(&w, end - 8, 8);  // the first byte lowest: the field's bytes are the high ones
+    if (n < 8) {
+        const quint64 front = (quint64(1) << (8 * (8 - n))) - 1;
+        w = (w & ~front) | (0x2020202020202020ULL & front);
+    }
+    // A byte of zero in x gives 0x80 in that byte, exactly (no carry into the next byte).
+    auto zeroBytes = [](quint64 x) {
+        return ~(((x & 0x7F7F7F7F7F7F7F7FULL) + 0x7F7F7F7F7F7F7F7FULL) | x | 0x7F7F7F7F7F7F7F7FULL);
+    };
+    const quint64 digitTest = ((w & 0xF0F0F0F0F0F0F0F0ULL) ^ (0x30 * kOnes)) |
+                              (((w & 0x0F0F0F0F0F0F0F0FULL) + 0x06 * kOnes) & 0xF0F0F0F0F0F0F0F0ULL);
+    const quint64 digit = zeroBytes(digitTest);
+    const quint64 blank = zeroBytes(w ^ (0x20 * kOnes));
+    if ((digit | blank) != 0x80 * kOnes)
+        return false;
+    const quint64 blanks = (blank >> 7) * 0xFF;  // 0xFF in each blank byte
+    if ((blanks & (blanks + 1)) != 0)
+        return false;  // a blank after a digit
+    quint64 x = w & 0x0F0F0F0F0F0F0F0FULL;  // a blank's low half is 0
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+    *out = double(x);
+    return true;
 }
 
 QDate julianToDate(qint64 jd) { return jd > 0 ? QDate::fromJulianDay(jd) : QDate(); }
@@ -513,12 +557,26 @@ static qsizetype spareRoom(qsizetype bytes)
     return std::min<qsizetype>(bytes / 16, 16 << 20);
 }
 
-// The first `size` bytes of the file; `spare` bytes of room behind them.
-static QByteArray readAll(int f, qint64 size, const QString& file, qsizetype spare = 0)
+// A buffer for a large file's bytes, with `spare` bytes of room behind them: the system is asked
+// to back it with large pages, so that reading into fresh memory takes a few page faults instead
+// of one for every 4 KB.
+static QByteArray bufferFor(qint64 size, qsizetype spare = 0)
 {
     QByteArray buf;
     buf.reserve(size + spare);
     buf.resize(size);
+    constexpr quintptr kLarge = quintptr(2) << 20;
+    const quintptr from = (quintptr(buf.data()) + kLarge - 1) & ~(kLarge - 1);
+    const quintptr to = (quintptr(buf.data()) + quintptr(size)) & ~(kLarge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void*>(from), size_t(to - from), MADV_HUGEPAGE);
+    return buf;
+}
+
+// The first `size` bytes of the file; `spare` bytes of room behind them.
+static QByteArray readAll(int f, qint64 size, const QString& file, qsizetype spare = 0)
+{
+    QByteArray buf = bufferFor(size, spare);
     buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
@@ -593,14 +651,21 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         throw Error(requested, QStringLiteral("The table file does not exist."));
     const QString key = QFileInfo(actual).canonicalFilePath();
 
-    QMutexLocker guard(&registry().mutex);
-    auto it = registry().stores.find(key);
-    if (it != registry().stores.end()) {
-        if (auto existing = it->second.lock()) {
-            if (mode == OpenMode::Exclusive || existing->exclusive)
-                throw Error(actual, QStringLiteral("The table is already open; it cannot be opened exclusively."));
+    // A table open in this process is shared. The registry is not held while a file is read,
+    // so that tables are read side by side in threads of their own.
+    auto openHere = [&]() -> std::shared_ptr<Store> {
+        auto it = registry().stores.find(key);
+        if (it == registry().stores.end())
+            return nullptr;
+        std::shared_ptr<Store> existing = it->second.lock();
+        if (existing && (mode == OpenMode::Exclusive || existing->exclusive))
+            throw Error(actual, QStringLiteral("The table is already open; it cannot be opened exclusively."));
+        return existing;
+    };
+    {
+        QMutexLocker guard(&registry().mutex);
+        if (std::shared_ptr<Store> existing = openHere())
             return existing;
-        }
     }
 
     std::shared_ptr<Store> s(new Store);
@@ -617,8 +682,7 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
     s->parseHeader(head, fileSize);
     const qint64 recBytes = qint64(s->nrec) * s->recLen;
-    s->data.reserve(recBytes + spareRoom(recBytes));
-    s->data.resize(recBytes);
+    s->data = bufferFor(recBytes, spareRoom(recBytes));
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
     char afterRecords = 0;
@@ -667,9 +731,16 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         s->loadMemo();
     }
 
-    s->registryKey = key;
-    registry().stores[key] = s;
-    return s;
+    std::shared_ptr<Store> existing;
+    {
+        QMutexLocker guard(&registry().mutex);
+        existing = openHere();  // opened by another thread meanwhile: that one is shared
+        if (!existing) {
+            s->registryKey = key;
+            registry().stores[key] = s;
+        }
+    }
+    return existing ? existing : s;
 }
 
 void Store::parseHeader(const QByteArray& head, qint64 fileSize)
@@ -943,6 +1014,60 @@ void Store::memoSpan(int recNo, int field, const char** text, qsizetype* length)
     }
 }
 
+namespace {
+
+// The texts of narrow text fields read lately, by the field's bytes: names, kinds and times
+// repeat from row to row, and a copy of a text read before costs no allocation and no decoding.
+// One per thread, so that tables are read in several threads at once (a text is shared between
+// threads safely).
+class ShortTexts {
+public:
+    static constexpr int kMaxWidth = 32;
+
+    // The field's `width` bytes at p (at most kMaxWidth) are its key; its text is the bytes
+    // without the trailing blanks. `front`: the eight bytes before p + width lie in the record.
+    QString get(const codepage::CodePage& cp, const char* p, int width, bool front)
+    {
+        quint64 w[4] = {0, 0, 0, 0};
+        if (width >= 8) {
+            // Whole words, the last one overlapping the one before it.
+            for (int k = 0; 8 * k < width; ++k)
+                std::memcpy(&w[k], p + std::min(8 * k, width - 8), 8);
+        } else if (front) {
+            std::memcpy(&w[0], p + width - 8, 8);
+            w[0] >>= 8 * (8 - width);
+        } else {
+            for (int i = 0; i < width; ++i)
+                w[0] |= quint64(uchar(p[i])) << (8 * i);
+        }
+        const quint64 h = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[1] * 0xC2B2AE3D27D4EB4FULL) ^
+                          (w[2] * 0x165667B19E3779F9ULL) ^ (w[3] * 0x27D4EB2F165667C5ULL) ^ quint64(width);
+        Slot& s = m_slots[(h ^ (h >> 29)) & (kSlots - 1)];
+        if (s.cp == &cp && s.width == width && s.w[0] == w[0] && s.w[1] == w[1] && s.w[2] == w[2] && s.w[3] == w[3])
+            return s.text;
+        const int n = trimmedLength(p, width);
+        s.text = cp.isWindows1252() ? cp1252::decode(p, n) : cp.decode(p, n);
+        s.cp = &cp;
+        s.width = width;
+        std::memcpy(s.w, w, sizeof w);
+        return s.text;
+    }
+
+private:
+    static constexpr size_t kSlots = 512;
+    struct Slot {
+        quint64 w[4] = {0, 0, 0, 0};
+        int width = -1;
+        const codepage::CodePage* cp = nullptr;
+        QString text;
+    };
+    Slot m_slots[kSlots];
+};
+
+thread_local ShortTexts t_shortTexts;
+
+}  // namespace
+
 QString Store::text(int recNo, int field) const
 {
     if (unsigned(recNo - 1) >= unsigned(nrec))
@@ -951,13 +1076,15 @@ QString Store::text(int recNo, int field) const
     const char* p = rec(recNo) + l.offset;
     switch (l.type) {
     case 'C':
-        return cpage->decode(p, trimmedLength(p, l.width));
+        if (l.width <= ShortTexts::kMaxWidth)
+            return t_shortTexts.get(*cpage, p, l.width, l.offset + l.width >= 8);
+        return decodeText(p, trimmedLength(p, l.width));
     case 'M':
     case 'G': {
         const char* t;
         qsizetype n;
         memoSpan(recNo, field, &t, &n);
-        return cpage->decode(t, n);
+        return decodeText(t, n);
     }
     case 'B':
         if (l.width != 8) {
@@ -997,8 +1124,24 @@ double Store::number(int recNo, int field) const
         return 0.0;
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
-    if (l.type == 'N')
+    if (l.type == 'N') {
+        // Most numbers are whole and narrow: read eight bytes at once. The eight bytes up to the
+        // field's end lie in its record when the field ends at byte 8 or later.
+        const unsigned last = unsigned(uchar(p[l.width - 1])) - unsigned('0');
+        if (l.width == 1 && last <= 9)
+            return double(last);
+        if (l.width == 2 && last <= 9) {
+            const unsigned first = unsigned(uchar(p[0])) - unsigned('0');
+            if (first <= 9)
+                return double(first * 10 + last);
+            if (p[0] == ' ')
+                return double(last);
+        }
+        double v;
+        if (l.width <= 8 && l.offset + l.width >= 8 && wholeNumber(p + l.width, l.width, &v))
+            return v;
         return parseNumber(p, l.width);
+    }
     switch (l.type) {
     case 'N':
     case 'F':
@@ -1027,6 +1170,24 @@ double Store::number(int recNo, int field) const
     }
 }
 
+// The date of a year, month and day as QDate(y, m, d) gives it (invalid when there is no such
+// day), its Julian day counted here: years 1 to 9999 of the Gregorian calendar.
+static QDate dateOf(int y, int m, int d)
+{
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || m < 1 || m > 12 || d < 1)
+        return {};
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    if (d > kDays[m - 1] + (m == 2 && leap))
+        return {};
+    // Days from 1 March of year 0 (so that a leap day ends its year), then the Julian day.
+    const int a = m <= 2 ? 1 : 0;
+    const qint64 yy = y - a;
+    const qint64 mm = m + 12 * a - 3;
+    const qint64 jd = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4 - yy / 100 + yy / 400 + 1721119;
+    return QDate::fromJulianDay(jd);
+}
+
 QDate Store::date(int recNo, int field) const
 {
     if (recNo < 1 || recNo > nrec)
@@ -1034,7 +1195,7 @@ QDate Store::date(int recNo, int field) const
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
     if ((l.type == 'D' || l.type == 'C') && l.width >= 8 && isDigits(p, 8))
-        return QDate(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
+        return dateOf(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
     if (l.type == 'T' && l.width == 8)
         return julianToDate(qint32(le32(p)));
     return {};
@@ -1546,37 +1707,56 @@ void Store::zap()
 // ------------------------------------------------------------------------------------------
 // Whole-file rewrites
 
-static int writeNewFile(const QString& file, const QByteArray& a, const QByteArray& b, const char* tail, int tailLen)
+// The bytes of a new file, in order: pieces of memory written one after the other.
+using Pieces = std::vector<iovec>;
+
+static void addPiece(Pieces& pieces, const char* p, qint64 n)
+{
+    if (n > 0)
+        pieces.push_back({const_cast<char*>(p), size_t(n)});
+}
+
+static int writeNewFile(const QString& file, const Pieces& pieces)
 {
     const QByteArray native = QFile::encodeName(file);
     const int f = ::open(native.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (f < 0)
         throw Error(file, QStringLiteral("The file cannot be created: %1").arg(sysError(errno)));
-    auto put = [&](const char* p, qint64 n) {
-        while (n > 0) {
-            const ssize_t w = ::write(f, p, size_t(n));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                const int err = errno;
-                ::close(f);
-                QFile::remove(file);
-                throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
-            }
-            p += w;
-            n -= w;
-        }
-    };
-    put(a.constData(), a.size());
-    put(b.constData(), b.size());
-    if (tailLen > 0)
-        put(tail, tailLen);
-    if (::fdatasync(f) != 0) {
-        const int err = errno;
+    auto failed = [&](int err) {
         ::close(f);
         QFile::remove(file);
         throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(err)));
+    };
+    // Many pieces at a time (the system takes up to 1024); a short write goes on where it stopped.
+    constexpr size_t kPiecesPerWrite = 1024;
+    std::vector<iovec> batch;
+    for (size_t at = 0; at < pieces.size();) {
+        const size_t n = std::min<size_t>(pieces.size() - at, kPiecesPerWrite);
+        batch.assign(pieces.begin() + qsizetype(at), pieces.begin() + qsizetype(at + n));
+        iovec* v = batch.data();
+        size_t left = n;
+        while (left > 0) {
+            const ssize_t w = ::writev(f, v, int(left));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                failed(errno);
+            }
+            size_t done = size_t(w);
+            while (left > 0 && done >= v->iov_len) {
+                done -= v->iov_len;
+                ++v;
+                --left;
+            }
+            if (left > 0) {
+                v->iov_base = static_cast<char*>(v->iov_base) + done;
+                v->iov_len -= done;
+            }
+        }
+        at += n;
     }
+    if (::fdatasync(f) != 0)
+        failed(errno);
     return f;
 }
 
@@ -1611,7 +1791,7 @@ static void refuseIfOpen(const QString& file)
         throw Error(file, QStringLiteral("The table is in use by another program; it cannot be replaced."));
 }
 
-void Store::writeAll(const QString& dbfPath, OpenMode mode)
+void Store::writeAll(const QString& dbfPath, OpenMode mode, const std::vector<std::pair<int, int>>* runs)
 {
     const QString memoFile = hasMemoFields() ? memoNameFor(dbfPath, memoKind) : QString();
     quint32 oldStamp = 0;
@@ -1631,13 +1811,24 @@ void Store::writeAll(const QString& dbfPath, OpenMode mode)
     int newMemoFd = -1;
     if (!memoFile.isEmpty()) {
         memo.replace(0, kMemoHeaderSize, memoHeader());
-        newMemoFd = writeNewFile(tmpName(memoFile), memo, QByteArray(), nullptr, 0);
+        Pieces pieces;
+        addPiece(pieces, memo.constData(), memo.size());
+        newMemoFd = writeNewFile(tmpName(memoFile), pieces);
     }
     int newFd = -1;
     try {
         const QByteArray head = buildHeader();
         headerLen = int(head.size());
-        newFd = writeNewFile(tmpName(dbfPath), head, data, "\x1A", 1);
+        Pieces pieces;
+        addPiece(pieces, head.constData(), head.size());
+        if (runs) {
+            for (const auto& [first, count] : *runs)
+                addPiece(pieces, rec(first), qint64(count) * recLen);
+        } else {
+            addPiece(pieces, data.constData(), data.size());
+        }
+        addPiece(pieces, "\x1A", 1);
+        newFd = writeNewFile(tmpName(dbfPath), pieces);
         lock(newFd, mode, dbfPath);
         if (::rename(QFile::encodeName(tmpName(dbfPath)).constData(), QFile::encodeName(dbfPath).constData()) != 0)
             throw Error(dbfPath, QStringLiteral("The new table file cannot be put in place: %1").arg(sysError(errno)));
@@ -1670,6 +1861,9 @@ void Store::writeAll(const QString& dbfPath, OpenMode mode)
     memoFd = newMemoFd;
     path = dbfPath;
     memoPath = memoFile;
+    // The new file names no append and ends at its end mark.
+    appendFrom = 0;
+    bytesPastEnd = false;
 }
 
 std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema& schema, OpenMode mode)
@@ -1767,6 +1961,80 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
             QFile::remove(oldMemo);
     }
     adopt(*t);
+    notifyRebuilt();
+}
+
+void Store::pack(const std::vector<int>& kept)
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    const int newVersion = versionFor(version, memoKind, hasMemoFields());
+    // A field list of another program's form may come out of a rewrite with other widths.
+    const bool sameLayout = normalized(name(), schema, newVersion, false) == schema;
+    if (hasMemoFields() || fd < 0 || !sameLayout) {
+        // The memo texts move to a new memo file: every kept record gets its new pointers.
+        rewrite(schema, kept, [this](Store& t, char* buf, int r) {
+            const bool whole = t.recLen == recLen;
+            if (whole)
+                std::memcpy(buf, rec(r), size_t(recLen));
+            for (int i = 0; i < int(layout.size()); ++i) {
+                const Layout& a = layout[size_t(i)];
+                const Layout& b = t.layout[size_t(i)];
+                if (a.type == 'M' || a.type == 'G')
+                    t.putMemoBytes(buf, i, memoBytes(r, i));
+                else if (!whole && a.width == b.width)
+                    std::memcpy(buf + b.offset, rec(r) + a.offset, size_t(a.width));
+                else if (!whole)
+                    t.encode(buf, i, value(r, i));
+            }
+        });
+        return;
+    }
+    // No memo: the new file is written from the records where they lie; the records are closed
+    // up in memory only once it is in place.
+    std::vector<std::pair<int, int>> runs;  // first record and count of each stretch of kept records
+    for (int r : kept) {
+        if (!runs.empty() && runs.back().first + runs.back().second == r)
+            ++runs.back().second;
+        else
+            runs.emplace_back(r, 1);
+    }
+    const int keptCount = int(kept.size());
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::flock(fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+        fail(QStringLiteral("The table is in use by another program."));
+    }
+    const int oldCount = nrec, oldVersion = version, oldHeaderLen = headerLen;
+    const quint8 oldFlags = flags;
+    const quint32 oldStamp = stamp;
+    const QDate oldDate = lastUpdate;
+    version = newVersion;
+    flags = versionIsVisual(version) ? quint8(flags & ~0x03) : quint8(0);
+    nrec = keptCount;
+    const int oldFd = fd;
+    try {
+        writeAll(path, exclusive ? OpenMode::Exclusive : OpenMode::Shared, &runs);
+    } catch (...) {
+        nrec = oldCount;
+        version = oldVersion;
+        flags = oldFlags;
+        headerLen = oldHeaderLen;
+        stamp = oldStamp;
+        lastUpdate = oldDate;
+        ::flock(oldFd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+        throw;
+    }
+    char* base = data.data();
+    qsizetype to = 0;
+    for (const auto& [first, count] : runs) {
+        const qsizetype n = qsizetype(count) * recLen;
+        const qsizetype from = qsizetype(first - 1) * recLen;
+        if (from != to)
+            std::memmove(base + to, base + from, size_t(n));
+        to += n;
+    }
+    data.truncate(to);
+    ndeleted = 0;
     notifyRebuilt();
 }
 

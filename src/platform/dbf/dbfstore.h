@@ -4,6 +4,7 @@
 // the same file in this process shares one Store; each Table keeps its own pointer, order,
 // filter and tags.
 
+#include "platform/cp1252.h"
 #include "platform/dbf/codepage.h"
 #include "platform/dbf/dbf.h"
 
@@ -70,6 +71,10 @@ public:
     // Text in the table's code page. Windows-1252 writes '?' for a character it cannot hold;
     // another code page refuses it (no table holds two code pages).
     void encodeText(const QString& s, char* out, qsizetype n) const;
+    QString decodeText(const char* p, qsizetype n) const
+    {
+        return cpage->isWindows1252() ? cp1252::decode(p, n) : cpage->decode(p, n);
+    }
     QByteArray encodeText(const QString& s) const;
     QDate lastUpdate;
     Schema schema;
@@ -123,6 +128,11 @@ public:
     // encode() into the new memo file.
     void rewrite(const Schema& newSchema, const std::vector<int>& records,
                  const std::function<void(Store& target, char* rec, int oldRecNo)>& fill);
+    // Keeps the records `kept` (the ones not deleted, in record order) and the memo blocks they
+    // use, through a new file renamed into place. A table without memo fields whose layout stays
+    // is written straight from its records and then closed up in memory: no second copy of its
+    // records is made.
+    void pack(const std::vector<int>& kept);
     // Writes the given records to a new table file at path (our own form).
     void copyTo(const QString& path, const std::vector<int>& records) const;
 
@@ -157,7 +167,9 @@ private:
     void lock(int f, OpenMode mode, const QString& file);
     static void recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp);
     static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
-    void writeAll(const QString& dbfPath, OpenMode mode);
+    // Writes the table to a new file renamed into place: every record, or only the records of
+    // `runs` (first record number, count), in order.
+    void writeAll(const QString& dbfPath, OpenMode mode, const std::vector<std::pair<int, int>>* runs = nullptr);
     void adopt(Store& other);
 };
 
