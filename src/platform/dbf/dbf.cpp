@@ -1161,6 +1161,12 @@ void Table::deleteRecord(int r)
     d->checkRecord(r);
     guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(r, true); });
 }
+void Table::deleteRecords(const std::vector<int>& recNos)
+{
+    for (int r : recNos)
+        d->checkRecord(r);
+    guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(recNos); });
+}
 void Table::recall() { recall(d->writableRecord()); }
 void Table::recall(int r)
 {

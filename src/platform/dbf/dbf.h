@@ -202,6 +202,7 @@ public:
     int appendRows(const QList<QList<QPair<QString, QVariant>>>& rows);
     void deleteRecord();          // current record
     void deleteRecord(int recNo);
+    void deleteRecords(const std::vector<int>& recNos);  // in few writes however many there are
     void recall();
     void recall(int recNo);
     void pack();                  // remove deleted records and unused memo blocks (rewrites the file)

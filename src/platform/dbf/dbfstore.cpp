@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -1679,6 +1680,48 @@ void Store::setDeleted(int recNo, bool del)
         pwriteAll(fd, &flag, 1, headerLen + qint64(recNo - 1) * recLen, path);
     ndeleted += del ? 1 : -1;
     *r = flag;
+    touchHeader(false);
+}
+
+void Store::setDeleted(const std::vector<int>& recNos)
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    std::vector<int> recs;
+    recs.reserve(recNos.size());
+    for (int r : recNos) {
+        if (r < 1 || r > nrec)
+            fail(QStringLiteral("There is no record %1.").arg(r));
+        if (*rec(r) != '*')
+            recs.push_back(r);
+    }
+    if (recs.empty())
+        return;
+    std::sort(recs.begin(), recs.end());
+    recs.erase(std::unique(recs.begin(), recs.end()), recs.end());
+    notifyBeforeChange();
+    // Records that lie close together are marked with one write of the stretch they span (the
+    // records between them written as they are), each stretch before its marks are set here.
+    constexpr int kGap = 8;
+    QByteArray stretch;
+    for (size_t i = 0; i < recs.size();) {
+        size_t j = i + 1;
+        while (j < recs.size() && recs[j] - recs[j - 1] <= kGap)
+            ++j;
+        const int first = recs[i], last = recs[j - 1];
+        if (fd >= 0) {
+            const qsizetype n = qsizetype(last - first) * recLen + 1;
+            stretch.resize(n);
+            std::memcpy(stretch.data(), rec(first), size_t(n));
+            for (size_t k = i; k < j; ++k)
+                stretch[qsizetype(recs[k] - first) * recLen] = '*';
+            pwriteAll(fd, stretch.constData(), n, headerLen + qint64(first - 1) * recLen, path);
+        }
+        for (size_t k = i; k < j; ++k)
+            data[qsizetype(recs[k] - 1) * recLen] = '*';
+        ndeleted += int(j - i);
+        i = j;
+    }
     touchHeader(false);
 }
 

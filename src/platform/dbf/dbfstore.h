@@ -122,6 +122,8 @@ public:
     // `count` records (count * recLen bytes) in three writes; returns the first one's number.
     int appendRecords(const char* bytes, int count);
     void setDeleted(int recNo, bool deleted);
+    // Marks the records deleted, in few writes; a record out of range throws before any is.
+    void setDeleted(const std::vector<int>& recNos);
     void zap();
     // Rewrites the table with a new field list. For every kept record (in the order of
     // `records`), fill(newRecord, oldRecNo) writes the new record's bytes; memo texts go through
