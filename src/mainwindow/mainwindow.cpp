@@ -284,7 +284,13 @@ void MainWindow::buildSettingsPages()
     connect(m_programSettings, &ProgramSettingsPage::windowBackgroundChanged, this, &MainWindow::setPictures);
     connect(m_programSettings, &ProgramSettingsPage::pageBackgroundChanged, this, &MainWindow::setPictures);
     // The style-sheet editor, the club register, the event-kind editor and the HTML fragment
-    // editor are screens of their own that are not there yet.
+    // editor are screens of their own, enabled once they are set.
+    connect(m_programSettings, &ProgramSettingsPage::eventKindsRequested, this, [this] {
+        if (!m_eventKindEditor)
+            return;
+        run(m_eventKindEditor);
+        setEventKindButtons();
+    });
     for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
         if (auto* b = m_programSettings->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
@@ -311,6 +317,13 @@ void MainWindow::activateSettingsSubPage(int index)
 void MainWindow::setEventKindButtons()
 {
     m_eventKinds = knoppen(m_db);
+}
+
+void MainWindow::setEventKindEditor(std::function<void()> editor)
+{
+    m_eventKindEditor = std::move(editor);
+    if (auto* b = m_programSettings->findChild<QPushButton*>(QStringLiteral("matchdetails")))
+        b->setEnabled(bool(m_eventKindEditor));
 }
 
 void MainWindow::talen()
