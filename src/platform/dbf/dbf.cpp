@@ -1166,11 +1166,51 @@ int Table::append(const QList<QPair<QString, QVariant>>& values)
     });
 }
 
+int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        Store& s = d->st();
+        if (rows.isEmpty())
+            return 0;
+        QByteArray buf(rows.size() * qsizetype(s.recLen), Qt::Uninitialized);
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const QList<QPair<QString, QVariant>>& values = rows[k];
+            const Impl::FieldNumbers idx = d->byIndex(values);
+            char* rec = buf.data() + k * s.recLen;
+            std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
+            Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
+                               [&](qsizetype i) -> const QVariant& { return values[i].second; });
+        }
+        const bool due = d->pendingTop;
+        d->pendingTop = false;
+        int first = 0;
+        try {
+            first = s.appendRecords(buf.constData(), int(rows.size()));
+        } catch (...) {
+            d->pendingTop = due;
+            throw;
+        }
+        const int last = first + int(rows.size()) - 1;
+        for (int r = first; r <= last; ++r)
+            s.notifyAppended(r);
+        d->cur = last;
+        d->atEof = false;
+        d->atBof = false;
+        return first;
+    });
+}
+
 void Table::deleteRecord() { deleteRecord(d->writableRecord()); }
 void Table::deleteRecord(int r)
 {
     d->checkRecord(r);
     guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(r, true); });
+}
+void Table::deleteRecords(const std::vector<int>& recNos)
+{
+    for (int r : recNos)
+        d->checkRecord(r);
+    guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(recNos); });
 }
 void Table::recall() { recall(d->writableRecord()); }
 void Table::recall(int r)

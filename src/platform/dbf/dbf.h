@@ -15,10 +15,11 @@
 // used in threads side by side.
 //
 // Crash safety: a record change writes the record, then the header's date; an append writes the
-// record and the end mark, then the count. Whole-file rewrites write name.fpt.tmp and
-// name.dbf.tmp, rename the table file into place, then the memo file; both carry one stamp in
-// their headers, so an open after a crash between the two renames puts the right memo file in
-// place (and removes .tmp files of a rewrite that never reached its table's rename).
+// record and the end mark, then the count (an append of many rows writes all their records at
+// once). Whole-file rewrites write name.fpt.tmp and name.dbf.tmp, rename the table file into
+// place, then the memo file; both carry one stamp in their headers, so an open after a crash
+// between the two renames puts the right memo file in place (and removes .tmp files of a
+// rewrite that never reached its table's rename).
 
 #include <QDate>
 #include <QHash>
@@ -201,8 +202,13 @@ public:
     void setValues(int recNo, const QList<QPair<int, QVariant>>& values);
     int appendBlank();                                           // returns the new record number; pointer on it
     int append(const QList<QPair<QString, QVariant>>& values);   // appendBlank + replace in one write
+    // Appends the rows in their order, all or none: their records are written at once, and a
+    // crash before the call returns leaves none of them. Returns the first one's number (0 for
+    // no rows); the pointer goes to the last.
+    int appendRows(const QList<QList<QPair<QString, QVariant>>>& rows);
     void deleteRecord();          // current record
     void deleteRecord(int recNo);
+    void deleteRecords(const std::vector<int>& recNos);  // in few writes however many there are
     void recall();
     void recall(int recNo);
     void pack();                  // remove deleted records and unused memo blocks (rewrites the file)
