@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   libcurl4-openssl-dev libzip-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
-  python3-pyftpdlib python3-openssl python3-dbfread
+  python3-pyftpdlib python3-openssl python3-dbfread chromium
   xvfb xauth
 )
 
