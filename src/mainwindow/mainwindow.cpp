@@ -283,8 +283,10 @@ void MainWindow::buildSettingsPages()
     connect(m_programSettings, &ProgramSettingsPage::bannerChanged, this, &MainWindow::tekstknoppen);
     connect(m_programSettings, &ProgramSettingsPage::windowBackgroundChanged, this, &MainWindow::setPictures);
     connect(m_programSettings, &ProgramSettingsPage::pageBackgroundChanged, this, &MainWindow::setPictures);
-    // The style-sheet editor, the club register, the event-kind editor and the HTML fragment
-    // editor are screens of their own that are not there yet.
+    // The club register opens through its command, enabled once it has a handler.
+    connect(m_programSettings, &ProgramSettingsPage::clubsRequested, this, [this] { runCommand(Command::Clubinfo); });
+    // The style-sheet editor, the event-kind editor and the HTML fragment editor are screens of
+    // their own that are not there yet.
     for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
         if (auto* b = m_programSettings->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
@@ -640,6 +642,9 @@ void MainWindow::setLeagueCommandsEnabled(bool enabled)
 
 void MainWindow::updateToolButtons()
 {
+    if (m_programSettings)
+        if (auto* b = m_programSettings->findChild<QPushButton*>(QStringLiteral("clubinfo")))
+            b->setEnabled(hasCommand(Command::Clubinfo));
     for (const ToolDef& t : kTools)
         m_toolButtons.value(int(t.command))
             ->setEnabled(hasCommand(t.command) && (!t.needsLeague || m_leagueCommandsEnabled));
