@@ -1,5 +1,6 @@
 // The match-detail window on the large generated data folder (gendata): opening it over a match
-// of a 24-team league with its events, and adding an event through its "Add" button.
+// of a 24-team league with its events (the head-to-head history over both lists included), the
+// head-to-head history on its own, and adding an event through its "Add" button.
 //   matchdetailbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables.
@@ -9,6 +10,7 @@
 #include "base/services.h"
 #include "data/tabledefs.h"
 #include "matchdetail/detailwindow.h"
+#include "matchdetail/headtohead.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,6 +96,26 @@ void BM_OpenDetailWindow(benchmark::State& state)
     state.counters["dreg"] = double(c.db.dreg().recCount());
 }
 BENCHMARK(BM_OpenDetailWindow)->Unit(benchmark::kMillisecond);
+
+void BM_HeadToHead(benchmark::State& state)
+{
+    Context& c = context();
+    if (!c.ok) {
+        state.SkipWithError("start-up failed or no match with events");
+        return;
+    }
+    const QString home = c.db.sfile().row(c.db.xRow).str(QStringLiteral("Team"));
+    const QString away = c.db.sfile().row(c.db.xCol).str(QStringLiteral("Team"));
+    int meetings = 0;
+    for (auto _ : state) {
+        const headtohead::History h = headtohead::maakhistorie(c.db, home, away);
+        meetings = h.matches;
+        benchmark::DoNotOptimize(h.curhis.data());
+    }
+    state.counters["meetings"] = meetings;
+    state.counters["leagues"] = double(c.db.competities().count());
+}
+BENCHMARK(BM_HeadToHead)->Unit(benchmark::kMillisecond);
 
 void BM_AddEvent(benchmark::State& state)
 {

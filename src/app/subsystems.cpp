@@ -20,7 +20,12 @@
 #include "mainwindow/leaguecommands.h"
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
+#include "matchdetail/eventkindsdialog.h"
 #include "persons/personspage.h"
+#include "schedules/rondedialog.h"
+#include "schedules/uitslagendialog.h"
+#include "schedules/wedstrijdschemasdialog.h"
+#include "schedules/wijzigdatadialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 
@@ -93,6 +98,16 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
 }
 
+// The match schedule: round assignment, results per round, own templates, changing dates.
+void wireScheduleCommands(MainWindow& w, Database& db)
+{
+    using C = MainWindow::Command;
+    w.setCommand(C::ApplySchedule, [&w, &db] { ronde(db, &w); });
+    w.setCommand(C::InputResults, [&w, &db] { uitslagen(db, &w); });
+    w.setCommand(C::MatchSchedules, [&w, &db] { wedstrijdschemas(db, &w); });
+    w.setCommand(C::EditDates, [&w, &db] { wijzigdata(db, &w); });
+}
+
 // The steps of the main window's opening that look outward: the one-time offer to take over an
 // older edition's data (then `version.txt`), the online update check, the date of this check
 // and the notice of a new version.
@@ -119,7 +134,9 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     db.ftp = &services->ftp;
     QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
     wireLeagueCommands(*w, db);
+    wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
+    w->setEventKindEditor([&db, w] { detonderh(db, w); });
     openingChecks(*w, db);
     return w;
 }

@@ -11,12 +11,3 @@ qint64 numberFromColor(const QColor& c)
     return qint64(c.red()) + 256 * qint64(c.green()) + 65536 * qint64(c.blue());
 }
 
-QString trimBlanks(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && s.at(b) == QLatin1Char(' '))
-        ++b;
-    while (e > b && s.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return s.mid(b, e - b);
-}

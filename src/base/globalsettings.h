@@ -1,5 +1,7 @@
 #pragma once
 // The program-wide settings row of `initfile` and the colour numbers it stores.
+#include "base/blanks.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,5 +12,3 @@ namespace dbf { class Table; }
 QColor colorFromNumber(double n);
 qint64 numberFromColor(const QColor& c);
 
-// The text with its leading and trailing blanks removed (other white space stays).
-QString trimBlanks(const QString& s);

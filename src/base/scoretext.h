@@ -5,8 +5,9 @@
 //   whole-goal leagues (`uitslagen` 1): "0" to "200";
 //   half-point leagues (`uitslagen` 2): "0" to "9" in half steps with a decimal comma
 //   ("4,5"; "4" for 4.0).
-// Extra matches of a whole-goal league store the number right-aligned in three characters
-// ("  3", " 12"); everywhere else a score is stored without blanks.
+// Extra matches and the results entered per round of a whole-goal league store the number
+// right-aligned in three characters ("  3", " 12"); everywhere else a score is stored without
+// blanks.
 
 #include <QString>
 #include <QStringView>
@@ -29,8 +30,8 @@ double step(int uitslagen);
 // The stored text of a score: the value taken to the nearest step of the mode and held within
 // 0 and the maximum (the input controls bound what is typed, so this changes no typed value).
 QString format(double value, int uitslagen);
-// The same as an extra match stores it: in a whole-goal league right-aligned in three
-// characters.
+// The same as an extra match and the results per round store it: in a whole-goal league
+// right-aligned in three characters.
 QString formatExtra(double value, int uitslagen);
 
 bool isBlank(QStringView text);

@@ -1,5 +1,7 @@
 #include "leaguefile.h"
 
+#include "base/blanks.h"
+
 #include "base/scoretext.h"
 #include "base/services.h"
 #include "base/translate.h"
@@ -439,22 +441,6 @@ struct LeagueFile {
     QString info;
 };
 
-QString rtrim(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1] == QLatin1Char(' '))
-        --n;
-    return s.left(n);
-}
-
-QString ltrim(const QString& s)
-{
-    qsizetype i = 0;
-    while (i < s.size() && s[i] == QLatin1Char(' '))
-        ++i;
-    return s.mid(i);
-}
-
 // Date of columns from..from+9 ("dd/mm/yyyy"); empty unless day, month and year are sound.
 QDate readDate(const QString& line, int from)
 {
@@ -510,7 +496,7 @@ QString kindLetter(const QString& text)
         {QStringLiteral("Halve gele kaart"), QStringLiteral("G")},
     };
     const QString t = text.trimmed();
-    return old.value(t, rtrim(text));
+    return old.value(t, trimTrailingBlanks(text));
 }
 
 // Reads the lines after the first into f and checks them. Returns the refusal, if any.
@@ -588,23 +574,23 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             t.rawName = col(l, 2, 30);
             if (fixedtext::hasControlCharacter(t.rawName))
                 return badName(i);
-            t.team = rtrim(t.rawName).replace(QLatin1Char('"'), QLatin1Char('\''));
-            t.sortteam = rtrim(col(l, 32, 3));
+            t.team = trimTrailingBlanks(t.rawName).replace(QLatin1Char('"'), QLatin1Char('\''));
+            t.sortteam = trimTrailingBlanks(col(l, 32, 3));
             const int w = lopend ? 2 : 3;
             for (int k = 0; k < 2 * n; ++k)
-                t.first.append(rtrim(col(l, 35 + w * k, w)));
+                t.first.append(trimTrailingBlanks(col(l, 35 + w * k, w)));
             const int after = 35 + 2 * n * w;  // logo
-            t.logo = rtrim(col(l, after, 100));
+            t.logo = trimTrailingBlanks(col(l, after, 100));
             t.mindering = ival(col(l, after + 100, 3));
             t.schemanr = ival(col(l, after + 103, 2));
             t.myteam = ival(col(l, after + 105, 1));
-            t.aanvang = rtrim(col(l, after + 106, 4));
+            t.aanvang = trimTrailingBlanks(col(l, after + 106, 4));
             if (!lopend) {
                 const int base = after + 110;
                 for (int k = 0; k < 2 * n; ++k) {
-                    t.second.append(rtrim(col(l, base + 3 * k, 3)));
-                    t.firstHalf.append(rtrim(col(l, base + 6 * n + 3 * k, 3)));
-                    t.secondHalf.append(rtrim(col(l, base + 12 * n + 3 * k, 3)));
+                    t.second.append(trimTrailingBlanks(col(l, base + 3 * k, 3)));
+                    t.firstHalf.append(trimTrailingBlanks(col(l, base + 6 * n + 3 * k, 3)));
+                    t.secondHalf.append(trimTrailingBlanks(col(l, base + 12 * n + 3 * k, 3)));
                 }
             }
             if (!clone)
@@ -637,15 +623,15 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             m.datum = readDate(l, 10);
             m.periode = ival(col(l, 50, 1));
             m.speelronde = ival(col(l, 51, 2));
-            m.aanvang = rtrim(col(l, 62, 4));
+            m.aanvang = trimTrailingBlanks(col(l, 62, 4));
             if (!clone) {
-                m.scheids = rtrim(col(l, 20, 30));
+                m.scheids = trimTrailingBlanks(col(l, 20, 30));
                 m.minder1 = ival(col(l, 53, 3));
                 m.minder2 = ival(col(l, 56, 3));
-                m.bijzonder = rtrim(col(l, 59, 3));
-                m.wnummer = rtrim(col(l, 66, 8));
-                m.trainer1 = rtrim(col(l, 74, 30));
-                m.trainer2 = rtrim(col(l, 104, 30));
+                m.bijzonder = trimTrailingBlanks(col(l, 59, 3));
+                m.wnummer = trimTrailingBlanks(col(l, 66, 8));
+                m.trainer1 = trimTrailingBlanks(col(l, 74, 30));
+                m.trainer2 = trimTrailingBlanks(col(l, 104, 30));
                 m.toeschouw = ival(col(l, 134, 6));
                 m.tekst = readTextBlock(lines, i + 1, QLatin1Char('2'));
             }
@@ -665,7 +651,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
                 extraKeys.append({i, e.team1});
             e.minuut = ival(col(l, 10, 3));
             e.soort = kindLetter(col(l, 13, 20));
-            e.speler = rtrim(col(l, 33, 30));
+            e.speler = trimTrailingBlanks(col(l, 33, 30));
             e.thuisuit = ival(col(l, 63, 1));
             f.events.append(e);
             break;
@@ -682,7 +668,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
             if (u.team2 == 0)
                 extraKeys.append({i, u.team1});
             u.thuisuit = ival(col(l, 10, 1));
-            u.speler = rtrim(col(l, 11, 30));
+            u.speler = trimTrailingBlanks(col(l, 11, 30));
             u.vanmin = ival(col(l, 41, 3));
             u.totmin = ival(col(l, 44, 3));
             u.strafmin = ival(col(l, 47, 3));
@@ -692,7 +678,7 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
         }
         case '5': {
             FileManual m;
-            m.team = rtrim(col(l, 2, 30));
+            m.team = trimTrailingBlanks(col(l, 2, 30));
             if (fixedtext::hasControlCharacter(m.team))
                 return badName(i);
             m.wedstrijd = ival(col(l, 32, 2));
@@ -708,16 +694,16 @@ std::optional<QString> readBody(Database& db, const QStringList& lines, bool clo
         case '6': {
             FileExtra x;
             x.line = int(i);
-            x.team1 = rtrim(col(l, 2, 30));
-            x.team2 = rtrim(col(l, 32, 30));
+            x.team1 = trimTrailingBlanks(col(l, 2, 30));
+            x.team2 = trimTrailingBlanks(col(l, 32, 30));
             if (fixedtext::hasControlCharacter(x.team1) || fixedtext::hasControlCharacter(x.team2))
                 return badName(i);
-            x.uitslag1 = rtrim(col(l, 62, 3));
-            x.uitslag2 = rtrim(col(l, 65, 3));
+            x.uitslag1 = trimTrailingBlanks(col(l, 62, 3));
+            x.uitslag2 = trimTrailingBlanks(col(l, 65, 3));
             x.datum = readDate(l, 68);
-            x.soort = rtrim(col(l, 78, 20));
-            x.rust1 = rtrim(col(l, 98, 3));
-            x.rust2 = rtrim(col(l, 101, 3));
+            x.soort = trimTrailingBlanks(col(l, 78, 20));
+            x.rust1 = trimTrailingBlanks(col(l, 98, 3));
+            x.rust2 = trimTrailingBlanks(col(l, 101, 3));
             x.teller = ival(col(l, 104, 2));
             if (x.teller < 1 || x.teller > 99)
                 return outOfRange(i, x.teller, true);
@@ -764,7 +750,7 @@ QStringList allLeagueNames(Database& db)
         forEachRecord(*t, [&](const dbf::Row& r) { names << r.str(QStringLiteral("cNaam")); });
     }
     for (QString& s : names)
-        s = rtrim(s);
+        s = trimTrailingBlanks(s);
     return names;
 }
 
@@ -1290,7 +1276,7 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
     // The first line and its version tag, before the rest of the file is read.
     LeagueFile f;
     const QStringList head = fixedtext::splitLines(file.peek(kTextWrap + 2));
-    QString first = head.isEmpty() ? QString() : ltrim(head.first());
+    QString first = head.isEmpty() ? QString() : trimLeadingBlanks(head.first());
     f.tag = first.left(6).toLower();
     static const QStringList accepted = {QStringLiteral("lopend"), QStringLiteral("com201"),
                                          QStringLiteral("com210"), QStringLiteral("com310")};
@@ -1306,10 +1292,10 @@ bool importLeague(Database& db, int kloon, const QString& cfile)
     }
     const QStringList lines = fixedtext::splitLines(file.readAll());
     file.close();
-    first = ltrim(lines.first());
+    first = trimLeadingBlanks(lines.first());
 
     f.name = (col(first, 13, 30).leftJustified(30, QLatin1Char(' ')) + col(first, 59, 30)).leftJustified(60, QLatin1Char(' '));
-    const QString name = rtrim(f.name);
+    const QString name = trimTrailingBlanks(f.name);
     const QStringList names = allLeagueNames(db);
     const bool nameTaken = names.contains(name);
     QSet<QString> trimmedNames;

@@ -1,5 +1,7 @@
 #include "leagueorder.h"
 
+#include "base/blanks.h"
+
 #include "data/database.h"
 #include "platform/cp1252.h"
 
@@ -10,14 +12,6 @@ using namespace Qt::StringLiterals;
 namespace leagueorder {
 
 namespace {
-
-QString trimRight(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
 
 bool lessByCode(const Entry& a, const Entry& b)
 {
@@ -70,7 +64,7 @@ bool store(Database& db, const QList<Entry>& order)
 void keepCurrent(Database& db, const QString& orignaam)
 {
     dbf::Table& list = db.competities();
-    const QString wanted = trimRight(orignaam);
+    const QString wanted = trimTrailingBlanks(orignaam);
     for (int rec : list.records())
         if (list.row(rec).str(u"cNaam"_s) == wanted) {
             list.go(rec);

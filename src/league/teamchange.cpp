@@ -1,5 +1,7 @@
 #include "teamchange.h"
 
+#include "base/blanks.h"
+
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
@@ -39,14 +41,6 @@ bool replaceFile(const QString& from, const QString& to, QString* error)
     if (ec && error)
         *error = QString::fromStdString(ec.message());
     return !ec;
-}
-
-QString trimRight(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
 }
 
 // --- The team table -------------------------------------------------------------------------
@@ -321,7 +315,7 @@ void changeManualTable(dbf::Table& t, const Journal& j)
                   {u"gelijk"_s, 0}, {u"verlies"_s, 0}, {u"punten"_s, 0}, {u"voor"_s, 0}, {u"tegen"_s, 0}});
         return;
     }
-    const QString name = trimRight(j.name);
+    const QString name = trimTrailingBlanks(j.name);
     for (int rec = 1; rec <= t.recCount(); ++rec) {
         const dbf::Row r = t.row(rec);
         if (!r.isDeleted() && r.num(fLeague) == double(j.league) && r.str(fTeam) == name)

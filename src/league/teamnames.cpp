@@ -1,5 +1,7 @@
 #include "teamnames.h"
 
+#include "base/blanks.h"
+
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
@@ -15,14 +17,6 @@ namespace teamnames {
 
 namespace {
 
-QString trimRight(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
-
 void stop(Database& db, const QString& text)
 {
     db.prompter->message(text, translate(db, u"Error"_s), Prompter::Icon::Stop);
@@ -33,7 +27,7 @@ void stop(Database& db, const QString& text)
 // list's pointer does not move.
 bool leagueNameTaken(Database& db, const QString& name)
 {
-    const QString wanted = trimRight(name);
+    const QString wanted = trimTrailingBlanks(name);
     const QString other = tablestore::findFile(db.dbpad, (db.bArchief ? u"competities"_s : u"archief"_s) + u".dbf"_s);
     bool taken = false;
     if (!other.isEmpty()) {
@@ -83,7 +77,7 @@ bool store(Database& db, const Names& names)
             return false;
         }
         for (int j = i + 1; j < n; ++j)
-            if (trimRight(names.teams[i]).compare(trimRight(names.teams[j]), Qt::CaseInsensitive) == 0) {
+            if (trimTrailingBlanks(names.teams[i]).compare(trimTrailingBlanks(names.teams[j]), Qt::CaseInsensitive) == 0) {
                 stop(db, names.teams[i].trimmed() + u' ' + translate(db, u"exists twice!"_s));
                 return false;
             }

@@ -286,7 +286,13 @@ void MainWindow::buildSettingsPages()
     // The club register opens through its command, enabled once it has a handler.
     connect(m_programSettings, &ProgramSettingsPage::clubsRequested, this, [this] { runCommand(Command::Clubinfo); });
     // The style-sheet editor, the event-kind editor and the HTML fragment editor are screens of
-    // their own that are not there yet.
+    // their own, enabled once they are set.
+    connect(m_programSettings, &ProgramSettingsPage::eventKindsRequested, this, [this] {
+        if (!m_eventKindEditor)
+            return;
+        run(m_eventKindEditor);
+        setEventKindButtons();
+    });
     for (const char* name : {"stylesheet", "clubinfo", "matchdetails"})
         if (auto* b = m_programSettings->findChild<QPushButton*>(QLatin1String(name)))
             b->setEnabled(false);
@@ -313,6 +319,13 @@ void MainWindow::activateSettingsSubPage(int index)
 void MainWindow::setEventKindButtons()
 {
     m_eventKinds = knoppen(m_db);
+}
+
+void MainWindow::setEventKindEditor(std::function<void()> editor)
+{
+    m_eventKindEditor = std::move(editor);
+    if (auto* b = m_programSettings->findChild<QPushButton*>(QStringLiteral("matchdetails")))
+        b->setEnabled(bool(m_eventKindEditor));
 }
 
 void MainWindow::talen()

@@ -61,6 +61,9 @@ public:
     const EventKindButtons& eventKindButtons() const { return m_eventKinds; }
     // `knoppen`: reads the event kinds' names and pictures again.
     void setEventKindButtons();
+    // The event-kind editor `detonderh` behind the Settings > Other button "Match details", which
+    // stays disabled while none is set; `knoppen` runs when it has closed.
+    void setEventKindEditor(std::function<void()> editor);
 
     // --- Builders (the rebuild runs them in this order) -------------------------------------
     void maakcursor();  // results matrix: opens the league as sfile, caption, toolbar state
@@ -178,6 +181,7 @@ private:
     static void run(const std::function<void()>& handler);
 
     Database& m_db;
+    std::function<void()> m_eventKindEditor;
     QTabWidget* m_pages = nullptr;
     ResultsPage* m_results = nullptr;
     QTabWidget* m_leagueTablePages = nullptr;

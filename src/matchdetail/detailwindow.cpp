@@ -85,20 +85,42 @@ DetailWindow::DetailWindow(Database& db, int nSchemadeel, QWidget* parent)
     auto* events = new QWidget;
     buildEventsPage(events);
     m_tabs->addTab(events, text("Goals / cards"));
-    for (const char* key : {"Matchreport", "Line-up", "Media", "History", "Poster"}) {
-        const int i = m_tabs->addTab(new QWidget, text(key));
-        m_tabs->setTabEnabled(i, false);  // these pages come later
-    }
     buildPanels();
 
     // The opening steps on the tables.
     m_match = matchdetail::openMatch(db, nSchemadeel);
     fillHeader();
 
+    // The head-to-head history, and the other five pages.
+    m_history = headtohead::maakhistorie(db, m_match.cT1, m_match.cT2);
+    auto logo = [&](const QString& team) {
+        const QString l = getLogo(m_db, team, 0);
+        return l.isEmpty() ? picture(QStringLiteral("leeg.gif")) : l;
+    };
+    m_pictures = {m_shirt1, m_shirt2, logo(m_match.cT1), logo(m_match.cT2), m_pictureG, m_pictureH};
+    m_report = new ReportPage(db, m_match);
+    m_lineup = new LineupPage(db, m_match);
+    m_media = new MediaPage(db, m_match);
+    m_historyPage = new HistoryPage(db, m_match, m_history, m_pictures);
+    m_poster = new PosterPage(db, m_match, m_pictures);
+    m_tabs->addTab(m_report, text("Matchreport"));
+    m_tabs->addTab(m_lineup, text("Line-up"));
+    m_tabs->addTab(m_media, text("Media"));
+    m_tabs->addTab(m_historyPage, text("History"));
+    m_tabs->addTab(m_poster, text("Poster"));
+    // The player filter is shared by the events page and the line-up page.
+    connect(m_playerFilter, &QComboBox::activated, m_lineup, &LineupPage::setActivity);
+    connect(m_lineup, &LineupPage::activityChosen, this, [this](int index) { m_playerFilter->setCurrentIndex(index); });
+
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
         colourTabs();
-        if (m_tabs->currentIndex() == 0)
-            refreshPlayers(m_player->currentText());
+        switch (m_tabs->currentIndex()) {
+        case 0: refreshPlayers(m_player->currentText()); break;
+        case 2: m_lineup->activate(); break;
+        case 3: m_media->activate(); break;
+        case 4: m_historyPage->activate(); break;
+        default: break;
+        }
     });
     m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     colourTabs();
@@ -701,8 +723,6 @@ void DetailWindow::refreshEvents(int currentRec)
     m_grid->setRowCount(int(m_events.size()));
     const QColor rowColour[2] = {colour(m_match.kleur1), colour(m_match.kleur2)};
     const QPixmap shirts[2] = {scaled(m_shirt1, 20, 20), scaled(m_shirt2, 20, 20)};
-    static const char* const kindFiles[] = {"doelpunt.bmp", "eigendoelpunt.bmp", "gelekaart.bmp", "strafschopmis.bmp",
-                                            "rodekaart.bmp", "strafschop.bmp"};
     int current = -1;
     for (int row = 0; row < int(m_events.size()); ++row) {
         const auto& e = m_events[size_t(row)];
@@ -722,16 +742,7 @@ void DetailWindow::refreshEvents(int currentRec)
         cell(0, QString::number(e.minuut), true)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell(1, QString::number(e.minuutbles), true)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         cell(2, QString(), false);
-        QString kindFile;
-        const QChar letter = e.soort.isEmpty() ? QLatin1Char('A') : e.soort.at(0);
-        if (letter == QLatin1Char('G'))
-            kindFile = m_pictureG;
-        else if (letter == QLatin1Char('H'))
-            kindFile = m_pictureH;
-        else if (letter >= QLatin1Char('A') && letter <= QLatin1Char('F'))
-            kindFile = picture(QString::fromLatin1(kindFiles[letter.unicode() - 'A']));
-        else
-            kindFile = picture(QString::fromLatin1(kindFiles[0]));
+        const QString kindFile = matchevents::kindPicture(m_db, e.soort, m_pictureG, m_pictureH);
         cell(3, QString(), false)->setIcon(QIcon(scaled(kindFile, 20, 20)));
         QTableWidgetItem* side = cell(4, QString(), false);
         if (e.thuisuit == 1 || e.thuisuit == 2)
@@ -901,13 +912,13 @@ void DetailWindow::addPlayerFromPanel()
 {
     const bool active = m_panelActive->isChecked();
     const auto added = matchevents::addPlayer(m_db, m_panelName->text(), m_panelTeam->currentText(), active);
-    if (added.result != matchdetail::AddResult::Added)
+    if (added.outcome != persons::AddOutcome::Added)
         return;
     const QString name = m_panelName->text().trimmed().left(30);
     refreshPlayers();
     if (matchdetail::passes(activityOf(m_playerFilter), active ? 1 : 0)) {
         for (int i = 0; i < m_player->count(); ++i)
-            if (m_player->itemData(i).toInt() == added.rec)
+            if (m_player->itemData(i).toInt() == added.recNo)
                 m_player->setCurrentIndex(i);
     }
     m_playerPanel->hide();
@@ -917,7 +928,7 @@ void DetailWindow::addPlayerFromPanel()
 void DetailWindow::addRefereeFromPanel()
 {
     const auto result = matchdetail::addReferee(m_db, m_match, m_refName->text(), m_refActive->isChecked());
-    if (result != matchdetail::AddResult::Added && result != matchdetail::AddResult::Activated)
+    if (result.outcome != persons::AddOutcome::Added && result.outcome != persons::AddOutcome::Activated)
         return;
     refreshReferees();
     m_refPanel->hide();
@@ -942,6 +953,8 @@ void DetailWindow::done(int r)
     // A control being edited is left first, so its value is stored.
     if (QWidget* f = focusWidget())
         f->clearFocus();
+    if (m_report && !m_closed)
+        m_report->store();
     if (!m_closed) {
         m_closed = true;
         matchdetail::closeMatch(m_db, m_match);

@@ -2,7 +2,9 @@
 // The modal match-detail window `detail`: the header of one match and its "Goals / cards" page.
 #include "common/basedialog.h"
 #include "matchdetail/matchdetail.h"
+#include "matchdetail/headtohead.h"
 #include "matchdetail/matchevents.h"
+#include "matchdetail/matchpageswidget.h"
 
 #include <functional>
 
@@ -30,6 +32,12 @@ public:
 
     // Controls, for the tests that drive the window.
     QTabWidget* pages() const { return m_tabs; }
+    ReportPage* reportPage() const { return m_report; }
+    LineupPage* lineupPage() const { return m_lineup; }
+    MediaPage* mediaPage() const { return m_media; }
+    HistoryPage* historyPage() const { return m_historyPage; }
+    PosterPage* posterPage() const { return m_poster; }
+    const headtohead::History& history() const { return m_history; }
     QTableWidget* eventsGrid() const { return m_grid; }
     QLineEdit* minuteBox() const { return m_minute; }
     QComboBox* kindList() const { return m_kind; }
@@ -92,6 +100,13 @@ private:
     QString picture(const QString& name) const;
 
     matchdetail::Match m_match;
+    headtohead::History m_history;
+    MatchPictures m_pictures;
+    ReportPage* m_report = nullptr;
+    LineupPage* m_lineup = nullptr;
+    MediaPage* m_media = nullptr;
+    HistoryPage* m_historyPage = nullptr;
+    PosterPage* m_poster = nullptr;
     bool m_closed = false;
     QList<matchevents::Player> m_listed;
     QList<matchevents::Kind> m_kinds;

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "data/eventrepair.h"
 #include "data/tabledefs.h"
+#include "mainwindow/results/clubinfo.h"
 #include "mainwindow/settings/personcounts.h"
 #include "mainwindow/settings/settingspaths.h"
 #include "matchdetail/matchevents.h"
@@ -96,23 +97,6 @@ int maakkleur(int colour)
     return std::min(parts[0], 255) + 256 * std::min(parts[1], 255) + 65536 * std::min(parts[2], 255);
 }
 
-int findClub(Database& db, const QString& team)
-{
-    dbf::Table& clubs = db.table(tabledefs::clubs().openName);
-    const QString name = team.trimmed();
-    if (name.isEmpty())
-        return 0;
-    const QString order = clubs.order();
-    int rec = 0;
-    if (clubs.seek(u"clubnaam"_s, name.toLower()))
-        rec = clubs.recNo();
-    const int blank = name.lastIndexOf(QLatin1Char(' '));
-    if (rec == 0 && blank > 0 && clubs.seek(u"clubnaam"_s, name.left(blank).trimmed().toLower()))
-        rec = clubs.recNo();
-    clubs.setOrder(order);
-    return rec;
-}
-
 // --- Opening ----------------------------------------------------------------------------------
 
 Match openMatch(Database& db, int nSchemadeel)
@@ -161,9 +145,9 @@ Match openMatch(Database& db, int nSchemadeel)
         m.half2 = home.str(half.second).trimmed();
     }
 
-    // Steps 7 and 8: the clubs and the colour rule.
-    m.homeClub = findClub(db, m.cT1);
-    m.awayClub = findClub(db, m.cT2);
+    // Steps 7 and 8: the clubs (by the whole name, else without its last word) and the colour rule.
+    m.homeClub = club::find(db, m.cT1, club::Shorter::Always);
+    m.awayClub = club::find(db, m.cT2, club::Shorter::Always);
     if (m.homeClub > 0) {
         const dbf::Row r = db.table(tabledefs::clubs().openName).row(m.homeClub);
         m.stadion = r.str(u"stadion"_s).trimmed();
@@ -435,35 +419,17 @@ QString refereePhoto(Database& db, const QString& name)
     return found.isEmpty() ? placeholder : found;
 }
 
-AddResult addReferee(Database& db, const Match& m, const QString& name, bool active)
+persons::AddResult addReferee(Database& db, const Match& m, const QString& name, bool active)
 {
-    const QString typed = name.trimmed();
-    if (typed.isEmpty())
-        return AddResult::Nothing;
-    const QString key = typed.left(30).toLower();
-    dbf::Table& arb = db.table(tabledefs::arbiters().openName);
-    const int fNaam = arb.fieldIndex(u"naam"_s), fActief = arb.fieldIndex(u"actief"_s);
-    int existing = 0;
-    arb.scan([&](const dbf::Row& r) {
-        if (existing == 0 && r.str(fNaam).trimmed().toLower() == key)
-            existing = r.recNo();
-    });
-    if (existing > 0) {
-        const dbf::Row r = arb.row(existing);
-        if (int(r.num(fActief)) == 1) {
-            db.prompter->message(translate(db, u"Deze scheidsrechter bestaat al!"_s), translate(db, u"Fout"_s),
-                                 Prompter::Icon::Stop);
-            return AddResult::Exists;
-        }
-        if (!db.prompter->ask(translate(db, u"Set referee to active?"_s), translate(db, u"Referee already exists."_s)))
-            return AddResult::Exists;
-        arb.setValue(existing, fActief, 1);
-        store(db, m, u"scheids"_s, r.str(fNaam).trimmed());
-        return AddResult::Activated;
-    }
-    arb.append({{u"naam"_s, typed}, {u"foto"_s, QString()}, {u"actief"_s, active ? 1 : 0}});
-    store(db, m, u"scheids"_s, typed.left(30));
-    return AddResult::Added;
+    static const persons::AddRules panel{.exists = "Deze scheidsrechter bestaat al!",
+                                         .existsTitle = "Fout",
+                                         .activate = "Set referee to active?",
+                                         .activateTitle = "Referee already exists.",
+                                         .refuseQuotes = false};
+    const persons::AddResult result = persons::addPerson(db, persons::Register::Referees, name, {}, active, panel);
+    if (result.outcome == persons::AddOutcome::Added || result.outcome == persons::AddOutcome::Activated)
+        store(db, m, u"scheids"_s, db.table(tabledefs::arbiters().openName).row(result.recNo).str(u"naam"_s).trimmed());
+    return result;
 }
 
 }  // namespace matchdetail

@@ -3,6 +3,8 @@
 // match's `details` row, the team colours, the half-time score, the kick-off default, the
 // particularity code, the weather, the referee, the stores of the header controls and what
 // happens when the window closes. The window (detailwindow.h) only shows and edits.
+#include "persons/persons.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,10 +58,6 @@ struct ClubColours {
 QPair<int, int> teamColours(const ClubColours& home, const ClubColours& away);
 // `maakkleur`: each of red, green and blue, three times, becomes c + floor((256 - c) / 4).
 int maakkleur(int colour);
-
-// The club record of a team for this window: the lower-cased name, else the name without its
-// last word; 0 when neither is in `clubs`.
-int findClub(Database& db, const QString& team);
 
 // --- Opening ----------------------------------------------------------------------------------
 // The data steps of the window's opening, in their order: the league's settings (round limit,
@@ -130,11 +128,11 @@ QString refereePhoto(Database& db, const QString& name);
 // under the activity filter: `curtrain1` for the home team, `curtrain2` for the away team.
 QStringList managers(Database& db, const QString& team, Activity a);
 
-enum class AddResult { Nothing, Added, Exists, Activated, Cancelled };
-// The "Add referee" panel's OK: nothing for an empty name; a referee of that name (trimmed,
-// case ignored, cut to 30), active or not, is not added again: an active one is refused with
-// "Deze scheidsrechter bestaat al!", an inactive one is offered for activation. Otherwise a
-// referee row is appended. On Added and Activated the referee becomes the match's referee.
-AddResult addReferee(Database& db, const Match& m, const QString& name, bool active);
+// The "Add referee" panel's OK, through the register's one add (persons::addPerson) in the
+// panel's words: nothing for an empty name; a referee of that name (case ignored), active or not,
+// is not added again: an active one is refused with "Deze scheidsrechter bestaat al!", an
+// inactive one is offered for activation. Otherwise a referee row is appended with the activity
+// of the panel's box. On Added and Activated the referee becomes the match's referee.
+persons::AddResult addReferee(Database& db, const Match& m, const QString& name, bool active);
 
 }  // namespace matchdetail

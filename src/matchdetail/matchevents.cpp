@@ -92,6 +92,19 @@ std::vector<Event> events(Database& db, const Match& m)
     return list;
 }
 
+QString kindPicture(const Database& db, const QString& letter, const QString& pictureG, const QString& pictureH)
+{
+    static const char* const files[] = {"doelpunt.bmp", "eigendoelpunt.bmp", "gelekaart.bmp", "strafschopmis.bmp",
+                                        "rodekaart.bmp", "strafschop.bmp"};
+    const QChar c = letter.trimmed().isEmpty() ? QLatin1Char('A') : letter.trimmed().at(0);
+    if (c == QLatin1Char('G'))
+        return pictureG;
+    if (c == QLatin1Char('H'))
+        return pictureH;
+    const int k = c >= QLatin1Char('A') && c <= QLatin1Char('F') ? c.unicode() - 'A' : 0;
+    return programPicture(db, QString::fromLatin1(files[k]));
+}
+
 QList<Kind> kinds(Database& db)
 {
     QList<Kind> list;
@@ -224,87 +237,14 @@ QString playerPhoto(Database& db, const Match& m, const QString& name)
 
 // --- The "Add player" panel ------------------------------------------------------------------
 
-AddedPlayer addPlayer(Database& db, const QString& name, const QString& team, bool active)
+persons::AddResult addPlayer(Database& db, const QString& name, const QString& team, bool active)
 {
-    AddedPlayer out;
-    const QString typed = name.trimmed().left(30);
-    if (typed.isEmpty())
-        return out;
-    dbf::Table& t = spelers(db);
-    const QString key = typed.toLower(), teamKey = team.trimmed().toLower();
-    const int fNaam = t.fieldIndex(u"naam"_s), fClub = t.fieldIndex(u"club"_s), fActief = t.fieldIndex(u"actief"_s);
-
-    // Over every player, whatever the list shows, in name order.
-    const QString order = t.order();
-    t.setOrder(u"spelnaam"_s);
-    std::vector<int> recs;
-    for (int rec = 1; rec <= t.recCount(); ++rec)
-        if (!t.row(rec).isDeleted() && t.row(rec).str(fNaam).trimmed().toLower() == key)
-            recs.push_back(rec);
-    t.setOrder(order);
-    std::stable_sort(recs.begin(), recs.end(), [&](int a, int b) {
-        return t.keyOf(u"spelnaam"_s, a) < t.keyOf(u"spelnaam"_s, b);
-    });
-
-    std::vector<int> elsewhere;
-    for (int rec : recs) {
-        const dbf::Row r = t.row(rec);
-        if (r.str(fClub).trimmed().toLower() != teamKey) {
-            elsewhere.push_back(rec);
-            continue;
-        }
-        if (int(r.num(fActief)) == 1) {
-            db.prompter->message(translate(db, u"Player already exists."_s), translate(db, u"Error"_s),
-                                 Prompter::Icon::Stop);
-            out.result = matchdetail::AddResult::Exists;
-            return out;
-        }
-        out.result = matchdetail::AddResult::Exists;
-        if (db.prompter->ask(translate(db, u"Set player to active?"_s), translate(db, u"Player already exists."_s))) {
-            t.setValue(rec, fActief, 1);
-            out.result = matchdetail::AddResult::Activated;
-            out.rec = rec;
-        }
-        return out;
-    }
-
-    // Every question first; nothing changes until the last is answered.
-    std::vector<int> moved;
-    for (int rec : elsewhere) {
-        const QString club = t.row(rec).str(fClub).trimmed();
-        const auto answer = db.prompter->askYesNoCancel(translate(db, u"Delete from"_s) + u" "_s + club + u"?"_s,
-                                                        translate(db, u"Player exists at"_s) + u" "_s + club);
-        if (answer == Prompter::Answer::Cancel) {
-            out.result = matchdetail::AddResult::Cancelled;
-            return out;
-        }
-        if (answer == Prompter::Answer::Yes)
-            moved.push_back(rec);
-    }
-
-    tabledefs::Values row;
-    if (!moved.empty()) {
-        const dbf::Row copy = t.row(moved.back());
-        for (const dbf::FieldDef& f : t.fields())
-            row.append({f.name, copy.value(f.name)});
-    }
-    auto set = [&](const QString& field, const QVariant& v) {
-        for (auto& [n, value] : row)
-            if (n.compare(field, Qt::CaseInsensitive) == 0) {
-                value = v;
-                return;
-            }
-        row.append({field, v});
-    };
-    set(u"naam"_s, typed);
-    set(u"club"_s, team.trimmed());
-    set(u"foto"_s, QString());
-    set(u"actief"_s, active ? 1 : 0);
-    out.rec = t.append(row);
-    for (int rec : moved)
-        t.deleteRecord(rec);
-    out.result = matchdetail::AddResult::Added;
-    return out;
+    static const persons::AddRules panel{.exists = "Player already exists.",
+                                         .activate = "Set player to active?",
+                                         .activateTitle = "Player already exists.",
+                                         .transferTitle = "Player exists at",
+                                         .refuseQuotes = false};
+    return persons::addPerson(db, persons::Register::Players, name, team, active, panel);
 }
 
 }  // namespace matchevents

@@ -76,20 +76,21 @@ bool setAddedMinutes(Database& db, int rec, const QString& typed);
 void setKind(Database& db, int rec, const QString& letter);
 void setPlayer(Database& db, const Match& m, const QList<Player>& listed, int rec, const QString& player);
 
+// The picture of an event kind's letter: A to F the program's own, G and H the given pictures
+// (the kinds' own or their defaults); an empty or unknown letter shows A's.
+QString kindPicture(const Database& db, const QString& letter, const QString& pictureG, const QString& pictureH);
+
 // The photo of a listed player (the person-photo rule), the placeholder for none.
 QString playerPhoto(Database& db, const Match& m, const QString& name);
 
 // --- The "Add player" panel ------------------------------------------------------------------
-struct AddedPlayer {
-    matchdetail::AddResult result = matchdetail::AddResult::Nothing;
-    int rec = 0;  // the new player's record (Added)
-};
-// OK of the panel. Nothing for an empty name. A player of that name (trimmed, cut to 30, case
-// ignored) already at the chosen team is refused ("Player already exists."), or, when inactive,
-// offered for activation. Every player of that name at another club is asked about in name order
-// (Yes, No, Cancel); all questions come first: Cancel changes nothing, otherwise the rows answered
-// Yes are deleted and the new row takes the fields of the last one answered Yes, then its name,
-// club, an empty photo and the activity.
-AddedPlayer addPlayer(Database& db, const QString& name, const QString& team, bool active);
+// OK of the panel, through the register's one add (persons::addPerson) in the panel's words.
+// Nothing for an empty name. A player of that name (case ignored) already at the chosen team is
+// refused ("Player already exists."), or, when inactive, offered for activation. Every player of
+// that name at another club is asked about in name order (Yes, No, Cancel); all questions come
+// first: Cancel changes nothing, otherwise the new row takes the fields of the last one answered
+// Yes, then its name, club, an empty photo and the activity, and the rows answered Yes are
+// deleted. The order of `spelers` (the player list's) stays.
+persons::AddResult addPlayer(Database& db, const QString& name, const QString& team, bool active);
 
 }  // namespace matchevents

@@ -1,5 +1,7 @@
 #include "personrename.h"
 
+#include "base/blanks.h"
+
 #include "data/database.h"
 #include "platform/dbf/dbf.h"
 
@@ -10,14 +12,6 @@ using namespace Qt::StringLiterals;
 namespace personrename {
 
 namespace {
-
-QString chopTrailing(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
 
 // Every row of `t` (deleted ones aside, whatever filter a page has set) whose `fields` hold the
 // old name exactly gets the new name in those fields. Returns the number of fields renamed.
@@ -48,8 +42,8 @@ Counts renamePerson(Database& db, persons::Register r, const QString& oldName, c
 {
     Counts counts;
     QString name = newName.trimmed().left(30);
-    name = chopTrailing(name);
-    const QString old = chopTrailing(oldName);
+    name = trimTrailingBlanks(name);
+    const QString old = trimTrailingBlanks(oldName);
     if (name.isEmpty() || old.isEmpty())
         return counts;
 

@@ -1,5 +1,7 @@
 #include "persons.h"
 
+#include "base/blanks.h"
+
 #include "base/services.h"
 #include "base/translate.h"
 #include "base/datetext.h"
@@ -33,15 +35,6 @@ QString stored(const QString& s)
     return t;
 }
 
-// A text without its trailing blanks, as a match field compares.
-QString chopTrailing(const QString& s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s.at(n - 1) == u' ')
-        --n;
-    return s.left(n);
-}
-
 void stop(Database& db, const char* key)
 {
     if (db.prompter)
@@ -65,88 +58,6 @@ void forEveryRow(const dbf::Table& t, F f)
         if (!row.isDeleted())
             f(row);
     }
-}
-
-const char* existsMessage(Register r)
-{
-    switch (r) {
-    case Register::Players: return "This player already exists!";
-    case Register::Managers: return "This coach already exists!";
-    case Register::Referees: break;
-    }
-    return "This referee already exists!";
-}
-
-AddResult addClubPerson(Database& db, Register r, const QString& name, const QString& club, bool active)
-{
-    AddResult result;
-    const QString n = stored(name);
-    const QString c = stored(club);
-    if (n.isEmpty() || c.isEmpty())
-        return result;
-    if (refuseQuotes(db, name, club)) {
-        result.outcome = AddOutcome::Refused;
-        return result;
-    }
-    dbf::Table& t = table(db, r);
-    const int fNaam = t.fieldIndex(u"naam"_s);
-    const int fClub = t.fieldIndex(u"club"_s);
-
-    bool exists = false;
-    std::vector<int> others;  // the same name at other clubs, in record order (the name tag's ties)
-    forEveryRow(t, [&](const dbf::Row& row) {
-        if (row.str(fNaam).compare(n, Qt::CaseInsensitive) != 0)
-            return;
-        if (row.str(fClub).compare(c, Qt::CaseInsensitive) == 0)
-            exists = true;
-        else
-            others.push_back(row.recNo());
-    });
-    if (exists) {
-        stop(db, existsMessage(r));
-        result.outcome = AddOutcome::Refused;
-        return result;
-    }
-
-    // Every question first: Cancel leaves everything as it was.
-    const char* title = r == Register::Players ? "This player already exists at" : "This coach already exists at";
-    std::vector<int> transfers;
-    for (int rec : others) {
-        const QString otherClub = t.row(rec).str(fClub).trimmed();
-        const Prompter::Answer a = db.prompter
-            ? db.prompter->askYesNoCancel(translate(db, "Delete from") + u' ' + otherClub + u'?',
-                                          translate(db, title) + u' ' + otherClub)
-            : Prompter::Answer::No;
-        if (a == Prompter::Answer::Cancel) {
-            result.outcome = AddOutcome::Cancelled;
-            return result;
-        }
-        if (a == Prompter::Answer::Yes)
-            transfers.push_back(rec);
-    }
-
-    QList<QPair<QString, QVariant>> values;
-    if (r == Register::Players && !transfers.empty()) {
-        const dbf::Row last = t.row(transfers.back());
-        for (const char* f : {"geboorte", "debuut"})
-            values.append({QString::fromLatin1(f), last.date(QString::fromLatin1(f))});
-        for (const char* f : {"waarde", "internat"})
-            values.append({QString::fromLatin1(f), last.num(QString::fromLatin1(f))});
-        for (const char* f : {"positie", "land"})
-            values.append({QString::fromLatin1(f), last.str(QString::fromLatin1(f))});
-    }
-    for (int rec : transfers)
-        t.deleteRecord(rec);
-    values.append({u"naam"_s, n});
-    values.append({u"club"_s, c});
-    values.append({u"foto"_s, QString()});
-    values.append({u"actief"_s, active ? 1 : 0});
-    result.recNo = t.append(values);
-    result.transfers = int(transfers.size());
-    result.outcome = AddOutcome::Added;
-    t.setOrder(r == Register::Players ? u"spelidx"_s : u"traidx"_s);
-    t.go(result.recNo);
-    return result;
 }
 
 const char* deleteTitle(Register r)
@@ -236,8 +147,8 @@ void goFirst(Database& db, Register r) { table(db, r).goTop(); }
 void goPerson(Database& db, Register r, const QString& name, const QString& club)
 {
     dbf::Table& t = table(db, r);
-    const QString n = chopTrailing(name);
-    const QString c = chopTrailing(club);
+    const QString n = trimTrailingBlanks(name);
+    const QString c = trimTrailingBlanks(club);
     const int fNaam = t.fieldIndex(u"naam"_s);
     const int fClub = hasClub(r) ? t.fieldIndex(u"club"_s) : -1;
     for (int rec : t.records()) {
@@ -260,39 +171,141 @@ int countView(Database& db, Register r)
     return telscheids(db);
 }
 
-AddResult addReferee(Database& db, const QString& name, bool active)
+AddRules pageRules(Register r)
+{
+    switch (r) {
+    case Register::Players: return {.exists = "This player already exists!", .transferTitle = "This player already exists at"};
+    case Register::Managers: return {.exists = "This coach already exists!", .transferTitle = "This coach already exists at"};
+    case Register::Referees: break;
+    }
+    return {.exists = "This referee already exists!"};
+}
+
+AddResult addPerson(Database& db, Register r, const QString& name, const QString& club, bool active,
+                    const AddRules& rules)
 {
     AddResult result;
+    const bool clubs = hasClub(r);
     const QString n = stored(name);
-    if (n.isEmpty())
+    const QString c = clubs ? stored(club) : QString();
+    if (n.isEmpty() || (clubs && c.isEmpty()))
         return result;
-    if (refuseQuotes(db, name)) {
+    if (rules.refuseQuotes && refuseQuotes(db, name, clubs ? club : QString())) {
         result.outcome = AddOutcome::Refused;
         return result;
     }
-    dbf::Table& t = table(db, Register::Referees);
+    dbf::Table& t = table(db, r);
     const int fNaam = t.fieldIndex(u"naam"_s);
-    bool exists = false;
-    forEveryRow(t, [&](const dbf::Row& row) { exists = exists || row.str(fNaam).compare(n, Qt::CaseInsensitive) == 0; });
-    if (exists) {
-        stop(db, existsMessage(Register::Referees));
+    const int fClub = clubs ? t.fieldIndex(u"club"_s) : -1;
+    const int fActief = t.fieldIndex(u"actief"_s);
+
+    int existing = 0;
+    std::vector<int> others;  // the same name at other clubs
+    forEveryRow(t, [&](const dbf::Row& row) {
+        if (row.str(fNaam).trimmed().compare(n, Qt::CaseInsensitive) != 0)
+            return;
+        if (!clubs || row.str(fClub).trimmed().compare(c, Qt::CaseInsensitive) == 0) {
+            if (existing == 0)
+                existing = row.recNo();
+        } else {
+            others.push_back(row.recNo());
+        }
+    });
+    if (existing > 0) {
         result.outcome = AddOutcome::Refused;
+        if (rules.activate && int(t.row(existing).num(fActief)) != 1) {
+            if (db.prompter && db.prompter->ask(translate(db, rules.activate), translate(db, rules.activateTitle))) {
+                t.setValue(existing, fActief, 1);
+                result.outcome = AddOutcome::Activated;
+                result.recNo = existing;
+            }
+        } else if (db.prompter) {
+            db.prompter->message(translate(db, rules.exists), translate(db, rules.existsTitle), Prompter::Icon::Stop);
+        }
         return result;
     }
-    result.recNo = t.append({{u"naam"_s, n}, {u"foto"_s, QString()}, {u"actief"_s, active ? 1 : 0}});
+
+    // Every question first, in name order: Cancel leaves everything as it was.
+    const QString nameTag = r == Register::Players ? u"spelnaam"_s : u"tranaam"_s;
+    if (others.size() > 1)
+        std::stable_sort(others.begin(), others.end(),
+                         [&](int a, int b) { return t.keyOf(nameTag, a) < t.keyOf(nameTag, b); });
+    std::vector<int> transfers;
+    for (int rec : others) {
+        const QString otherClub = t.row(rec).str(fClub).trimmed();
+        const Prompter::Answer a = db.prompter
+            ? db.prompter->askYesNoCancel(translate(db, "Delete from") + u' ' + otherClub + u'?',
+                                          translate(db, rules.transferTitle) + u' ' + otherClub)
+            : Prompter::Answer::No;
+        if (a == Prompter::Answer::Cancel) {
+            result.outcome = AddOutcome::Cancelled;
+            return result;
+        }
+        if (a == Prompter::Answer::Yes)
+            transfers.push_back(rec);
+    }
+
+    // A player moving to the club keeps his own fields (date of birth, value, position,
+    // nationality, international, debut); a manager keeps none.
+    QList<QPair<QString, QVariant>> values;
+    if (r == Register::Players && !transfers.empty()) {
+        const dbf::Row last = t.row(transfers.back());
+        for (const dbf::FieldDef& f : t.fields())
+            values.append({f.name, last.value(f.name)});
+    }
+    auto set = [&](const QString& field, const QVariant& v) {
+        for (auto& [key, value] : values)
+            if (key.compare(field, Qt::CaseInsensitive) == 0) {
+                value = v;
+                return;
+            }
+        values.append({field, v});
+    };
+    set(u"naam"_s, n);
+    if (clubs)
+        set(u"club"_s, c);
+    set(u"foto"_s, QString());
+    set(u"actief"_s, active ? 1 : 0);
+    // The new row first, so that a failing write deletes nobody.
+    result.recNo = t.append(values);
+    for (int rec : transfers)
+        t.deleteRecord(rec);
+    result.transfers = int(transfers.size());
     result.outcome = AddOutcome::Added;
+    return result;
+}
+
+namespace {
+
+AddResult addOnPage(Database& db, Register r, const QString& name, const QString& club, bool active)
+{
+    const AddResult result = addPerson(db, r, name, club, active, pageRules(r));
+    if (result.outcome != AddOutcome::Added)
+        return result;
+    dbf::Table& t = table(db, r);
+    if (r == Register::Players)
+        t.setOrder(u"spelidx"_s);
+    else if (r == Register::Managers)
+        t.setOrder(u"traidx"_s);
     t.go(result.recNo);
     return result;
 }
 
+}  // namespace
+
+AddResult addReferee(Database& db, const QString& name, bool active)
+{
+    return addOnPage(db, Register::Referees, name, QString(), active);
+}
+
 AddResult addPlayer(Database& db, const QString& name, const QString& club, bool active)
 {
-    return addClubPerson(db, Register::Players, name, club, active);
+    return addOnPage(db, Register::Players, name, club, active);
 }
 
 AddResult addManager(Database& db, const QString& name, const QString& club, bool active)
 {
-    return addClubPerson(db, Register::Managers, name, club, active);
+    return addOnPage(db, Register::Managers, name, club, active);
 }
 
 bool hasCurrent(Database& db, Register r)
@@ -439,7 +452,7 @@ bool setPickedValue(Database& db, const QString& field, const QString& value)
         return false;
     dbf::Table& t = table(db, Register::Players);
     const QString now = t.str(field);
-    if (!now.trimmed().isEmpty() && now != chopTrailing(value) && db.prompter
+    if (!now.trimmed().isEmpty() && now != trimTrailingBlanks(value) && db.prompter
         && !db.prompter->ask(translate(db, "Overwrite?"), translate(db, "Overwrite")))
         return false;
     t.replace(field, value);

@@ -7,8 +7,8 @@
 // Every operation works on the register table's current row, as the page shows it. Names are
 // compared as values: nothing here builds a filter or an expression from a person's name.
 //
-// The match-detail window's quick-add panels add players and referees through addPlayer() and
-// addReferee() as well.
+// The match-detail window's quick-add panels add players and referees through addPerson() with
+// their own rules.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -62,19 +62,45 @@ enum class AddOutcome {
     Nothing,    // empty name or club: nothing done, no message
     Refused,    // double quote, or the person exists: the message has been shown
     Cancelled,  // a transfer question was answered with Cancel: nothing changed
-    Added,      // a new row (the current row); transferred rows answered Yes are deleted
+    Added,      // a new row; transferred rows answered Yes are deleted
+    Activated,  // an inactive person of that name was made active instead (AddRules::activate)
 };
 struct AddResult {
     AddOutcome outcome = AddOutcome::Nothing;
-    int recNo = 0;       // the new row
+    int recNo = 0;       // the new row (Added) or the activated one (Activated)
     int transfers = 0;   // rows at other clubs deleted by a Yes
 };
-// A referee: refused when a referee of that name (ignoring case) exists, whatever the view shows.
+
+// What the places that add a person differ in: their texts, whether a double quote is refused,
+// and what becomes of a person that exists already. The Persons sub-page refuses every one; the
+// match-detail window's quick-add panels offer an inactive one for activation.
+struct AddRules {
+    const char* exists = nullptr;       // the refusal of a person that exists (stop icon)
+    const char* existsTitle = "Error";
+    // When set, an inactive person that exists is offered for activation by this question
+    // (Yes, No) instead of being refused; No changes nothing.
+    const char* activate = nullptr;
+    const char* activateTitle = nullptr;
+    const char* transferTitle = nullptr;  // "<title> <club>" over "Delete from <club>?"
+    bool refuseQuotes = true;             // "You are not allowed to use double quotes (")!"
+};
+// The Persons sub-page's rules for a register.
+AddRules pageRules(Register r);
+
+// Adds a person to a register; `club` is ignored for referees. The name (and club) are stored
+// without leading and trailing blanks, cut to 30 characters; an empty one does nothing.
+// A person exists when a row has that name (a player or manager: that club and name), ignoring
+// case, whatever filter the table has. Otherwise every player or manager of that name at another
+// club is asked about in name order ("Delete from <club>?", Yes, No, Cancel), every question
+// first: Cancel changes nothing; else the new row is appended (a player taking the fields of the
+// last row answered Yes) and then the rows answered Yes are deleted. The new row has an empty
+// `foto` and `actief` from `active`. The table's order and current row stay as they were.
+AddResult addPerson(Database& db, Register r, const QString& name, const QString& club, bool active,
+                    const AddRules& rules);
+
+// The Persons sub-page's adds (pageRules): the new row becomes current; players are then in
+// the order `spelidx`, managers in `traidx`.
 AddResult addReferee(Database& db, const QString& name, bool active = true);
-// A player or manager at a club: refused when that club and name exist (ignoring case, each on
-// its first 30 characters). Each row of the same name at another club is asked about first
-// ("Delete from <club>?", Yes, No, Cancel); Cancel changes nothing. Otherwise the rows answered
-// Yes are deleted and the new row (a player) takes the fields of the last of them.
 AddResult addPlayer(Database& db, const QString& name, const QString& club, bool active = true);
 AddResult addManager(Database& db, const QString& name, const QString& club, bool active = true);
 

@@ -354,11 +354,19 @@ TEST_F(MatrixTest, ClubOfATeamForTheClubPanel)
     dbf::Table& clubs = t.db.table("clubs");
     clubs.append({{"naam", "Ajax"}, {"stadion", "Johan Cruijff ArenA"}, {"capaciteit", 55000},
                   {"opgericht", QDate(1900, 3, 18)}, {"website", "www.ajax.nl"}});
-    clubs.append({{"naam", "Jong"}});
+    const int jong = clubs.append({{"naam", "Jong"}});
     const int ajax = club::find(t.db, "AJAX");
     EXPECT_GT(ajax, 0);
     EXPECT_EQ(club::find(t.db, "Ajax 2"), ajax);      // ends in a digit: the name without it
     EXPECT_EQ(club::find(t.db, "Jong PSV"), 0);        // ends in a letter: no shorter name
+    // The match-detail window's rule: without the last word for any name of two words or more.
+    clubs.setOrder(QString());
+    clubs.go(1);
+    EXPECT_EQ(club::find(t.db, "Jong PSV", club::Shorter::Always), jong);
+    EXPECT_EQ(club::find(t.db, " ajax  2 ", club::Shorter::Always), ajax);
+    EXPECT_EQ(club::find(t.db, "Vitesse Arnhem", club::Shorter::Always), 0);
+    EXPECT_EQ(clubs.order(), QString());  // the look-up leaves the table as it stood
+    EXPECT_EQ(clubs.recNo(), 1);
     const club::Panel p = club::panel(t.db, ajax, 1);
     EXPECT_EQ(p.capaciteit, QStringLiteral("55000"));
     EXPECT_EQ(p.leden, QString());

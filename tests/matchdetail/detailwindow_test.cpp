@@ -2,6 +2,14 @@
 #include "matchdetail/detailwindow.h"
 #include "matchfixture.h"
 
+#include "fakes.h"
+#include "matchdetail/matchpageswidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,8 +56,11 @@ TEST_F(Window, EventsAreAddedDeletedAndScoredOnClose)
     EXPECT_EQ(w->windowTitle(), "Match details");
     EXPECT_EQ(w->pages()->count(), 6);
     EXPECT_TRUE(w->pages()->isTabEnabled(0));
-    for (int i = 1; i < 6; ++i)
-        EXPECT_FALSE(w->pages()->isTabEnabled(i));
+    const QStringList tabs{"Goals / cards", "Matchreport", "Line-up", "Media", "History", "Poster"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(w->pages()->isTabEnabled(i));
+        EXPECT_EQ(w->pages()->tabText(i), tabs[i]);
+    }
     EXPECT_EQ(w->kindList()->currentText(), "Goal");
     EXPECT_EQ(w->playerList()->count(), 2);  // the active players of the two clubs
     EXPECT_FALSE(w->deleteButton()->isEnabled());
@@ -224,4 +235,96 @@ TEST_F(Window, AnExtraMatchWindowShowsItsTeamsAndTakesItsDate)
         w.done(0);
     }
     EXPECT_EQ(extra.row(rec).date("datum"), QDate(2024, 9, 1));
+}
+
+TEST_F(Window, TheLineupPageMovesPlayersInAndOutAndSharesTheFilter)
+{
+    addPlayer(t.db, "Ajax", "Anton Aap");
+    addPlayer(t.db, "Ajax", "Wim Reserve", 0);
+    ASSERT_TRUE(t.db.goLeagueRow(id));
+    t.db.initfile().replace("speeltijd", 90);
+    auto* w = new DetailWindow(t.db, 1);
+    LineupPage* page = w->lineupPage();
+    w->pages()->setCurrentIndex(2);
+    EXPECT_EQ(page->teamBox()->currentText(), "Ajax");
+    ASSERT_EQ(page->availableList()->count(), 2);
+    EXPECT_EQ(page->availableList()->item(0)->text(), "Anton Aap");
+    EXPECT_EQ(page->counter()->text(), "2/0");
+
+    page->availableList()->setCurrentRow(1);
+    page->inButton()->click();
+    EXPECT_EQ(page->counter()->text(), "1/1");
+    ASSERT_EQ(page->grid()->rowCount(), 1);
+    EXPECT_EQ(page->grid()->item(0, 0)->text(), "Kees Smit");
+    EXPECT_EQ(page->grid()->item(0, 2)->text(), "90");  // the league's match length
+    page->grid()->item(0, 1)->setText("12");
+    QApplication::processEvents();
+    EXPECT_EQ(t.db.table("detailsspe").row(1).integer("vanmin"), 12);
+
+    page->allInButton()->click();
+    EXPECT_EQ(page->counter()->text(), "0/2");
+    page->allOutButton()->click();
+    EXPECT_EQ(page->counter()->text(), "2/0");
+
+    // The other team, and the filter chosen here reaches the events page.
+    choose(page->teamBox(), "PSV");
+    EXPECT_EQ(page->counter()->text(), "1/0");
+    choose(page->activityBox(), "Both");
+    EXPECT_EQ(page->counter()->text(), "2/0");
+    EXPECT_EQ(w->playerFilter()->currentText(), "Both");
+    choose(w->playerFilter(), "Inactive");
+    EXPECT_EQ(page->activityBox()->currentText(), "Inactive");
+    w->done(0);
+    delete w;
+}
+
+TEST_F(Window, TheHistoryReportAndPosterPages)
+{
+    // An earlier meeting: this league's own match, played 3-0.
+    t.db.sfile().go(1);
+    t.db.sfile().replace({{"T3", "3"}, {"T4", "0"}});
+    ScriptedChooser chooser;
+    RecordingShell shell;
+    t.db.chooser = &chooser;
+    t.db.shell = &shell;
+    auto* w = new DetailWindow(t.db, 1);
+    EXPECT_EQ(w->history().matches, 1);
+    w->pages()->setCurrentIndex(4);
+    EXPECT_EQ(w->historyPage()->figure("No. of matches", 0), "1");
+    EXPECT_EQ(w->historyPage()->figure("Wins", 0), "1");
+    EXPECT_EQ(w->historyPage()->figure("Wins", 1), "0");
+    EXPECT_EQ(w->historyPage()->figure("Best result", 0), "3-0");
+    EXPECT_EQ(w->historyPage()->meetings()->rowCount(), 1);
+    EXPECT_EQ(w->historyPage()->meetings()->item(0, 2)->text(), "3 - 0");
+
+    // The report text is stored, the mark-up appended at its end.
+    w->pages()->setCurrentIndex(1);
+    w->reportPage()->editor()->setPlainText("Good match");
+    w->reportPage()->markupButton(0)->click();
+    EXPECT_EQ(matchdetail::value(t.db, w->match(), "tekst").toString(), "Good match<B></B>");
+    chooser.files = {QDir(t.dataDir).filePath("Report.html")};
+    w->reportPage()->globeButton()->click();
+    ASSERT_EQ(shell.opened.size(), 1);
+    EXPECT_TRUE(shell.opened.first().endsWith("/report.html"));
+
+    // The poster: "Save settings" keeps the options, "Undo" gives the defaults back.
+    PosterPage* poster = w->posterPage();
+    w->pages()->setCurrentIndex(5);
+    poster->locationLine(0)->setText("De Kuip");
+    chooser.files = {QDir(t.dataDir).filePath("affiche.html")};
+    poster->makeButton()->click();
+    EXPECT_EQ(shell.opened.size(), 1);  // written only
+    QFile page(QDir(t.dataDir).filePath("affiche.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("De Kuip"));
+    poster::Options o = poster->options();
+    o.size[poster::Players] = 33;
+    poster->setOptions(o);
+    poster->saveButton()->click();
+    EXPECT_EQ(poster::read(t.db).size[poster::Players], 33);
+    poster->undoButton()->click();
+    EXPECT_EQ(poster->options(), poster::defaults());
+    EXPECT_EQ(poster::read(t.db).size[poster::Players], 33);
+    w->done(0);
+    delete w;
 }

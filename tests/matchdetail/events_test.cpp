@@ -276,20 +276,20 @@ protected:
 
 TEST_F(Panel, AnExistingPlayerOfTheChosenTeamIsNotAddedAgain)
 {
-    using R = matchdetail::AddResult;
-    EXPECT_EQ(matchevents::addPlayer(t.db, "  ", "Ajax", true).result, R::Nothing);
-    EXPECT_EQ(matchevents::addPlayer(t.db, " dirk KUYT ", "Ajax", true).result, R::Exists);
+    using R = persons::AddOutcome;
+    EXPECT_EQ(matchevents::addPlayer(t.db, "  ", "Ajax", true).outcome, R::Nothing);
+    EXPECT_EQ(matchevents::addPlayer(t.db, " dirk KUYT ", "Ajax", true).outcome, R::Refused);
     EXPECT_EQ(t.prompter.lastText(), "Player already exists.");
     EXPECT_EQ(t.prompter.messages.last().title, "Error");
     EXPECT_EQ(count("dirk kuyt"), 1);
 
     t.prompter.answers = {false};
-    EXPECT_EQ(matchevents::addPlayer(t.db, "luuk de jong", "PSV", true).result, R::Exists);
+    EXPECT_EQ(matchevents::addPlayer(t.db, "luuk de jong", "PSV", true).outcome, R::Refused);
     EXPECT_EQ(t.db.table("spelers").row(sleeping).integer("actief"), 0);
     EXPECT_EQ(t.prompter.messages.last().title, "Player already exists.");
     EXPECT_EQ(t.prompter.lastText(), "Set player to active?");
     t.prompter.answers = {true};
-    EXPECT_EQ(matchevents::addPlayer(t.db, "luuk de jong", "PSV", true).result, R::Activated);
+    EXPECT_EQ(matchevents::addPlayer(t.db, "luuk de jong", "PSV", true).outcome, R::Activated);
     EXPECT_EQ(t.db.table("spelers").row(sleeping).integer("actief"), 1);
     EXPECT_EQ(count("luuk de jong"), 1);
 }
@@ -301,7 +301,7 @@ TEST_F(Panel, CancelAtAnyQuestionChangesNothing)
         t.prompter.messages.clear();
         t.prompter.choices = script;
         const int rows = t.db.table("spelers").recCount();
-        EXPECT_EQ(matchevents::addPlayer(t.db, "Henk Vos", "Ajax", true).result, matchdetail::AddResult::Cancelled);
+        EXPECT_EQ(matchevents::addPlayer(t.db, "Henk Vos", "Ajax", true).outcome, persons::AddOutcome::Cancelled);
         EXPECT_EQ(t.db.table("spelers").recCount(), rows);
         EXPECT_FALSE(t.db.table("spelers").row(moving).isDeleted());
         EXPECT_FALSE(t.db.table("spelers").row(second).isDeleted());
@@ -318,30 +318,31 @@ TEST_F(Panel, YesMovesThePlayerWithHisDataAndNoKeepsBoth)
     using A = Prompter::Answer;
     t.prompter.choices = {A::No, A::Yes};
     const auto added = matchevents::addPlayer(t.db, " henk vos ", "Ajax", false);
-    ASSERT_EQ(added.result, matchdetail::AddResult::Added);
+    ASSERT_EQ(added.outcome, persons::AddOutcome::Added);
     dbf::Table& sp = t.db.table("spelers");
     EXPECT_FALSE(sp.row(moving).isDeleted());
     EXPECT_TRUE(sp.row(second).isDeleted());
-    const dbf::Row r = sp.row(added.rec);
+    const dbf::Row r = sp.row(added.recNo);
     EXPECT_EQ(r.str("naam"), "henk vos");
     EXPECT_EQ(r.str("club"), "Ajax");
     EXPECT_EQ(r.integer("actief"), 0);
     EXPECT_EQ(r.str("foto"), "");
     EXPECT_EQ(r.date("geboorte"), QDate(1985, 1, 1));  // from the last row answered Yes
     EXPECT_EQ(r.str("positie"), "Spits");
+    EXPECT_EQ(sp.order(), "spelnaam");  // the player list keeps its name order
 
     t.prompter.choices = {A::No, A::No};  // Feyenoord, then the moved one at Ajax
     const auto both = matchevents::addPlayer(t.db, "Henk Vos", "PSV", true);
-    ASSERT_EQ(both.result, matchdetail::AddResult::Added);
+    ASSERT_EQ(both.outcome, persons::AddOutcome::Added);
     EXPECT_FALSE(sp.row(moving).isDeleted());
-    EXPECT_FALSE(sp.row(both.rec).date("geboorte").isValid());
+    EXPECT_FALSE(sp.row(both.recNo).date("geboorte").isValid());
     EXPECT_EQ(count("henk vos"), 3);  // Feyenoord, Ajax (moved), PSV
 
     // Two answered Yes: both go, the new row takes the last one's data.
     t.prompter.choices = {A::Yes, A::Yes, A::Yes};
     const auto last = matchevents::addPlayer(t.db, "Henk Vos", "AZ Alkmaar", true);
-    ASSERT_EQ(last.result, matchdetail::AddResult::Added);
+    ASSERT_EQ(last.outcome, persons::AddOutcome::Added);
     EXPECT_EQ(count("henk vos"), 1);
-    EXPECT_EQ(sp.row(last.rec).str("club"), "AZ Alkmaar");
-    EXPECT_FALSE(sp.row(last.rec).date("geboorte").isValid());  // the PSV row came last (name order, then record)
+    EXPECT_EQ(sp.row(last.recNo).str("club"), "AZ Alkmaar");
+    EXPECT_FALSE(sp.row(last.recNo).date("geboorte").isValid());  // the PSV row came last (name order, then record)
 }

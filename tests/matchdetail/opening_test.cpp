@@ -105,25 +105,25 @@ TEST_F(Opening, TheRefereePanelNeverAddsANameTwice)
     arb.append({{"naam", "Danny Makkelie"}, {"actief", 1}});
     const int inactive = arb.append({{"naam", "Serdar Gozubuyuk"}, {"actief", 0}});
     const Match m = open(1, 2);
-    using R = matchdetail::AddResult;
+    using R = persons::AddOutcome;
 
-    EXPECT_EQ(matchdetail::addReferee(t.db, m, "   ", true), R::Nothing);
-    EXPECT_EQ(matchdetail::addReferee(t.db, m, "  danny MAKKELIE ", true), R::Exists);
+    EXPECT_EQ(matchdetail::addReferee(t.db, m, "   ", true).outcome, R::Nothing);
+    EXPECT_EQ(matchdetail::addReferee(t.db, m, "  danny MAKKELIE ", true).outcome, R::Refused);
     EXPECT_EQ(t.prompter.lastText(), "Deze scheidsrechter bestaat al!");
     EXPECT_EQ(t.prompter.messages.last().title, "Fout");
 
     // An inactive one is offered for activation, whatever the list shows.
     t.prompter.answers = {false};
-    EXPECT_EQ(matchdetail::addReferee(t.db, m, "serdar gozubuyuk", true), R::Exists);
+    EXPECT_EQ(matchdetail::addReferee(t.db, m, "serdar gozubuyuk", true).outcome, R::Refused);
     EXPECT_EQ(arb.row(inactive).integer("actief"), 0);
     t.prompter.answers = {true};
-    EXPECT_EQ(matchdetail::addReferee(t.db, m, "serdar gozubuyuk", true), R::Activated);
+    EXPECT_EQ(matchdetail::addReferee(t.db, m, "serdar gozubuyuk", true).outcome, R::Activated);
     EXPECT_EQ(t.prompter.lastText(), "Set referee to active?");
     EXPECT_EQ(arb.row(inactive).integer("actief"), 1);
     EXPECT_EQ(matchdetail::value(t.db, m, "scheids").toString(), "Serdar Gozubuyuk");
     EXPECT_EQ(arb.count(), 2);
 
-    EXPECT_EQ(matchdetail::addReferee(t.db, m, " Pol van Boekel ", false), R::Added);
+    EXPECT_EQ(matchdetail::addReferee(t.db, m, " Pol van Boekel ", false).outcome, R::Added);
     EXPECT_EQ(arb.count(), 3);
     EXPECT_EQ(matchdetail::value(t.db, m, "scheids").toString(), "Pol van Boekel");
     EXPECT_EQ(matchdetail::referees(t.db, matchdetail::Activity::Inactive), QStringList{"Pol van Boekel"});

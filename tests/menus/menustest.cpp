@@ -558,6 +558,29 @@ TEST_F(MenusTest, CompressedWindowOnTheOtherSubPageLaysTheWindowOutAgain)
     EXPECT_FALSE(w->ftpSettingsPage()->htmlButton(1)->isEnabled());
 }
 
+TEST_F(MenusTest, MatchDetailsOnTheOtherSubPageOpensTheEventKindEditorThenRelabels)
+{
+    league("Eredivisie", 4);
+    open();
+    auto* button = w->programSettingsPage()->findChild<QPushButton*>("matchdetails");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    int runs = 0;
+    w->setEventKindEditor([&] {
+        ++runs;
+        dbf::Table& kinds = t.db.table("srtdet");
+        kinds.setValues(7, {{kinds.fieldIndex("srtoms"), QStringLiteral("Corner")},
+                            {kinds.fieldIndex("srtomsmv"), QStringLiteral("Corners")}});
+    });
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(w->eventKindButtons().inUseG);
+    button->click();
+    EXPECT_EQ(runs, 1);
+    // `knoppen` ran when the editor had closed.
+    EXPECT_TRUE(w->eventKindButtons().inUseG);
+    EXPECT_EQ(w->eventKindButtons().captions[6], "Corners");
+}
+
 TEST_F(MenusTest, AboutAndCheckDatabaseOpenTheirDialogs)
 {
     league("Eredivisie", 4);

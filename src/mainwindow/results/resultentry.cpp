@@ -47,12 +47,15 @@ bool validScore(double value, int uitslagen)
 }
 
 std::optional<Scores> storeResult(dbf::Table& league, int home, int away, int part, double homeValue,
-                                  double awayValue, int uitslagen)
+                                  double awayValue, int uitslagen, Form form)
 {
     const std::optional<Fields> f = matchFields(league, home, away, part);
     if (!f || !validScore(homeValue, uitslagen) || !validScore(awayValue, uitslagen))
         return std::nullopt;
-    const Scores s{scoretext::format(homeValue, uitslagen), scoretext::format(awayValue, uitslagen)};
+    const auto text = [&](double v) {
+        return form == Form::RightAligned ? scoretext::formatExtra(v, uitslagen) : scoretext::format(v, uitslagen);
+    };
+    const Scores s{text(homeValue), text(awayValue)};
     league.setValues(home, {{f->home, s.home}, {f->away, s.away}});
     return s;
 }

@@ -31,12 +31,16 @@ struct Scores {
 // Whether `value` is a score the result mode allows: whole goals 0 to 200, half points 0 to 9.
 bool validScore(double value, int uitslagen);
 
+// How a score text is laid out: as base/scoretext writes it, or (the results per round) a
+// whole-goal score right-aligned in the field's three characters ("  7").
+enum class Form { Plain, RightAligned };
+
 // Writes the result into record `home` of `league` (a league's team table, such as `sfile`),
 // each value encoded by the result mode `uitslagen` as base/scoretext writes it (1 whole goals
 // "0" .. "200", 2 half points "4,5", "4"). Nothing is written, and nothing returned, when a team number is not a record of
 // the table, the two are equal, `part` is not 1 or 2, or a value is not a score of the mode.
 std::optional<Scores> storeResult(dbf::Table& league, int home, int away, int part, double homeValue,
-                                  double awayValue, int uitslagen);
+                                  double awayValue, int uitslagen, Form form = Form::Plain);
 
 // Blanks the two result fields of the match (the half-time score stays). False, with nothing
 // written, for the same wrong team numbers or part as above.
