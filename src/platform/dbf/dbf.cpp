@@ -121,6 +121,7 @@ struct TagData {
         int field;
         KeyPart::Kind kind;
         int width;  // bytes in the key
+        int decimals = 0;  // Descending only
     };
     TagDef def;
     std::vector<Part> parts;
@@ -292,12 +293,45 @@ private:
 
 }  // namespace
 
+// The key of a Descending part (see KeyPart). Values outside its range are held at its ends,
+// so the order stays monotonic: above the range first, below zero last.
+void writeDescendingKey(char* dst, double v, int width, int decimals)
+{
+    long long top = 1;
+    for (int i = 0; i < width; ++i)
+        top *= 10;
+    --top;
+    double scaled = std::isfinite(v) ? v : 0.0;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    long long n = 0;
+    if (scaled <= 0)
+        n = top;
+    else if (scaled >= double(top))
+        n = 0;
+    else
+        n = top - std::llround(scaled);
+    for (int i = width; i > 0; --i) {
+        dst[i - 1] = char('0' + n % 10);
+        n /= 10;
+    }
+}
+
 QString numKey(double value, int width)
 {
     if (width <= 0)
         return {};
     QByteArray b(width, ' ');
     writeNumberKey(b.data(), value, width);
+    return QString::fromLatin1(b);
+}
+
+QString descendingKey(double value, int width, int decimals)
+{
+    if (width <= 0 || width > 18)
+        return {};
+    QByteArray b(width, '0');
+    writeDescendingKey(b.data(), value, width, decimals);
     return QString::fromLatin1(b);
 }
 
@@ -392,6 +426,9 @@ struct Table::Impl : detail::StoreView {
                 if ((l.type != 'N' && l.type != 'F') || !copyWholeNumberKey(dst, src, l.width, p.width))
                     writeNumberKey(dst, s->number(r, p.field), p.width);
                 break;
+            case KeyPart::Descending:
+                writeDescendingKey(dst, s->number(r, p.field), p.width, p.decimals);
+                break;
             case KeyPart::Date:
                 if (l.type == 'D') {
                     bool digits = true;
@@ -461,6 +498,14 @@ struct Table::Impl : detail::StoreView {
                     s->fail(QStringLiteral("Tag %1: field %2 is not a number.").arg(t.def.name, kp.field));
                 w = kp.width;
                 break;
+            case KeyPart::Descending:
+                if (kp.width < 1 || kp.width > 18 || kp.decimals < 0 || kp.decimals >= kp.width)
+                    s->fail(QStringLiteral("Tag %1: a descending key needs a width of 1 to 18 and fewer decimals.")
+                                .arg(t.def.name));
+                if (memo || l.type == 'D' || l.type == 'T' || l.type == 'C' || l.type == 'L')
+                    s->fail(QStringLiteral("Tag %1: field %2 is not a number.").arg(t.def.name, kp.field));
+                w = kp.width;
+                break;
             case KeyPart::Date:
                 if (l.type != 'D' && l.type != 'T')
                     s->fail(QStringLiteral("Tag %1: field %2 is not a date.").arg(t.def.name, kp.field));
@@ -473,7 +518,7 @@ struct Table::Impl : detail::StoreView {
                 w = kp.width > 0 ? kp.width : l.width;
                 break;
             }
-            t.parts.push_back({f, kp.kind, w});
+            t.parts.push_back({f, kp.kind, w, kp.kind == KeyPart::Descending ? kp.decimals : 0});
             t.keyLen += w;
         }
         if (t.keyLen == 0)
