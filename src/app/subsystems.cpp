@@ -1,5 +1,7 @@
 #include "subsystems.h"
 
+#include "clubs/clubsdialog.h"
+#include "clubs/verjaardagdialog.h"
 #include "common/ftptransfer.h"
 #include "common/paintsuspensionwidget.h"
 #include "common/takeoverdialog.h"
@@ -54,6 +56,7 @@ PageHooks windowPages(Database& db)
     addStatisticsPages(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
+        page->setBirthdays([&db, &w] { verjaardag(db, &w); });
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
     };
     return hooks;
@@ -83,6 +86,7 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::ExportReferees, [&db] { scheidsexp(db); });
     w.setCommand(C::ExportManagers, [&db] { trainerexp(db); });
     w.setCommand(C::ExportClubinfo, [&db] { clubsexp(db); });
+    w.setCommand(C::Clubinfo, [&w, &db] { clubs(db, &w); });
 
     // The two league lists.
     w.setCommand(C::Archive, [&db] { openarchief(db); });

@@ -52,6 +52,16 @@ Line layoutLine(const dbf::Table& t, int rec, const std::array<personfile::Colum
 
 }  // namespace
 
+QDate personfile::readDate(const QString& text)
+{
+    const int day = fixedtext::ival(QStringView(text).mid(0, 2));
+    const int month = fixedtext::ival(QStringView(text).mid(3, 2));
+    const int year = fixedtext::ival(QStringView(text).mid(6, 4));
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        return {};
+    return QDate(year, month, day);
+}
+
 void spelerexp(Database& db)
 {
     const dbf::Table& t = db.table(QStringLiteral("spelers"));
@@ -80,21 +90,10 @@ void clubsexp(Database& db)
     const std::vector<int> clubs = t.recordsWithKeyPrefix(tabledefs::clubs().order, QString());
 
     Writer w;
-    w.add(QByteArray("Clubinfo"));
-    for (int rec : clubs) {
-        const dbf::Row r = t.row(rec);
-        auto s = [&](const char* f) { return r.str(QString::fromLatin1(f)); };
-        auto n = [&](const char* f) { return r.num(QString::fromLatin1(f)); };
-        Line l;
-        l.text(s("naam"), 30).text(s("adres"), 30).text(s("bijnaam"), 20).num(n("capaciteit"), 6);
-        l.text(s("clublied"), 30).text(s("email"), 100).text(s("kleuren"), 20).text(s("land"), 30);
-        l.num(n("leden"), 6).date(r.date(QStringLiteral("opgericht"))).text(s("plaats"), 30);
-        l.text(s("stadion"), 30).text(s("telefax"), 20).text(s("telefoon"), 20).text(s("trainer"), 30);
-        l.text(s("voorzitter"), 30).text(s("website"), 100);
-        l.num(n("kleur1"), 10).num(n("kleur2"), 10).num(n("kleur3"), 10);
-        w.add(l);
-    }
-    save(db, "Clubinfo", "c_4", w);
+    w.add(QByteArray(personfile::kClubsHeader));
+    for (int rec : clubs)
+        w.add(layoutLine(t, rec, personfile::kClubColumns));
+    save(db, personfile::kClubsHeader, "c_4", w);
 }
 
 void trainerexp(Database& db)

@@ -283,8 +283,10 @@ void MainWindow::buildSettingsPages()
     connect(m_programSettings, &ProgramSettingsPage::bannerChanged, this, &MainWindow::tekstknoppen);
     connect(m_programSettings, &ProgramSettingsPage::windowBackgroundChanged, this, &MainWindow::setPictures);
     connect(m_programSettings, &ProgramSettingsPage::pageBackgroundChanged, this, &MainWindow::setPictures);
-    // The style-sheet editor, the club register, the event-kind editor and the HTML fragment
-    // editor are screens of their own, enabled once they are set.
+    // The club register opens through its command, enabled once it has a handler.
+    connect(m_programSettings, &ProgramSettingsPage::clubsRequested, this, [this] { runCommand(Command::Clubinfo); });
+    // The style-sheet editor, the event-kind editor and the HTML fragment editor are screens of
+    // their own, enabled once they are set.
     connect(m_programSettings, &ProgramSettingsPage::eventKindsRequested, this, [this] {
         if (!m_eventKindEditor)
             return;
@@ -653,6 +655,9 @@ void MainWindow::setLeagueCommandsEnabled(bool enabled)
 
 void MainWindow::updateToolButtons()
 {
+    if (m_programSettings)
+        if (auto* b = m_programSettings->findChild<QPushButton*>(QStringLiteral("clubinfo")))
+            b->setEnabled(hasCommand(Command::Clubinfo));
     for (const ToolDef& t : kTools)
         m_toolButtons.value(int(t.command))
             ->setEnabled(hasCommand(t.command) && (!t.needsLeague || m_leagueCommandsEnabled));

@@ -7,5 +7,5 @@ enum class WindowCommand {
     ExportLeague, ExportAllLeagues, ImportLeague, CloneLeague, EditTeamnames, AddTeam, DeleteTeam,
     LeagueToArchive, ApplySchedule, InputResults, MatchSchedules, EditDates, CheckDatabase,
     TeamAlias, Translations, ExportPlayers, ExportReferees, ExportManagers, ExportClubinfo,
-    OnlineHelp, Website, CheckForUpdates, About, Close,
+    Clubinfo, OnlineHelp, Website, CheckForUpdates, About, Close,
 };

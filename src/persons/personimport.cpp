@@ -57,18 +57,6 @@ const personfile::Column& columnOf(const std::array<personfile::Column, N>& colu
     return columns[0];
 }
 
-// A date "dd/mm/yyyy": stored only with a year 100..9999, a month 1..12 and a day 1..31 that
-// exists in that month; otherwise an invalid date (the field keeps its value).
-QDate fileDate(const QString& text)
-{
-    const int day = fixedtext::ival(QStringView(text).mid(0, 2));
-    const int month = fixedtext::ival(QStringView(text).mid(3, 2));
-    const int year = fixedtext::ival(QStringView(text).mid(6, 4));
-    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
-        return {};
-    return QDate(year, month, day);
-}
-
 QString rowKey(const dbf::Row& row, int fClub, int fNaam)
 {
     QString k;
@@ -86,7 +74,7 @@ Entry playerEntry(const QString& line)
     auto text = [&](const char* f) { return column(line, columnOf(kPlayerColumns, f)); };
     e.fields = {{u"club"_s, text("club")}, {u"naam"_s, text("naam")}, {u"foto"_s, QString()}};
     for (const char* f : {"geboorte", "debuut"})
-        if (const QDate d = fileDate(text(f)); d.isValid())
+        if (const QDate d = personfile::readDate(text(f)); d.isValid())
             e.fields.append({QString::fromLatin1(f), d});
     e.fields.append({u"waarde"_s, fixedtext::val(text("waarde"))});
     e.fields.append({u"positie"_s, text("positie")});
