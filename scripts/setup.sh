@@ -10,7 +10,8 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   libcurl4-openssl-dev libzip-dev qtkeychain-qt6-dev
   libgtest-dev libbenchmark-dev
-  python3-pyftpdlib python3-openssl python3-dbfread chromium
+  libcrypt-dev
+  python3-pyftpdlib python3-openssl python3-dbfread chromium php-cli
   xvfb xauth
 )
 

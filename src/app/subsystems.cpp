@@ -19,6 +19,7 @@
 #include "mainwindow/mainwindow.h"
 #include "matchdetail/detailwindow.h"
 #include "matchdetail/eventkindsdialog.h"
+#include "online/ftpdialog.h"
 #include "persons/personspage.h"
 #include "schedules/rondedialog.h"
 #include "schedules/uitslagendialog.h"
@@ -26,6 +27,7 @@
 #include "schedules/wijzigdatadialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
+#include "stats/statisticspage.h"
 
 #include <QWidget>
 
@@ -49,6 +51,7 @@ struct WindowServices : QObject {
 PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
+    addStatisticsPages(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
@@ -68,6 +71,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     });
     w.setCommand(C::ExportFileByFtp, [&db] { exportFileByFtp(db); });
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
+    // The online results input.
+    w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });

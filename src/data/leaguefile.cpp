@@ -968,7 +968,10 @@ void writeSettingsRow(Database& db, const LeagueFile& f, int id, bool clone)
 
 void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, VariableKinds& kinds)
 {
+    // Each table's rows are appended at once.
     dbf::Table& details = db.details();
+    QList<Values> rows;
+    rows.reserve(f.matches.size());
     for (const FileMatch& m : f.matches) {
         if (clone && m.team2 == 0)
             continue;  // the clone has no extra matches, so neither their match rows
@@ -994,16 +997,19 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
             if (!m.tekst.isEmpty())
                 v << qMakePair(QStringLiteral("tekst"), QVariant(m.tekst));
         }
-        details.append(v);
+        rows.append(std::move(v));
     }
+    details.appendRows(rows);
     if (clone)
         return;
 
     dbf::Table& dreg = db.dreg();
+    rows.clear();
+    rows.reserve(f.events.size());
     for (const FileEvent& e : f.events) {
         if (!kinds.accept(e))
             continue;
-        dreg.append({{QStringLiteral("competitie"), id},
+        rows.append({{QStringLiteral("competitie"), id},
                      {QStringLiteral("team1"), e.team1},
                      {QStringLiteral("team2"), e.team2},
                      {QStringLiteral("minuut"), e.minuut},
@@ -1011,10 +1017,13 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
                      {QStringLiteral("speler"), e.speler},
                      {QStringLiteral("thuisuit"), e.thuisuit}});
     }
+    dreg.appendRows(rows);
 
     dbf::Table& spe = db.table(QStringLiteral("detailsspe"));
+    rows.clear();
+    rows.reserve(f.lineups.size());
     for (const FileLineup& u : f.lineups)
-        spe.append({{QStringLiteral("competitie"), id},
+        rows.append({{QStringLiteral("competitie"), id},
                     {QStringLiteral("team1"), u.team1},
                     {QStringLiteral("team2"), u.team2},
                     {QStringLiteral("thuisuit"), u.thuisuit},
@@ -1023,10 +1032,12 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
                     {QStringLiteral("totmin"), u.totmin},
                     {QStringLiteral("strafmin"), u.strafmin},
                     {QStringLiteral("cijfer"), u.cijfer}});
+    spe.appendRows(rows);
 
     dbf::Table& hand = db.table(QStringLiteral("handmatig"));
+    rows.clear();
     for (const FileManual& m : f.manual)
-        hand.append({{QStringLiteral("competitie"), id},
+        rows.append({{QStringLiteral("competitie"), id},
                      {QStringLiteral("team"), m.team},
                      {QStringLiteral("wedstrijd"), m.wedstrijd},
                      {QStringLiteral("winst"), m.winst},
@@ -1035,8 +1046,10 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
                      {QStringLiteral("punten"), m.punten},
                      {QStringLiteral("voor"), m.voor},
                      {QStringLiteral("tegen"), m.tegen}});
+    hand.appendRows(rows);
 
     dbf::Table& extra = db.table(QStringLiteral("extra"));
+    rows.clear();
     for (const FileExtra& x : f.extras) {
         Values v = {
             {QStringLiteral("competitie"), id},
@@ -1053,8 +1066,9 @@ void writeMatchRows(Database& db, const LeagueFile& f, int id, bool clone, Varia
             v.append({QStringLiteral("datum"), x.datum});
         if (!x.vrijveld.isEmpty())
             v.append({QStringLiteral("vrijveld"), x.vrijveld});
-        extra.append(v);
+        rows.append(std::move(v));
     }
+    extra.appendRows(rows);
 }
 
 void openLeagueTable(Database& db, int id)

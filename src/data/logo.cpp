@@ -1,6 +1,7 @@
 #include "logo.h"
 
 #include "base/globalsettings.h"
+#include "data/clubfind.h"
 #include "data/database.h"
 #include "data/tabledefs.h"
 
@@ -18,12 +19,10 @@ QString shortName(const QString& name)
     return blank < 0 ? QString() : name.left(blank);
 }
 
-// The club row's address, or empty when the name has no club or the club no web site.
-QString clubSite(dbf::Table& clubs, const QString& name)
+// The club row's address, or empty when the club has no web site.
+QString clubSite(const dbf::Table& clubs, int rec)
 {
-    if (name.isEmpty() || !clubs.seek(tabledefs::clubs().order, name.toLower()))
-        return {};
-    const QString site = clubs.str(QStringLiteral("website")).trimmed();
+    const QString site = clubs.row(rec).str(QStringLiteral("website")).trimmed();
     if (site.isEmpty())
         return {};
     if (site.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
@@ -98,16 +97,14 @@ QString getLogo(Database& db, const QString& cteam, int shirt, int html)
 
 QString hyper(Database& db, const QString& team)
 {
-    QString name = trimBlanks(team);
-    const qsizetype mark = name.indexOf(kMark);
-    if (mark >= 0)
-        name = trimBlanks(name.left(mark));
-    const qsizetype blank = name.lastIndexOf(QLatin1Char(' '));
-    const QString shortened = blank < 0 ? name : name.left(blank);
-
-    dbf::Table& clubs = db.table(tabledefs::clubs().openName);
-    QString site = clubSite(clubs, name);
-    if (site.isEmpty())
-        site = clubSite(clubs, shortened);
-    return site;
+    // By the team-to-club keys in turn: a club found without a web site lets the next key try.
+    const dbf::Table& clubs = db.table(tabledefs::clubs().openName);
+    for (const QString& key : club::lookupKeys(team, club::Shorter::Always)) {
+        if (const int rec = clubs.find(tabledefs::clubs().order, key)) {
+            const QString site = clubSite(clubs, rec);
+            if (!site.isEmpty())
+                return site;
+        }
+    }
+    return {};
 }

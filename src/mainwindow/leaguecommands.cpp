@@ -73,8 +73,7 @@ bool markLeagueRows(dbf::Table& t, int id)
         if (!r.isDeleted() && ofLeague(r, field, expected, id))
             recs.push_back(rec);
     }
-    for (int rec : recs)
-        t.deleteRecord(rec);
+    t.deleteRecords(recs);
     return !recs.empty();
 }
 

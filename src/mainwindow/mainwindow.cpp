@@ -950,6 +950,31 @@ void MainWindow::afterModalDialog()
         return;
     windowActivated();
     activateShownPage();
+    // A drill-down's closing keeps the content of this one activation and of no later one,
+    // whether or not the page shown asked.
+    verversen = true;
+}
+
+void MainWindow::openDrillDown(const std::function<void()>& open)
+{
+    verversen = false;
+    try {
+        open();
+    } catch (...) {
+        verversen = true;
+        throw;
+    }
+    // No window closed over this one: no activation follows that could keep the page.
+    if (!m_modalActivationQueued)
+        verversen = true;
+}
+
+bool MainWindow::keepsContentOnce()
+{
+    if (verversen)
+        return false;
+    verversen = true;
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* e)

@@ -97,8 +97,18 @@ public:
     void switchLanguage();
 
 
+    // --- Drill-down windows ----------------------------------------------------------------
+    // Opens a drill-down window from a page (`open` runs it modally): `verversen` is no while
+    // it is open, so that the activation which follows its closing keeps the page as it is.
+    // When no window closed after all (none was shown, or `open` failed), nothing is kept.
+    void openDrillDown(const std::function<void()>& open);
+    // Asked by a page's activation that keeps its content after its own drill-down windows:
+    // true once after such a window closed (`verversen` no), and `verversen` is yes again.
+    bool keepsContentOnce();
+
     // --- Properties of the window --------------------------------------------------------
     int ndeelschema = 1;  // part of the schedule the matrix shows: 1 first and second, 2 third and fourth meetings
+    // No: the next activation of the page shown keeps its content, once (see openDrillDown).
     bool verversen = true;
     int nLijst = 0;
     int printhtml = 0;

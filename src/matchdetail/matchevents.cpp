@@ -170,16 +170,25 @@ std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& l
                              Prompter::Icon::Stop);
         return std::nullopt;
     }
-    const int side = sideForAdd(db, m, listed, player);
-    return db.dreg().append({{u"competitie"_s, m.comp},
-                             {u"team1"_s, m.xRow},
-                             {u"team2"_s, m.xColB},
-                             {u"minuut"_s, minute},
-                             {u"soort"_s, letter.trimmed()},
-                             {u"speler"_s, player.trimmed()},
-                             {u"thuisuit"_s, side},
+    Event e;
+    e.minuut = minute;
+    e.soort = letter.trimmed();
+    e.speler = player.trimmed();
+    e.thuisuit = sideForAdd(db, m, listed, player);
+    return appendEvent(db, m.comp, m.xRow, m.xColB, e);
+}
+
+int appendEvent(Database& db, int competitie, int team1, int team2, const Event& e)
+{
+    return db.dreg().append({{u"competitie"_s, competitie},
+                             {u"team1"_s, team1},
+                             {u"team2"_s, team2},
+                             {u"minuut"_s, e.minuut},
+                             {u"soort"_s, e.soort},
+                             {u"speler"_s, e.speler},
+                             {u"thuisuit"_s, e.thuisuit},
                              {u"doelpunt"_s, QString()},
-                             {u"minuutbles"_s, 0}});
+                             {u"minuutbles"_s, e.minuutbles}});
 }
 
 void deleteEvent(Database& db, int rec)

@@ -68,6 +68,9 @@ int sideForChange(Database& db, const Match& m, const QList<Player>& listed, con
 // appends the event at `minute` with added minutes 0 and returns its record number.
 std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& listed, int minute,
                             const QString& letter, const QString& player);
+// Appends one event of the match with key (competitie, team1, team2) to `dreg`, its running
+// score left empty; returns its record number.
+int appendEvent(Database& db, int competitie, int team1, int team2, const Event& e);
 void deleteEvent(Database& db, int rec);
 // A changed cell of an event: minute, added minutes (checked against what the field holds; a
 // refused number shows its message and changes nothing), kind letter or player (with its side).

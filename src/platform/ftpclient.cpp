@@ -103,6 +103,13 @@ public:
         return command(QStringLiteral("DELE ") + remoteName);
     }
 
+    bool rename(const QString& from, const QString& to) override
+    {
+        if (!m_curl || !isSingleName(from) || !isSingleName(to))
+            return fail(QStringLiteral("invalid file name"));
+        return commands({QStringLiteral("RNFR ") + from, QStringLiteral("RNTO ") + to});
+    }
+
     bool upload(const QString& localPath, const QString& remoteName) override
     {
         if (!m_curl || !isSingleName(remoteName))
@@ -260,10 +267,17 @@ private:
     }
 
     // A command run in the current folder, after the folder changes and before any transfer.
-    bool command(const QString& cmd)
+    bool command(const QString& cmd) { return commands({cmd}); }
+
+    // Commands run in one go, in order; the first that fails ends the run.
+    bool commands(const QStringList& cmds)
     {
-        const QByteArray line = cmd.toUtf8();
-        curl_slist* quote = curl_slist_append(nullptr, line.constData());
+        QList<QByteArray> lines;
+        curl_slist* quote = nullptr;
+        for (const QString& cmd : cmds) {
+            lines << cmd.toUtf8();
+            quote = curl_slist_append(quote, lines.last().constData());
+        }
         const bool ok = perform(dirUrl(m_cwd), [quote](CURL* c) {
             curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
             curl_easy_setopt(c, CURLOPT_PREQUOTE, quote);

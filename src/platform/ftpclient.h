@@ -48,6 +48,13 @@ public:
     virtual bool download(const QString& remoteName, const QString& localPath) = 0;
     // Deletes one file of the current remote folder.
     virtual bool remove(const QString& remoteName) = 0;
+    // Renames one file of the current remote folder. A client that cannot rename says no.
+    virtual bool rename(const QString& from, const QString& to)
+    {
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        return false;
+    }
     virtual void disconnect() = 0;
 
     // Called now and then while an operation blocks (keeps a window painted).

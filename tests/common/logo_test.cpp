@@ -81,7 +81,7 @@ TEST_F(LogoTest, ClubWebSites)
     const std::pair<const char*, const char*> cases[] = {
         {"Ajax", "http://www.ajax.nl"},
         {"AJAX (*)", "http://www.ajax.nl"},
-        {"Ajax (*) extra", "http://www.ajax.nl"},  // cut at the mark, wherever it stands
+        {"Ajax (*) extra", ""},  // the mark is cut off only at the end
         {"Ajax 2", "http://www.ajax.nl"},
         {"PSV", "https://www.psv.nl"},
         {"Feyenoord Rotterdam", "http://feyenoord.nl"},  // the club found has no site: the short name's

@@ -48,16 +48,25 @@ struct ModelRow {
 
 // Operation k of the loop, on the model or on the table.
 struct Op {
-    enum Kind { Append, Replace, ToggleDelete } kind;
-    int rec = 0;
+    enum Kind { Append, AppendMany, Replace, ToggleDelete } kind;
+    int rec = 0;  // AppendMany: the number of rows
 };
 
 Op opFor(int k, int recCount)
 {
+    if (k % 7 == 1)
+        return {Op::AppendMany, k % 5 + 2};
     if (k % 3 != 0 || recCount == 0)
         return {Op::Append, 0};
     const int r = int((qint64(k) * 7919) % recCount) + 1;
     return {k % 15 == 0 ? Op::ToggleDelete : Op::Replace, r};
+}
+
+// Row j of the append of operation k (0 for an append of one row).
+ModelRow appended(int k, int j)
+{
+    const int n = k * 10 + j;
+    return {n, QString("rij %1").arg(n), n * 1.25, QDate(2020, 1, 1).addDays(n % 1000), memoText(n), false};
 }
 
 void applyToModel(std::vector<ModelRow>& m, int k)
@@ -65,7 +74,11 @@ void applyToModel(std::vector<ModelRow>& m, int k)
     const Op op = opFor(k, int(m.size()));
     switch (op.kind) {
     case Op::Append:
-        m.push_back({k, QString("rij %1").arg(k), k * 1.25, QDate(2020, 1, 1).addDays(k % 1000), memoText(k), false});
+        m.push_back(appended(k, 0));
+        break;
+    case Op::AppendMany:
+        for (int j = 0; j < op.rec; ++j)
+            m.push_back(appended(k, j));
         break;
     case Op::Replace: {
         ModelRow& r = m[size_t(op.rec - 1)];
@@ -85,9 +98,18 @@ void applyToTable(Table& t, int k)
     const Op op = opFor(k, t.recCount());
     switch (op.kind) {
     case Op::Append:
-        t.append({{"nr", k}, {"tekst", QString("rij %1").arg(k)}, {"getal", k * 1.25},
-                  {"datum", QDate(2020, 1, 1).addDays(k % 1000)}, {"memo", memoText(k)}});
+    case Op::AppendMany: {
+        QList<QList<QPair<QString, QVariant>>> rows;
+        for (int j = 0; j < std::max(op.rec, 1); ++j) {
+            const ModelRow r = appended(k, j);
+            rows.append({{"nr", r.nr}, {"tekst", r.tekst}, {"getal", r.getal}, {"datum", r.datum}, {"memo", r.memo}});
+        }
+        if (op.kind == Op::Append)
+            t.append(rows[0]);
+        else
+            t.appendRows(rows);
         break;
+    }
     case Op::Replace:
         t.go(op.rec);
         t.replace({{"tekst", QString("upd %1").arg(k)}, {"getal", -k}, {"memo", memoText(k) + "upd"}});

@@ -302,6 +302,32 @@ TEST_F(TableTest, FailedPackChangesNothing)
     }
 }
 
+// Many records marked at once: near ones share a write, far ones do not, records between
+// them keep their bytes, and a record out of range refuses the whole call.
+TEST_F(TableTest, ManyRecordsMarkedDeletedAtOnce)
+{
+    auto t = Table::create(file("m.dbf"), {FieldDef::N("nr", 4), FieldDef::C("naam", 10)});
+    QList<QList<QPair<QString, QVariant>>> rows;
+    for (int i = 1; i <= 40; ++i)
+        rows.append({{"nr", i}, {"naam", QString("rij %1").arg(i)}});
+    t->appendRows(rows);
+    t->deleteRecord(5);
+    EXPECT_THROW(t->deleteRecords({3, 41}), Error);
+    EXPECT_EQ(t->count(), 39);
+    t->deleteRecords({9, 3, 5, 4, 9, 38, 12});
+    const std::vector<int> marked = {3, 4, 5, 9, 12, 38};
+    EXPECT_EQ(t->count(), 40 - int(marked.size()));
+    t->close();
+
+    auto u = Table::open(file("m.dbf"));
+    for (int r = 1; r <= 40; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(u->row(r).isDeleted(), std::count(marked.begin(), marked.end(), r) == 1);
+        EXPECT_EQ(u->row(r).str("naam"), QString("rij %1").arg(r));
+    }
+    EXPECT_EQ(u->count(), 34);
+}
+
 TEST_F(TableTest, PointerMovesOverVisibleRowsOnly)
 {
     auto t = Table::createTemporary({FieldDef::N("nr", 3)});

@@ -260,6 +260,102 @@ TEST_F(Damaged, RecordOfAnAppendCutShortIsLeftOut)
     EXPECT_EQ(readFile(dbfPath), d);
 }
 
+// An append of many records (here records 17 to 20 of the fixture) cut short at each of its
+// writes leaves none of them; the file is not touched until the next append, which leaves no
+// bytes behind its end mark. A record beginning with the end mark where no append of many was
+// under way is damage.
+TEST_F(Damaged, RecordsOfAnAppendOfManyCutShortAreLeftOut)
+{
+    const qint64 start = headerLen + qint64(recLen) * 16;
+    QByteArray named = dbf;
+    putLe32(named, 20, 17);  // the header names record 17 as the first of an append of many
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    std::vector<Case> cases;
+    for (const qint64 cut : {qint64(10), qint64(recLen) * 2 + 5, qint64(recLen) * 4 - 1, qint64(recLen) * 4}) {
+        // Killed while the records were written: the old end mark still stands in front of them.
+        QByteArray d = named.left(start) + '\x1A' + named.mid(start + 1, cut);
+        putLe32(d, 4, 16);
+        cases.push_back({"killed in the records' write", d});
+    }
+    {
+        QByteArray d = named;
+        d[start] = '\x1A';  // the count is written, the first record's first byte is not
+        cases.push_back({"killed after the count", d});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.bytes.size());
+        writeFile(dbfPath, c.bytes);
+        {
+            auto t = Table::open(dbfPath);
+            ASSERT_EQ(t->recCount(), 16);
+            EXPECT_EQ(t->row(16).str("naam"), "team 16");
+        }
+        EXPECT_EQ(readFile(dbfPath), c.bytes);
+        auto t = Table::open(dbfPath);
+        EXPECT_EQ(t->appendRows({{{"competitie", 98}, {"naam", "nieuw 1"}}, {{"competitie", 99}, {"naam", "nieuw 2"}}}),
+                  17);
+        t.reset();
+        t = Table::open(dbfPath);
+        ASSERT_EQ(t->recCount(), 18);
+        EXPECT_EQ(t->row(16).str("verslag"), QString("verslag %1 ").repeated(48));
+        EXPECT_EQ(t->row(17).str("naam"), "nieuw 1");
+        EXPECT_EQ(t->row(18).integer("competitie"), 99);
+        EXPECT_EQ(t->row(18).str("verslag"), "");
+        EXPECT_EQ(readFile(dbfPath).size(), headerLen + recLen * 18 + 1);
+    }
+
+    QByteArray unnamed = dbf;
+    unnamed[start] = '\x1A';
+    writeFile(dbfPath, unnamed);
+    expectError(dbfPath, "a record before the last beginning with the end mark");
+    QByteArray laterDamaged = named;
+    laterDamaged[start] = '\x1A';
+    laterDamaged[start + recLen * 2] = 'x';
+    writeFile(dbfPath, laterDamaged);
+    expectError(dbfPath, "a record after the named one neither blank nor deleted");
+    QByteArray tooMany = named.left(start) + '\x1A' + named.mid(start + 1, recLen * 3);
+    putLe32(tooMany, 4, 16);
+    tooMany[start] = ' ';
+    writeFile(dbfPath, tooMany);
+    expectError(dbfPath, "records past the count without the end mark in front of them");
+}
+
+// After a pack (of a table with or without memo fields) the header names no append any more: an
+// append of many rows that then begins at the same record names it again, so that a crash after
+// its count still leaves it out.
+TEST_F(Damaged, AnAppendOfManyAfterAPackIsNamedAgain)
+{
+    for (const bool memo : {false, true}) {
+        SCOPED_TRACE(memo);
+        const QString path = dir.filePath(memo ? "met.dbf" : "zonder.dbf");
+        Schema schema = {FieldDef::N("nr", 6), FieldDef::C("naam", 12)};
+        if (memo)
+            schema.append(FieldDef::M("verslag"));
+        auto t = Table::create(path, schema);
+        QList<QList<QPair<QString, QVariant>>> rows;
+        for (int i = 1; i <= 5; ++i)
+            rows.append({{"nr", i}, {"naam", QString("rij %1").arg(i)}});
+        t->appendRows(rows);
+        EXPECT_EQ(t->appendRows({{{"nr", 6}}, {{"nr", 7}}, {{"nr", 8}}}), 6);
+        for (int r = 6; r <= 8; ++r)
+            t->deleteRecord(r);
+        t->pack();
+        EXPECT_EQ(t->appendRows({{{"nr", 16}}, {{"nr", 17}}}), 6);
+        t.reset();
+        QByteArray d = readFile(path);
+        const int hl = quint8(d[8]) | quint8(d[9]) << 8, rl = quint8(d[10]) | quint8(d[11]) << 8;
+        d[hl + rl * 5] = '\x1A';  // as if killed after the count
+        writeFile(path, d);
+        t = Table::open(path);
+        EXPECT_EQ(t->recCount(), 5);
+        EXPECT_EQ(t->row(5).str("naam"), "rij 5");
+    }
+}
+
 // A memo file whose next free block lies past its end is refused before anything is written,
 // so no write makes a file with a hole (a sparse file of many GiB once).
 TEST_F(Damaged, NoMemoWriteGoesPastTheEndOfTheMemoFile)

@@ -11,21 +11,6 @@
 
 namespace club {
 
-int find(Database& db, const QString& team, Shorter shorter)
-{
-    const dbf::Table& clubs = db.table(QStringLiteral("clubs"));
-    const QString tag = QStringLiteral("clubnaam");
-    const QString name = team.trimmed();
-    if (name.isEmpty())
-        return 0;
-    if (const int rec = clubs.find(tag, name.toLower()))
-        return rec;
-    const int blank = name.lastIndexOf(QLatin1Char(' '));
-    if (blank <= 0 || (shorter == Shorter::EndingInDigit && !name.back().isDigit()))
-        return 0;
-    return clubs.find(tag, name.left(blank).trimmed().toLower());
-}
-
 Panel panel(Database& db, int recNo, int datumvorm)
 {
     Panel p;

@@ -2,22 +2,14 @@
 // The club information of a team for the club panel of the Results page, and the addresses that
 // its web-site and e-mail lines open.
 
+#include "data/clubfind.h"
+
 #include <QString>
 #include <QStringList>
 
 class Database;
 
 namespace club {
-
-// When a team's club may be looked up by the team's name without its last word: the Results
-// page's club panel does so only for a name that ends in a digit ("Ajax 2"), the match-detail
-// window for every name of more than one word ("AZ Alkmaar").
-enum class Shorter { EndingInDigit, Always };
-
-// The record number in `clubs` of a team's club: by the lower-cased name, else, as `shorter`
-// allows and for a name that holds a blank, by the lower-cased name up to its last blank; 0 when
-// none. The table's order and current row stay as they were.
-int find(Database& db, const QString& team, Shorter shorter = Shorter::EndingInDigit);
 
 // The lines of the club panel (numbers as plain digits, empty when 0; the founding date in the
 // date format).

@@ -2,6 +2,7 @@
 
 #include "base/scoretext.h"
 #include "data/database.h"
+#include "data/tabledefs.h"
 #include "mainwindow/results/resultsmatrix.h"
 #include "platform/dbf/dbf.h"
 
@@ -57,6 +58,22 @@ std::optional<Scores> storeResult(dbf::Table& league, int home, int away, int pa
     };
     const Scores s{text(homeValue), text(awayValue)};
     league.setValues(home, {{f->home, s.home}, {f->away, s.away}});
+    return s;
+}
+
+std::optional<Scores> storeHalftime(dbf::Table& league, int home, int away, int part, double homeValue,
+                                    double awayValue, int uitslagen)
+{
+    if (!matchFields(league, home, away, part) || !validScore(homeValue, uitslagen) ||
+        !validScore(awayValue, uitslagen))
+        return std::nullopt;
+    const QPair<QString, QString> names = tabledefs::scoreFields(away, part == 2, true);
+    const int fh = league.fieldIndex(names.first);
+    const int fa = league.fieldIndex(names.second);
+    if (fh < 0 || fa < 0)
+        return std::nullopt;
+    const Scores s{scoretext::format(homeValue, uitslagen), scoretext::format(awayValue, uitslagen)};
+    league.setValues(home, {{fh, s.home}, {fa, s.away}});
     return s;
 }
 

@@ -4,8 +4,8 @@
 //
 // The match of team h at home against team a lies in record h: in the first part of the
 // schedule the home score in T(2a-1) and the away score in T(2a), in the second part in
-// T(2a+49) and T(2a+50). The half-time twins (suffix R) are never written here: a stored
-// half-time score stays when the result is confirmed again or cleared.
+// T(2a+49) and T(2a+50). The half-time twins (suffix R) are written only by storeHalftime: a
+// stored half-time score stays when the result is confirmed again or cleared.
 
 #include <QString>
 
@@ -41,6 +41,10 @@ enum class Form { Plain, RightAligned };
 // the table, the two are equal, `part` is not 1 or 2, or a value is not a score of the mode.
 std::optional<Scores> storeResult(dbf::Table& league, int home, int away, int part, double homeValue,
                                   double awayValue, int uitslagen, Form form = Form::Plain);
+
+// The same for the half-time score: written into the match's two half-time twins (suffix R).
+std::optional<Scores> storeHalftime(dbf::Table& league, int home, int away, int part, double homeValue,
+                                    double awayValue, int uitslagen);
 
 // Blanks the two result fields of the match (the half-time score stays). False, with nothing
 // written, for the same wrong team numbers or part as above.

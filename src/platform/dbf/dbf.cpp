@@ -121,6 +121,7 @@ struct TagData {
         int field;
         KeyPart::Kind kind;
         int width;  // bytes in the key
+        int decimals = 0;  // Descending only
     };
     TagDef def;
     std::vector<Part> parts;
@@ -292,12 +293,45 @@ private:
 
 }  // namespace
 
+// The key of a Descending part (see KeyPart). Values outside its range are held at its ends,
+// so the order stays monotonic: above the range first, below zero last.
+void writeDescendingKey(char* dst, double v, int width, int decimals)
+{
+    long long top = 1;
+    for (int i = 0; i < width; ++i)
+        top *= 10;
+    --top;
+    double scaled = std::isfinite(v) ? v : 0.0;
+    for (int i = 0; i < decimals; ++i)
+        scaled *= 10;
+    long long n = 0;
+    if (scaled <= 0)
+        n = top;
+    else if (scaled >= double(top))
+        n = 0;
+    else
+        n = top - std::llround(scaled);
+    for (int i = width; i > 0; --i) {
+        dst[i - 1] = char('0' + n % 10);
+        n /= 10;
+    }
+}
+
 QString numKey(double value, int width)
 {
     if (width <= 0)
         return {};
     QByteArray b(width, ' ');
     writeNumberKey(b.data(), value, width);
+    return QString::fromLatin1(b);
+}
+
+QString descendingKey(double value, int width, int decimals)
+{
+    if (width <= 0 || width > 18)
+        return {};
+    QByteArray b(width, '0');
+    writeDescendingKey(b.data(), value, width, decimals);
     return QString::fromLatin1(b);
 }
 
@@ -392,6 +426,9 @@ struct Table::Impl : detail::StoreView {
                 if ((l.type != 'N' && l.type != 'F') || !copyWholeNumberKey(dst, src, l.width, p.width))
                     writeNumberKey(dst, s->number(r, p.field), p.width);
                 break;
+            case KeyPart::Descending:
+                writeDescendingKey(dst, s->number(r, p.field), p.width, p.decimals);
+                break;
             case KeyPart::Date:
                 if (l.type == 'D') {
                     bool digits = true;
@@ -461,6 +498,14 @@ struct Table::Impl : detail::StoreView {
                     s->fail(QStringLiteral("Tag %1: field %2 is not a number.").arg(t.def.name, kp.field));
                 w = kp.width;
                 break;
+            case KeyPart::Descending:
+                if (kp.width < 1 || kp.width > 18 || kp.decimals < 0 || kp.decimals >= kp.width)
+                    s->fail(QStringLiteral("Tag %1: a descending key needs a width of 1 to 18 and fewer decimals.")
+                                .arg(t.def.name));
+                if (memo || l.type == 'D' || l.type == 'T' || l.type == 'C' || l.type == 'L')
+                    s->fail(QStringLiteral("Tag %1: field %2 is not a number.").arg(t.def.name, kp.field));
+                w = kp.width;
+                break;
             case KeyPart::Date:
                 if (l.type != 'D' && l.type != 'T')
                     s->fail(QStringLiteral("Tag %1: field %2 is not a date.").arg(t.def.name, kp.field));
@@ -473,7 +518,7 @@ struct Table::Impl : detail::StoreView {
                 w = kp.width > 0 ? kp.width : l.width;
                 break;
             }
-            t.parts.push_back({f, kp.kind, w});
+            t.parts.push_back({f, kp.kind, w, kp.kind == KeyPart::Descending ? kp.decimals : 0});
             t.keyLen += w;
         }
         if (t.keyLen == 0)
@@ -1121,11 +1166,51 @@ int Table::append(const QList<QPair<QString, QVariant>>& values)
     });
 }
 
+int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        Store& s = d->st();
+        if (rows.isEmpty())
+            return 0;
+        QByteArray buf(rows.size() * qsizetype(s.recLen), Qt::Uninitialized);
+        for (qsizetype k = 0; k < rows.size(); ++k) {
+            const QList<QPair<QString, QVariant>>& values = rows[k];
+            const Impl::FieldNumbers idx = d->byIndex(values);
+            char* rec = buf.data() + k * s.recLen;
+            std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
+            Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
+                               [&](qsizetype i) -> const QVariant& { return values[i].second; });
+        }
+        const bool due = d->pendingTop;
+        d->pendingTop = false;
+        int first = 0;
+        try {
+            first = s.appendRecords(buf.constData(), int(rows.size()));
+        } catch (...) {
+            d->pendingTop = due;
+            throw;
+        }
+        const int last = first + int(rows.size()) - 1;
+        for (int r = first; r <= last; ++r)
+            s.notifyAppended(r);
+        d->cur = last;
+        d->atEof = false;
+        d->atBof = false;
+        return first;
+    });
+}
+
 void Table::deleteRecord() { deleteRecord(d->writableRecord()); }
 void Table::deleteRecord(int r)
 {
     d->checkRecord(r);
     guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(r, true); });
+}
+void Table::deleteRecords(const std::vector<int>& recNos)
+{
+    for (int r : recNos)
+        d->checkRecord(r);
+    guarded([&] { return fileOf(*d); }, [&] { d->st().setDeleted(recNos); });
 }
 void Table::recall() { recall(d->writableRecord()); }
 void Table::recall(int r)

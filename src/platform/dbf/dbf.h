@@ -15,10 +15,11 @@
 // used in threads side by side.
 //
 // Crash safety: a record change writes the record, then the header's date; an append writes the
-// record and the end mark, then the count. Whole-file rewrites write name.fpt.tmp and
-// name.dbf.tmp, rename the table file into place, then the memo file; both carry one stamp in
-// their headers, so an open after a crash between the two renames puts the right memo file in
-// place (and removes .tmp files of a rewrite that never reached its table's rename).
+// record and the end mark, then the count (an append of many rows writes all their records at
+// once). Whole-file rewrites write name.fpt.tmp and name.dbf.tmp, rename the table file into
+// place, then the memo file; both carry one stamp in their headers, so an open after a crash
+// between the two renames puts the right memo file in place (and removes .tmp files of a
+// rewrite that never reached its table's rename).
 
 #include <QDate>
 #include <QHash>
@@ -66,17 +67,22 @@ using Schema = QList<FieldDef>;
 //  Number: the field's value right-aligned in `width` characters (leading blanks),
 //  Date:   yyyymmdd (8 blanks for an empty date),
 //  Lower:  the text lower-cased, padded to the field's width,
-//  AsIs:   the text as stored, padded to the field's width.
+//  AsIs:   the text as stored, padded to the field's width,
+//  Descending: a number with `decimals` decimals written as 10^width - 1 minus the value in
+//          units of its last decimal, in `width` digits with leading zeros, so that larger
+//          values come first ("9999 minus the count"); for values 0 to 10^(width-decimals) - 1.
 struct KeyPart {
-    enum Kind { Number, Date, Lower, AsIs };
+    enum Kind { Number, Date, Lower, AsIs, Descending };
     QString field;
     Kind kind = AsIs;
-    int width = 0;  // Number only
+    int width = 0;     // Number and Descending
+    int decimals = 0;  // Descending only
 
-    static KeyPart num(const QString& f, int w) { return {f, Number, w}; }
-    static KeyPart date(const QString& f) { return {f, Date, 8}; }
-    static KeyPart lower(const QString& f) { return {f, Lower, 0}; }
-    static KeyPart asIs(const QString& f) { return {f, AsIs, 0}; }
+    static KeyPart num(const QString& f, int w) { return {f, Number, w, 0}; }
+    static KeyPart date(const QString& f) { return {f, Date, 8, 0}; }
+    static KeyPart lower(const QString& f) { return {f, Lower, 0, 0}; }
+    static KeyPart asIs(const QString& f) { return {f, AsIs, 0, 0}; }
+    static KeyPart descending(const QString& f, int w, int d = 0) { return {f, Descending, w, d}; }
 };
 
 struct TagDef {
@@ -86,6 +92,7 @@ struct TagDef {
 
 // Key texts built the way the tags build them, for seek().
 QString numKey(double value, int width);   // "       7" for (7, 8)
+QString descendingKey(double value, int width, int decimals = 0);  // "9992" for (7, 4), "999985" for (1.5, 6, 1)
 QString dateKey(const QDate& d);           // "20240131", or 8 blanks
 QString padKey(const QString& text, int width);  // text cut/padded to width
 
@@ -195,8 +202,13 @@ public:
     void setValues(int recNo, const QList<QPair<int, QVariant>>& values);
     int appendBlank();                                           // returns the new record number; pointer on it
     int append(const QList<QPair<QString, QVariant>>& values);   // appendBlank + replace in one write
+    // Appends the rows in their order, all or none: their records are written at once, and a
+    // crash before the call returns leaves none of them. Returns the first one's number (0 for
+    // no rows); the pointer goes to the last.
+    int appendRows(const QList<QList<QPair<QString, QVariant>>>& rows);
     void deleteRecord();          // current record
     void deleteRecord(int recNo);
+    void deleteRecords(const std::vector<int>& recNos);  // in few writes however many there are
     void recall();
     void recall(int recNo);
     void pack();                  // remove deleted records and unused memo blocks (rewrites the file)

@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -550,11 +551,21 @@ static qint64 readAt(int f, char* buf, qint64 size, qint64 at, const QString& fi
     return done;
 }
 
-// A buffer for a large file's bytes: the system is asked to back it with large pages, so that
-// reading into fresh memory takes a few page faults instead of one for every 4 KB.
-static QByteArray bufferFor(qint64 size)
+// Room kept behind the records of a table (or its memo file) as it is read or rewritten, so
+// that its first appends need not move the block.
+static qsizetype spareRoom(qsizetype bytes)
 {
-    QByteArray buf(size, Qt::Uninitialized);
+    return std::min<qsizetype>(bytes / 16, 16 << 20);
+}
+
+// A buffer for a large file's bytes, with `spare` bytes of room behind them: the system is asked
+// to back it with large pages, so that reading into fresh memory takes a few page faults instead
+// of one for every 4 KB.
+static QByteArray bufferFor(qint64 size, qsizetype spare = 0)
+{
+    QByteArray buf;
+    buf.reserve(size + spare);
+    buf.resize(size);
     constexpr quintptr kLarge = quintptr(2) << 20;
     const quintptr from = (quintptr(buf.data()) + kLarge - 1) & ~(kLarge - 1);
     const quintptr to = (quintptr(buf.data()) + quintptr(size)) & ~(kLarge - 1);
@@ -563,9 +574,10 @@ static QByteArray bufferFor(qint64 size)
     return buf;
 }
 
-static QByteArray readAll(int f, qint64 size, const QString& file)
+// The first `size` bytes of the file; `spare` bytes of room behind them.
+static QByteArray readAll(int f, qint64 size, const QString& file, qsizetype spare = 0)
 {
-    QByteArray buf = bufferFor(size);
+    QByteArray buf = bufferFor(size, spare);
     buf.truncate(readAt(f, buf.data(), size, 0, file));
     return buf;
 }
@@ -618,6 +630,21 @@ void Store::recoverInterruptedRewrite(const QString& dbfPath, const QString& mem
     }
 }
 
+// Whether the counted records from `first` on (which begins with the end mark) are an append cut
+// short after its count: the last record alone, or the records of an append of many that the
+// header names, all beginning as a record does, with the end mark behind the last one.
+static bool endsWithAppendCutShort(const Store& s, int first, bool endMarkFollows)
+{
+    if (first == s.nrec)
+        return true;
+    if (quint32(first) != s.appendFrom || !endMarkFollows)
+        return false;
+    for (int r = first + 1; r <= s.nrec; ++r)
+        if (*s.rec(r) != ' ' && *s.rec(r) != '*')
+            return false;
+    return true;
+}
+
 std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
 {
     const QString actual = findFile(requested);
@@ -656,19 +683,22 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
     const QByteArray head = readAll(s->fd, std::min<qint64>(fileSize, 65536), actual);
     s->parseHeader(head, fileSize);
     const qint64 recBytes = qint64(s->nrec) * s->recLen;
-    s->data = bufferFor(recBytes);
+    s->data = bufferFor(recBytes, spareRoom(recBytes));
     if (readAt(s->fd, s->data.data(), recBytes, s->headerLen, actual) != recBytes)
         s->fail(QStringLiteral("The file is cut short while it is read."));
-    if (s->nrec > 0 && *s->rec(s->nrec) == '\x1A') {
-        // An append cut short after its count: the record is not there yet.
-        --s->nrec;
-        s->data.truncate(qsizetype(s->nrec) * s->recLen);
-    }
+    char afterRecords = 0;
+    if (fileSize > s->headerLen + recBytes)
+        readAt(s->fd, &afterRecords, 1, s->headerLen + recBytes, actual);
     for (int r = 1; r <= s->nrec; ++r) {
         const char flag = *s->rec(r);
-        if (flag == '*')
+        if (flag == '*') {
             ++s->ndeleted;
-        else if (flag != ' ')
+        } else if (flag == '\x1A' && endsWithAppendCutShort(*s, r, afterRecords == '\x1A')) {
+            // An append cut short after its count: its records are not there yet.
+            s->nrec = r - 1;
+            s->data.truncate(qsizetype(s->nrec) * s->recLen);
+            s->bytesPastEnd = true;
+        } else if (flag != ' ')
             s->fail(QStringLiteral("Record %1 does not begin where the header says (its first byte is 0x%2): "
                                    "the records are out of line.")
                         .arg(r)
@@ -698,7 +728,7 @@ std::shared_ptr<Store> Store::openFile(const QString& requested, OpenMode mode)
         struct stat ms{};
         if (::fstat(s->memoFd, &ms) != 0)
             throw Error(memoFile, QStringLiteral("The memo file cannot be read: %1").arg(sysError(errno)));
-        s->memo = readAll(s->memoFd, ms.st_size, memoFile);
+        s->memo = readAll(s->memoFd, ms.st_size, memoFile, spareRoom(ms.st_size));
         s->loadMemo();
     }
 
@@ -732,6 +762,7 @@ void Store::parseHeader(const QByteArray& head, qint64 fileSize)
     headerLen = le16(h + 8);
     recLen = le16(h + 10);
     stamp = le32(h + 16);
+    appendFrom = le32(h + 20);
     flags = quint8(h[28]);
     codePage = quint8(h[29]);
     if (headerLen < 33)
@@ -789,8 +820,12 @@ void Store::parseHeader(const QByteArray& head, qint64 fileSize)
         fail(QStringLiteral("The file is cut short: the header counts %1 records, the file holds %2.")
                  .arg(count).arg((fileSize - headerLen) / recLen));
     // After the counted records: the end mark, and at most one record of an append that was cut
-    // short before its count was written.
-    if (fileSize - needed > qint64(recLen) + 1)
+    // short before its count was written (more when the end mark still stands right after the
+    // counted records: an append of many records; openFile looks at that byte).
+    bytesPastEnd = fileSize - needed > 1;
+    char next = 0;
+    if (fileSize - needed > qint64(recLen) + 1
+        && (fd < 0 || readAt(fd, &next, 1, needed, path) != 1 || next != '\x1A'))
         fail(QStringLiteral("The header counts %1 records, but the file holds %2: the count is damaged. "
                             "The table is left as it is.")
                  .arg(count).arg((fileSize - headerLen) / recLen));
@@ -1445,6 +1480,30 @@ void Store::blankRecord(char* r) const
 // ------------------------------------------------------------------------------------------
 // Writing through
 
+void Store::pwritevAll(int f, struct iovec* parts, int count, qint64 at, const QString& file) const
+{
+    while (count > 0) {
+        const ssize_t w = ::pwritev(f, parts, count, at);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Error(file, QStringLiteral("The file cannot be written: %1").arg(sysError(errno)));
+        }
+        at += w;
+        // Past the parts written whole; one written in part goes on from where it stopped.
+        size_t left = size_t(w);
+        while (count > 0 && left >= parts->iov_len) {
+            left -= parts->iov_len;
+            ++parts;
+            --count;
+        }
+        if (count > 0) {
+            parts->iov_base = static_cast<char*>(parts->iov_base) + left;
+            parts->iov_len -= left;
+        }
+    }
+}
+
 void Store::pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const
 {
     while (n > 0) {
@@ -1549,37 +1608,61 @@ void Store::writeRecord(int recNo, const char* bytes)
     touchHeader(false);
 }
 
-int Store::appendRecord(const char* bytes)
+int Store::appendRecord(const char* bytes) { return appendRecords(bytes, 1); }
+
+int Store::appendRecords(const char* bytes, int count)
 {
     if (readOnly)
         fail(QStringLiteral("The table is read-only."));
-    if (nrec == std::numeric_limits<int>::max() - 1)
+    if (count < 1)
+        return nrec + 1;
+    if (nrec > std::numeric_limits<int>::max() - 1 - count)
         fail(QStringLiteral("The table is full."));
     notifyBeforeChange();
     const qint64 at = headerLen + qint64(nrec) * recLen;
-    if (fd >= 0) {
-        // Three writes, so that a crash between any two leaves a table that every reader
-        // (by the count or by the end mark) reads alike: the record after its first byte with a
-        // new end mark behind it (the old end mark stays in front of it); the count with the
-        // date; then the record's first byte over the old end mark. A counted last record that
-        // still begins with the end mark is an append cut short: an open leaves it out.
-        appendBuf.resize(recLen);
-        std::memcpy(appendBuf.data(), bytes + 1, size_t(recLen - 1));
-        appendBuf[recLen - 1] = '\x1A';
-        pwriteAll(fd, appendBuf.constData(), recLen, at + 1, path);
-    }
+    const qsizetype n = qsizetype(count) * recLen;
     // Grown in place (resize may move the block without copying it); append would copy every
     // record to a new block whenever the table outgrows its room.
     const qsizetype end = data.size();
-    data.resize(end + recLen);
-    std::memcpy(data.data() + end, bytes, size_t(recLen));
-    ++nrec;
-    if (bytes[0] == '*')
-        ++ndeleted;
+    data.resize(end + n);
+    std::memcpy(data.data() + end, bytes, size_t(n));
+    if (fd >= 0) {
+        // Three writes however many records there are, so that a crash between any two leaves
+        // a table that every reader (by the count or by the end mark) reads alike: the records
+        // after the first one's first byte with a new end mark behind them (the old end mark
+        // stays in front of them); the count with the date; then the first record's first byte
+        // over the old end mark. A counted last record that still begins with the end mark is
+        // an append cut short: an open leaves it out. Of many records, the first one's number
+        // goes into the header first (a field no reader uses), so that an open leaves out that
+        // record and the ones after it when it still begins with the end mark, and a record of
+        // a damaged file that begins so is still taken for damage.
+        try {
+            if (count > 1 && appendFrom != quint32(nrec + 1)) {
+                char from[4];
+                putLe32(from, quint32(nrec + 1));
+                pwriteAll(fd, from, 4, 20, path);
+                appendFrom = quint32(nrec + 1);
+            }
+            char mark = '\x1A';
+            struct iovec parts[2] = {{data.data() + end + 1, size_t(n - 1)}, {&mark, 1}};
+            pwritevAll(fd, parts, 2, at + 1, path);
+        } catch (...) {
+            data.truncate(end);
+            throw;
+        }
+        // Bytes past the new end mark (an append cut short before its count, longer than this
+        // one) are cut off, so the file ends at its end mark again.
+        if (bytesPastEnd && ::ftruncate(fd, at + n + 1) == 0)
+            bytesPastEnd = false;
+    }
+    nrec += count;
+    for (int k = 0; k < count; ++k)
+        if (bytes[qsizetype(k) * recLen] == '*')
+            ++ndeleted;
     touchHeader(true);
     if (fd >= 0)
         pwriteAll(fd, bytes, 1, at, path);
-    return nrec;
+    return nrec - count + 1;
 }
 
 void Store::setDeleted(int recNo, bool del)
@@ -1597,6 +1680,48 @@ void Store::setDeleted(int recNo, bool del)
         pwriteAll(fd, &flag, 1, headerLen + qint64(recNo - 1) * recLen, path);
     ndeleted += del ? 1 : -1;
     *r = flag;
+    touchHeader(false);
+}
+
+void Store::setDeleted(const std::vector<int>& recNos)
+{
+    if (readOnly)
+        fail(QStringLiteral("The table is read-only."));
+    std::vector<int> recs;
+    recs.reserve(recNos.size());
+    for (int r : recNos) {
+        if (r < 1 || r > nrec)
+            fail(QStringLiteral("There is no record %1.").arg(r));
+        if (*rec(r) != '*')
+            recs.push_back(r);
+    }
+    if (recs.empty())
+        return;
+    std::sort(recs.begin(), recs.end());
+    recs.erase(std::unique(recs.begin(), recs.end()), recs.end());
+    notifyBeforeChange();
+    // Records that lie close together are marked with one write of the stretch they span (the
+    // records between them written as they are), each stretch before its marks are set here.
+    constexpr int kGap = 8;
+    QByteArray stretch;
+    for (size_t i = 0; i < recs.size();) {
+        size_t j = i + 1;
+        while (j < recs.size() && recs[j] - recs[j - 1] <= kGap)
+            ++j;
+        const int first = recs[i], last = recs[j - 1];
+        if (fd >= 0) {
+            const qsizetype n = qsizetype(last - first) * recLen + 1;
+            stretch.resize(n);
+            std::memcpy(stretch.data(), rec(first), size_t(n));
+            for (size_t k = i; k < j; ++k)
+                stretch[qsizetype(recs[k] - first) * recLen] = '*';
+            pwriteAll(fd, stretch.constData(), n, headerLen + qint64(first - 1) * recLen, path);
+        }
+        for (size_t k = i; k < j; ++k)
+            data[qsizetype(recs[k] - 1) * recLen] = '*';
+        ndeleted += int(j - i);
+        i = j;
+    }
     touchHeader(false);
 }
 
@@ -1779,6 +1904,9 @@ void Store::writeAll(const QString& dbfPath, OpenMode mode, const std::vector<st
     memoFd = newMemoFd;
     path = dbfPath;
     memoPath = memoFile;
+    // The new file names no append and ends at its end mark.
+    appendFrom = 0;
+    bytesPastEnd = false;
 }
 
 std::shared_ptr<Store> Store::createFile(const QString& requested, const Schema& schema, OpenMode mode)
@@ -1835,16 +1963,22 @@ void Store::rewrite(const Schema& newSchema, const std::vector<int>& records,
         t->flags = quint8((flags & ~0x02) | (t->hasMemoFields() ? 0x02 : 0x00)) & quint8(~0x01);
     else
         t->flags = 0;
-    t->data.reserve(qsizetype(records.size()) * t->recLen);
-    QByteArray buf(t->recLen, ' ');
+    // The new memo file holds at most what the old one does.
+    if (t->memoKind != MemoKind::None)
+        t->memo.reserve(std::max(memo.size(), t->memo.size()) + spareRoom(memo.size()));
+    // Each record is filled in its place in the new block, with room to grow behind them.
+    const qsizetype bytes = qsizetype(records.size()) * t->recLen;
+    t->data.reserve(bytes + spareRoom(bytes));
+    t->data.resize(bytes);
+    char* out = t->data.data();
     for (int r : records) {
-        std::memset(buf.data(), ' ', size_t(t->recLen));
-        buf[0] = *rec(r);
-        fill(*t, buf.data(), r);
-        t->data.append(buf);
+        std::memset(out, ' ', size_t(t->recLen));
+        out[0] = *rec(r);
+        fill(*t, out, r);
         ++t->nrec;
-        if (buf[0] == '*')
+        if (out[0] == '*')
             ++t->ndeleted;
+        out += t->recLen;
     }
     if (fd >= 0) {
         // No other program may hold the file while it is replaced.
@@ -1976,6 +2110,8 @@ void Store::adopt(Store& o)
     nextBlock = o.nextBlock;
     memo.swap(o.memo);
     stamp = o.stamp;
+    appendFrom = o.appendFrom;
+    bytesPastEnd = o.bytesPastEnd;
 }
 
 void Store::copyTo(const QString& requested, const std::vector<int>& records) const

@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+struct iovec;
+
 namespace dbf::detail {
 
 enum class MemoKind { None, Fpt, Dbt3, Dbt4 };
@@ -88,6 +90,8 @@ public:
     QByteArray data;  // recCount * recLen bytes
     int nrec = 0;
     int ndeleted = 0;
+    // The first record of the latest append of many records, as the header holds it (0: none).
+    quint32 appendFrom = 0;
     const char* rec(int recNo) const { return data.constData() + qsizetype(recNo - 1) * recLen; }
 
     // --- Memo ---
@@ -115,7 +119,11 @@ public:
     // --- Writing through ---
     void writeRecord(int recNo, const char* bytes);  // existing record
     int appendRecord(const char* bytes);             // returns its number
+    // `count` records (count * recLen bytes) in three writes; returns the first one's number.
+    int appendRecords(const char* bytes, int count);
     void setDeleted(int recNo, bool deleted);
+    // Marks the records deleted, in few writes; a record out of range throws before any is.
+    void setDeleted(const std::vector<int>& recNos);
     void zap();
     // Rewrites the table with a new field list. For every kept record (in the order of
     // `records`), fill(newRecord, oldRecNo) writes the new record's bytes; memo texts go through
@@ -144,7 +152,9 @@ private:
     int memoFd = -1;
     QString registryKey;
     quint32 stamp = 0;
-    QByteArray appendBuf;  // record + end mark of an append, kept between appends
+    // The file holds bytes past its end mark (an append cut short before its count): the next
+    // append cuts them off.
+    bool bytesPastEnd = false;
 
     void setSchema(const Schema& s);
     void parseHeader(const QByteArray& head, qint64 fileSize);
@@ -155,6 +165,7 @@ private:
     quint32 writeMemo(const QByteArray& text, char blockType);
     void touchHeader(bool countChanged);
     void pwriteAll(int f, const char* p, qint64 n, qint64 at, const QString& file) const;
+    void pwritevAll(int f, struct iovec* parts, int count, qint64 at, const QString& file) const;
     void lock(int f, OpenMode mode, const QString& file);
     static void recoverInterruptedRewrite(const QString& dbfPath, const QString& memoFile, quint32 dbfStamp);
     static std::shared_ptr<Store> blank(const QString& path, const Schema& schema, int version, bool strict);
