@@ -55,23 +55,6 @@ void generateBuiltInSchedules(dbf::Table& schema)
 
 namespace {
 
-// Restores a table's order when it goes out of scope.
-class KeepOrder {
-public:
-    explicit KeepOrder(dbf::Table& t) : m_t(t), m_order(t.order()) {}
-    ~KeepOrder()
-    {
-        try {
-            if (m_t.order() != m_order)
-                m_t.setOrder(m_order);
-        } catch (...) {
-        }
-    }
-private:
-    dbf::Table& m_t;
-    QString m_order;
-};
-
 QString slotKey(int nSchema, int home, int away)
 {
     return dbf::numKey(nSchema, 2) + dbf::numKey(home, 2) + dbf::numKey(away, 2);

@@ -6,6 +6,23 @@
 
 class Database;
 
+// Restores a table's order when it goes out of scope (used while walking the schedule tables).
+class KeepOrder {
+public:
+    explicit KeepOrder(dbf::Table& t) : m_t(t), m_order(t.order()) {}
+    ~KeepOrder()
+    {
+        try {
+            if (m_t.order() != m_order)
+                m_t.setOrder(m_order);
+        } catch (...) {
+        }
+    }
+private:
+    dbf::Table& m_t;
+    QString m_order;
+};
+
 struct ScheduleRow {
     int nSchema = 0;  // template number
     int nDag = 0;     // round

@@ -14,23 +14,6 @@ namespace roundassignment {
 
 namespace {
 
-// Restores a table's order when it goes out of scope.
-class KeepOrder {
-public:
-    explicit KeepOrder(dbf::Table& t) : m_t(t), m_order(t.order()) {}
-    ~KeepOrder()
-    {
-        try {
-            if (m_t.order() != m_order)
-                m_t.setOrder(m_order);
-        } catch (...) {
-        }
-    }
-private:
-    dbf::Table& m_t;
-    QString m_order;
-};
-
 dbf::Table& schemasTable(Database& db) { return db.table(tabledefs::schemas().openName); }
 dbf::Table& schemaTable(Database& db) { return db.table(tabledefs::schema().openName); }
 
