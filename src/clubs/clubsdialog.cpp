@@ -5,7 +5,7 @@
 #include "base/translate.h"
 #include "clubs/clublist.h"
 #include "clubs/clubregister.h"
-#include "common/ftptransfer.h"
+#include "common/pagewriter.h"
 #include "common/kalenderdialog.h"
 #include "data/database.h"
 #include "data/logo.h"
@@ -427,12 +427,8 @@ void ClubsDialog::uitvoer(int mode)
 
 void ClubsDialog::upload()
 {
-    m_db.aBestanden = QStringList{u"qwerty"_s};
-    uitvoer(1);
-    hide();
-    m_db.updir = m_db.goProgramRow() ? m_db.initfile().str(u"ftpdir"_s).trimmed() : QString();
-    ftpuphtml(m_db);
-    QDialog::show();
+    pagewriter::upload(
+        m_db, [this] { uitvoer(1); }, [this] { hide(); }, [this] { QDialog::show(); });
 }
 
 void clubs(Database& db, QWidget* parent)

@@ -2,7 +2,7 @@
 
 #include "base/datetext.h"
 #include "base/translate.h"
-#include "common/ftptransfer.h"
+#include "common/pagewriter.h"
 #include "common/kalenderdialog.h"
 #include "data/database.h"
 #include "mainwindow/settings/personcounts.h"
@@ -220,12 +220,8 @@ void VerjaardagDialog::uitvoer(int mode)
 
 void VerjaardagDialog::upload()
 {
-    m_db.aBestanden = QStringList{u"qwerty"_s};
-    uitvoer(2);
-    hide();
-    m_db.updir = m_db.goProgramRow() ? m_db.initfile().str(u"ftpdir"_s).trimmed() : QString();
-    ftpuphtml(m_db);
-    QDialog::show();
+    pagewriter::upload(
+        m_db, [this] { uitvoer(2); }, [this] { hide(); }, [this] { QDialog::show(); });
 }
 
 void verjaardag(Database& db, QWidget* parent)

@@ -11,16 +11,6 @@
 
 namespace {
 
-// A progress that shows nothing, for callers without a window.
-class NoProgress : public TransferProgress {
-public:
-    void start(const QString&) override {}
-    void update(int, const QString&) override {}
-    void complete(const QString&) override {}
-    void pause(int) override {}
-    void keepAlive() override {}
-};
-
 QString tr(Database& db, const char* key)
 {
     return translate(db, QString::fromUtf8(key));
@@ -46,7 +36,7 @@ std::unique_ptr<TransferProgress> startProgress(Database& db, const QString& tit
     if (db.ftp && db.ftp->makeProgress)
         p = db.ftp->makeProgress();
     if (!p)
-        p = std::make_unique<NoProgress>();
+        p = std::make_unique<NoTransferProgress>();
     p->start(title);
     return p;
 }
@@ -118,6 +108,11 @@ std::unique_ptr<FtpClient> openSession(Database& db, TransferProgress& progress)
 }
 
 }  // namespace
+
+QString ftpdir(Database& db)
+{
+    return db.goProgramRow() ? db.initfile().str(QStringLiteral("ftpdir")).trimmed() : QString();
+}
 
 FtpResult ftpuphtml(Database& db)
 {

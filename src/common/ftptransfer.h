@@ -22,6 +22,10 @@ struct FtpResult {
     QStringList files;   // upload: the remote names sent; download: the local paths fetched
 };
 
+// `ftpdir` of the program-wide row, trimmed: the remote folder of pages, pictures and league zip
+// files. Empty without a program-wide row.
+QString ftpdir(Database& db);
+
 FtpResult ftpuphtml(Database& db);
 FtpResult ftpdownftp(Database& db);
 

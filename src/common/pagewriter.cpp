@@ -1,6 +1,7 @@
 #include "pagewriter.h"
 
 #include "base/services.h"
+#include "common/ftptransfer.h"
 #include "base/translate.h"
 #include "data/database.h"
 #include "data/fixedtext.h"
@@ -66,6 +67,17 @@ QString save(Database& db, const QString& baseName, const QStringList& lines, in
     if (printhtml == kOpenInBrowser && db.shell)
         db.shell->open(QFileInfo(path).absoluteFilePath());
     return path;
+}
+
+void upload(Database& db, const std::function<void()>& write, const std::function<void()>& hide,
+            const std::function<void()>& show)
+{
+    db.aBestanden = QStringList{u"qwerty"_s};
+    write();
+    hide();
+    db.updir = ftpdir(db);
+    ftpuphtml(db);
+    show();
 }
 
 }  // namespace pagewriter

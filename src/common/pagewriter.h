@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Database;
 
 namespace pagewriter {
@@ -34,5 +36,12 @@ bool write(Database& db, const QString& path, const QStringList& lines);
 // choosePath, write, and for kOpenInBrowser the written page opened through the shell. Returns
 // the written path; empty when cancelled or not written.
 QString save(Database& db, const QString& baseName, const QStringList& lines, int printhtml);
+
+// The upload of a page: `aBestanden` becomes the single entry "qwerty" (nothing to send), `write`
+// writes the page (which puts its path into `aBestanden`), `hide` runs, `updir` becomes `ftpdir`
+// of the program-wide row, ftpuphtml sends the page (or says "There are no files to send." when
+// none was written) and `show` runs.
+void upload(Database& db, const std::function<void()>& write, const std::function<void()>& hide,
+            const std::function<void()>& show);
 
 }  // namespace pagewriter

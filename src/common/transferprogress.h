@@ -9,3 +9,13 @@ public:
     virtual void pause(int ms) = 0;
     virtual void keepAlive() = 0;
 };
+
+// A transfer progress that shows nothing, for callers without a window.
+class NoTransferProgress : public TransferProgress {
+public:
+    void start(const QString&) override {}
+    void update(int, const QString&) override {}
+    void complete(const QString&) override {}
+    void pause(int) override {}
+    void keepAlive() override {}
+};

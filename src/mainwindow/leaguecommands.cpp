@@ -100,15 +100,6 @@ void compactSideBySide(const std::vector<dbf::Table*>& tables)
             std::rethrow_exception(e);
 }
 
-QString globalFtpdir(Database& db)
-{
-    const int rec = db.programRecNo();
-    if (rec == 0)
-        return {};
-    db.initfile().go(rec);
-    return db.initfile().row(rec).str(QStringLiteral("ftpdir")).trimmed();
-}
-
 }  // namespace
 
 // --- New league -----------------------------------------------------------------------------
@@ -228,7 +219,7 @@ FtpResult exportFileByFtp(Database& db)
         return {};
     }
     db.aBestanden = QStringList{zipPath};
-    db.updir = globalFtpdir(db);
+    db.updir = ftpdir(db);
     return ftpuphtml(db);
 }
 
@@ -246,7 +237,7 @@ bool importExportfileByFtp(Database& db)
     QFile::remove(QDir(dir).filePath(zipName));
     QFile::remove(leaguePath);
 
-    db.updir = globalFtpdir(db);
+    db.updir = ftpdir(db);
     db.listpat = zipName;
     db.delfile = 0;
     const FtpResult got = ftpdownftp(db);

@@ -6,6 +6,7 @@
 #include "common/freeselection.h"
 #include "common/ftptransfer.h"
 #include "data/database.h"
+#include "data/fixedtext.h"
 #include "data/leaguewalk.h"
 #include "data/tabledefs.h"
 #include "data/tablestore.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <crypt.h>
 
@@ -43,16 +43,6 @@ SecretStore* secrets(Database& db)
 QString secretKey(Database& db)
 {
     return u"pagepass:"_s + QDir::cleanPath(QFileInfo(db.dbpad).absoluteFilePath());
-}
-
-bool writeWhole(const QString& path, const QByteArray& data)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(data) != data.size())
-        return false;
-    return f.commit();
 }
 
 void cannotCreate(Database& db, const QString& path)
@@ -139,7 +129,7 @@ bool writeFtpup(const QString& path, const UploadOptions& o)
     for (const QString& l : lines)
         out += cp1252::encode(l.left(254) + kCrLf);
     QDir().mkpath(QFileInfo(path).path());
-    return writeWhole(path, out);
+    return fixedtext::saveFile(path, out);
 }
 
 // --- The page password ---------------------------------------------------------------------
@@ -395,7 +385,7 @@ UploadResult upload(Database& db, const UploadOptions& o, const QString& passwor
     const int currentRec = db.competities().recNo();
     files.append({u"input.kvl"_s, inputKvl(db, o, chosenLeagues(db, o, freeIds, currentRec))});
     for (const auto& [name, data] : files) {
-        if (!writeWhole(dir.filePath(name), data)) {
+        if (!fixedtext::saveFile(dir.filePath(name), data)) {
             cannotCreate(db, dir.filePath(name));
             return result;
         }

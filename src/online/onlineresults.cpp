@@ -6,6 +6,7 @@
 #include "base/translate.h"
 #include "common/transferprogress.h"
 #include "data/database.h"
+#include "data/fixedtext.h"
 #include "data/eventrepair.h"
 #include "data/ftpaccount.h"
 #include "data/leaguewalk.h"
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -124,16 +124,6 @@ bool isGoalFor(const EventLine& e, int side)
     if (e.soort1 == u"B"_s)
         return e.thuisuit == 3 - side;
     return false;
-}
-
-bool writeWhole(const QString& path, const QByteArray& data)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(data) != data.size())
-        return false;
-    return f.commit();
 }
 
 }  // namespace
@@ -596,7 +586,7 @@ ProcessResult process(Database& db, Download& d, const QString& ftpFolder)
         for (const QString& l : keptEvents)
             block += l + u"\r\n"_s;
         data += cp1252::encode(block);
-        if (!writeWhole(path, data)) {
+        if (!fixedtext::saveFile(path, data)) {
             db.prompter->message(tr(db, u"Can't create output file."_s) + u"\n"_s +
                                      tr(db, u"Check your write permissions in:"_s) + u"\n"_s + path,
                                  tr(db, u"Error"_s), Prompter::Icon::Stop);
@@ -693,15 +683,6 @@ ProcessResult process(Database& db, Download& d, const QString& ftpFolder)
 
 namespace {
 
-class QuietProgress : public TransferProgress {
-public:
-    void start(const QString&) override {}
-    void update(int, const QString&) override {}
-    void complete(const QString&) override {}
-    void pause(int) override {}
-    void keepAlive() override {}
-};
-
 // A name this fetch may take from the server: one of ours, nothing but plain characters.
 bool isOwnName(const QString& name, const QString& stem)
 {
@@ -732,7 +713,7 @@ FetchStatus fetch(Database& db, const QString& ftpFolder)
     if (db.ftp && db.ftp->makeProgress)
         progress = db.ftp->makeProgress();
     if (!progress)
-        progress = std::make_unique<QuietProgress>();
+        progress = std::make_unique<NoTransferProgress>();
     progress->start(tr(db, u"FTP download"_s));
     progress->update(0, tr(db, u"Connecting..."_s));
 
@@ -807,7 +788,7 @@ FetchStatus fetch(Database& db, const QString& ftpFolder)
             fetched << name;
         }
     }
-    if (!writeWhole(kop, joined[0]) || !writeWhole(regels, joined[1])) {
+    if (!fixedtext::saveFile(kop, joined[0]) || !fixedtext::saveFile(regels, joined[1])) {
         QFile::remove(kop);
         QFile::remove(regels);
         progress->complete(tr(db, u"Done"_s));
