@@ -50,4 +50,18 @@ private:
     QTemporaryDir m_tmp;
 };
 
+// The table store started over `dataFolder` with the system clock; `ok` says whether that worked.
+struct Started {
+    explicit Started(const QString& dataFolder) : start(dataFolder)
+    {
+        db.clock = &clock;
+        ok = start.start(db, prompter);
+    }
+    StartFolder start;
+    QuietPrompter prompter;
+    SystemClock clock;
+    Database db;
+    bool ok = false;
+};
+
 }  // namespace benchstart

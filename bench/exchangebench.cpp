@@ -1,6 +1,7 @@
 // League files: export and import of a 24-team season with events and line-ups, and the
 // export of every league of the large generated data folder.
 #include "../tests/exchange/seasonbuilder.h"
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -169,12 +170,5 @@ BENCHMARK(BM_ExportAllArchive)->Unit(benchmark::kMillisecond)->Iterations(1);
 // is generated when it holds no tables.
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data-exchange"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Core, g_folder, QStringLiteral("/tmp/tabulon-bench-data-exchange"));
 }

@@ -4,6 +4,7 @@
 //   largefolderbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -30,17 +31,8 @@ public:
     QString folder(const QString&, const QString&) override { return dir; }
 };
 
-struct Context {
-    benchstart::StartFolder start{g_folder};
-    benchstart::QuietPrompter prompter;
-    SystemClock clock;
-    Database db;
-    bool ok = false;
-    Context()
-    {
-        db.clock = &clock;
-        ok = start.start(db, prompter);
-    }
+struct Context : benchstart::Started {
+    Context() : Started(g_folder) {}
 };
 
 Context& context()
@@ -150,14 +142,5 @@ BENCHMARK(BM_Exportall)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Widgets, g_folder, QStringLiteral("/tmp/tabulon-bench-data"));
 }

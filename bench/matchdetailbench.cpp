@@ -4,6 +4,7 @@
 //   matchdetailbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -24,18 +25,9 @@ namespace {
 
 QString g_folder;
 
-struct Context {
-    benchstart::StartFolder start{g_folder};
-    benchstart::QuietPrompter prompter;
-    SystemClock clock;
-    Database db;
-    bool ok = false;
+struct Context : benchstart::Started {
     int events = 0;
-    Context()
-    {
-        db.clock = &clock;
-        ok = start.start(db, prompter) && chooseMatch();
-    }
+    Context() : Started(g_folder) { ok = ok && chooseMatch(); }
 
     // The first 24-team league of the open list, and in it the home match with the most events.
     bool chooseMatch()
@@ -147,14 +139,5 @@ BENCHMARK(BM_AddEvent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Widgets, g_folder, QStringLiteral("/tmp/tabulon-bench-data"));
 }

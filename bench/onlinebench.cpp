@@ -4,6 +4,7 @@
 //   onlinebench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables. Processing writes into a copy of the folder, never into the folder itself.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -25,18 +26,7 @@ namespace {
 
 QString g_folder;
 
-struct Context {
-    explicit Context(const QString& folder) : start(folder)
-    {
-        db.clock = &clock;
-        ok = start.start(db, prompter);
-    }
-    benchstart::StartFolder start;
-    benchstart::QuietPrompter prompter;
-    SystemClock clock;
-    Database db;
-    bool ok = false;
-};
+using Context = benchstart::Started;
 
 void BM_WriteInputFiles(benchmark::State& state)
 {
@@ -139,12 +129,5 @@ BENCHMARK(BM_CheckAndProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Core, g_folder, QStringLiteral("/tmp/tabulon-bench-data"));
 }

@@ -5,6 +5,7 @@
 //   rankingsbench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-bench-data and is generated when
 // it holds no tables.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -23,17 +24,10 @@ namespace {
 
 QString g_folder;
 
-struct Context {
-    benchstart::StartFolder start{g_folder};
-    benchstart::QuietPrompter prompter;
-    SystemClock clock;
-    Database db;
-    bool ok = false;
+struct Context : benchstart::Started {
     std::vector<int> positions;  // list positions of the 24-team leagues of the open list
-    Context()
+    Context() : Started(g_folder)
     {
-        db.clock = &clock;
-        ok = start.start(db, prompter);
         if (!ok)
             return;
         dbf::Table& list = db.competities();
@@ -192,14 +186,5 @@ BENCHMARK(BM_ChangeOfLeague24GoalsShown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-bench-data"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Widgets, g_folder, QStringLiteral("/tmp/tabulon-bench-data"));
 }

@@ -4,6 +4,7 @@
 //   schedulebench [data folder] [benchmark flags]
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-schedule-bench-data and is
 // generated when it holds no tables; the date change is undone by the next iteration.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -91,17 +92,8 @@ void BM_RoundAssignmentOk24TeamsBothParts(benchmark::State& state)
 }
 BENCHMARK(BM_RoundAssignmentOk24TeamsBothParts)->Unit(benchmark::kMillisecond);
 
-struct LargeFolder {
-    benchstart::StartFolder start{g_folder};
-    benchstart::QuietPrompter prompter;
-    SystemClock clock;
-    Database db;
-    bool ok = false;
-    LargeFolder()
-    {
-        db.clock = &clock;
-        ok = start.start(db, prompter);
-    }
+struct LargeFolder : benchstart::Started {
+    LargeFolder() : Started(g_folder) {}
 };
 
 void BM_ChangeDateAllLeaguesLargeFolder(benchmark::State& state)
@@ -144,14 +136,5 @@ BENCHMARK(BM_ChangeDateAllLeaguesLargeFolder)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-schedule-bench-data"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Widgets, g_folder, QStringLiteral("/tmp/tabulon-schedule-bench-data"));
 }

@@ -4,6 +4,7 @@
 // The folder defaults to $TABULON_BENCH_DATA or /tmp/tabulon-teamchange-bench and is generated
 // when it holds no tables. The benchmark changes the leagues of that folder: each round takes
 // another 24-team season, whose middle team loses its results and matches.
+#include "benchmain.h"
 #include "benchstart.h"
 #include "generator.h"
 
@@ -90,12 +91,5 @@ BENCHMARK(BM_DeleteAndAddTeamOf24)->Unit(benchmark::kMillisecond)->Iterations(3)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    std::vector<char*> rest;
-    g_folder = gen::benchDataFolder(argc, argv, rest, QStringLiteral("/tmp/tabulon-teamchange-bench"));
-    int n = int(rest.size());
-    benchmark::Initialize(&n, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchmain::runOverFolder(argc, argv, benchmain::App::Core, g_folder, QStringLiteral("/tmp/tabulon-teamchange-bench"));
 }
