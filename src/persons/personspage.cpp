@@ -495,6 +495,11 @@ void PersonsPage::filterChanged(Register r)
 {
     if (m_loading)
         return;
+    refilter(r);
+}
+
+void PersonsPage::refilter(Register r)
+{
     persons::applyFilter(m_db, r, viewFilter(r));
     persons::goFirst(m_db, r);
     recount(r);
@@ -534,11 +539,7 @@ void PersonsPage::importPersons(Register r)
 {
     if (personimport::importFile(m_db, r).refused)
         return;
-    persons::applyFilter(m_db, r, viewFilter(r));
-    persons::goFirst(m_db, r);
-    recount(r);
-    redraw(r);
-    showCurrent(r);
+    refilter(r);
     // The imported rows have no photo path: the box shows the placeholder until a row is chosen.
     panel(r).photo->showPhoto(persons::placeholderPhoto(m_db));
 }

@@ -113,6 +113,8 @@ private:
     void showCurrent(persons::Register r);
     void showPlayerFields();
     void recount(persons::Register r);
+    // The register filtered by the panel's view again, from its first row, counted and shown.
+    void refilter(persons::Register r);
     void fillClubList(persons::Register r);
     void rowChosen(persons::Register r, int row);
     void storeField(const QString& field, const QVariant& value);
