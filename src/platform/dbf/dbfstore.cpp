@@ -2177,6 +2177,12 @@ void Store::notifyAppended(int recNo)
         v->recordAppended(recNo);
 }
 
+void Store::notifyAppended(int first, int count)
+{
+    for (StoreView* v : views)
+        v->recordsAppended(first, count);
+}
+
 void Store::notifyRebuilt()
 {
     for (StoreView* v : views) {
