@@ -405,6 +405,7 @@ void DetailWindow::fillHeader()
     m_wind->setValue(r.integer(QStringLiteral("windkracht")));
     for (int side : {0, 1}) {
         m_managerBox[side]->setText(r.str(side == 0 ? QStringLiteral("trainer1") : QStringLiteral("trainer2")));
+        m_managerBox[side]->setCursorPosition(0);  // a long name shows from its start
         refreshManagers(side);
     }
     m_spectators->setText(QString::number(r.integer(QStringLiteral("toeschouw"))));
@@ -622,6 +623,7 @@ void DetailWindow::buildEventsPage(QWidget* page)
         const QString field = side == 0 ? QStringLiteral("trainer1") : QStringLiteral("trainer2");
         connect(m_managerList[side], &QComboBox::activated, this, [this, side, field] {
             m_managerBox[side]->setText(m_managerList[side]->currentText());
+            m_managerBox[side]->setCursorPosition(0);
             matchdetail::store(m_db, m_match, field, m_managerList[side]->currentText());
         });
         connect(m_managerBox[side], &QLineEdit::editingFinished, this, [this, side, field] {

@@ -49,6 +49,7 @@ public:
     QComboBox* weatherList() const { return m_weather; }
     QLineEdit* temperatureBox() const { return m_temperature; }
     QLineEdit* roundBox() const { return m_round; }
+    QLineEdit* managerBox(int side) const { return m_managerBox[side]; }
     QLabel* scoreLabel() const { return m_score; }
     QToolButton* halfTimeSave() const { return m_halfSave; }
     QToolButton* halfTimeDelete() const { return m_halfDelete; }

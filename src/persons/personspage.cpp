@@ -453,6 +453,7 @@ void PersonsPage::showCurrent(Register r)
     m_loading = true;
     const bool current = persons::hasCurrent(m_db, r);
     p.name->setText(persons::currentName(m_db, r));
+    p.name->setCursorPosition(0);  // a long name shows from its start
     p.active->setChecked(persons::currentActive(m_db, r));
     if (p.clubList && current) {
         const int i = p.clubList->findText(persons::currentClub(m_db, r));

@@ -183,6 +183,18 @@ TEST_F(Window, HeaderControlsStoreAndRefuseWhatDoesNotFit)
     w.done(0);
 }
 
+TEST_F(Window, TheManagerBoxesShowTheirNamesFromTheStart)
+{
+    t.db.details().append({{"competitie", t.db.currentLeagueId()}, {"team1", 1}, {"team2", 27},
+                           {"trainer1", "Frank van den Berg"}, {"trainer2", "Erik ten Hag"}});
+    DetailWindow w(t.db, 2);
+    EXPECT_EQ(w.managerBox(0)->text(), "Frank van den Berg");
+    EXPECT_EQ(w.managerBox(0)->cursorPosition(), 0);
+    EXPECT_EQ(w.managerBox(1)->text(), "Erik ten Hag");
+    EXPECT_EQ(w.managerBox(1)->cursorPosition(), 0);
+    w.done(0);
+}
+
 TEST_F(Window, ThePanelsAddAPlayerAndAReferee)
 {
     DetailWindow w(t.db, 1);

@@ -115,6 +115,17 @@ TEST_F(PersonsPageTest, TheActiveBoxCanTakeThePlayerOutOfTheView)
     EXPECT_EQ(panel(Register::Players).name->text(), "Jan de Vries");
 }
 
+TEST_F(PersonsPageTest, ANameBoxShowsTheCurrentNameFromItsStart)
+{
+    // A name longer than its box is read from the front, not scrolled to its last letters.
+    panel(Register::Referees).search->setText("ruiter");
+    EXPECT_EQ(panel(Register::Referees).name->text(), "Jan Ruiter");
+    EXPECT_EQ(panel(Register::Referees).name->cursorPosition(), 0);
+    panel(Register::Players).search->setText("bos");
+    EXPECT_EQ(panel(Register::Players).name->text(), "Kees Bos");
+    EXPECT_EQ(panel(Register::Players).name->cursorPosition(), 0);
+}
+
 TEST_F(PersonsPageTest, TheRenameDialogRenamesThroughTheMatchData)
 {
     db().details().append({{"competitie", db().currentLeagueId()}, {"team1", 1}, {"team2", 2}, {"scheids", "Jan Ruiter"}});
