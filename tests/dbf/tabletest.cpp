@@ -20,6 +20,7 @@
 #include <functional>
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 using namespace dbf;
 
@@ -300,6 +301,36 @@ TEST_F(TableTest, FailedPackChangesNothing)
         EXPECT_EQ(u->row(2).integer("nr"), 3);
         EXPECT_EQ(u->row(5).integer("nr"), 7);
     }
+}
+
+// Rows of one batch may name their fields in another order or name others: each value goes
+// into its own field. Dates go in as yyyymmdd, years below 1000 with their zeros; a year the
+// field cannot hold refuses the batch.
+TEST_F(TableTest, BatchRowsWriteEachValueIntoItsNamedField)
+{
+    auto t = Table::create(file("b.dbf"), {FieldDef::N("nr", 4), FieldDef::C("naam", 10), FieldDef::D("datum")});
+    const QString nr = QStringLiteral("nr"), naam = QStringLiteral("naam"), datum = QStringLiteral("datum");
+    const QList<QList<QPair<QString, QVariant>>> rows = {
+        {{nr, 1}, {naam, "een"}, {datum, QDate(2024, 12, 3)}},
+        {{naam, "twee"}, {nr, 2}, {datum, QDate(987, 6, 5)}},
+        {{naam, "drie"}, {nr, 3}, {datum, QDate(1, 1, 1)}},
+        {{nr, 4}, {datum, QDate(9999, 12, 31)}},
+        {{datum, QDate(2000, 2, 29)}, {naam, "vijf"}},
+    };
+    EXPECT_EQ(t->appendRows(rows), 1);
+    const std::vector<std::tuple<int, QString, QByteArray>> expected = {
+        {1, "een", "20241203"}, {2, "twee", "09870605"}, {3, "drie", "00010101"},
+        {4, "", "99991231"},    {0, "vijf", "20000229"}};
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& [n, text, date] = expected[size_t(r - 1)];
+        EXPECT_EQ(t->row(r).integer("nr"), n);
+        EXPECT_EQ(t->row(r).str("naam"), text);
+        EXPECT_EQ(t->row(r).raw(2).toByteArray(), date);
+    }
+    EXPECT_THROW(t->appendRows({{{nr, 6}}, {{datum, QDate(10000, 1, 1)}}}), Error);
+    EXPECT_THROW(t->appendRows({{{nr, 6}}, {{QStringLiteral("nummer"), 7}}}), Error);
+    EXPECT_EQ(t->recCount(), 5);
 }
 
 // Many records marked at once: near ones share a write, far ones do not, records between

@@ -1196,9 +1196,24 @@ int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
         if (rows.isEmpty())
             return 0;
         QByteArray buf(rows.size() * qsizetype(s.recLen), Qt::Uninitialized);
+        // Rows mostly name their fields with the same strings: a name shared with the row
+        // before is not looked up again.
+        Impl::FieldNumbers idx;
+        const QList<QPair<QString, QVariant>>* previous = nullptr;
         for (qsizetype k = 0; k < rows.size(); ++k) {
             const QList<QPair<QString, QVariant>>& values = rows[k];
-            const Impl::FieldNumbers idx = d->byIndex(values);
+            if (!previous || previous->size() != values.size())
+                idx.resize(values.size(), -1);
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QString& name = values[i].first;
+                if (previous && previous->size() == values.size()) {
+                    const QString& before = (*previous)[i].first;
+                    if (before.size() == name.size() && before.constData() == name.constData())
+                        continue;
+                }
+                idx[i] = d->field(name);
+            }
+            previous = &values;
             char* rec = buf.data() + k * s.recLen;
             std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
             Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
