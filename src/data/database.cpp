@@ -31,6 +31,7 @@ dbf::Table& Database::putTable(const QString& name, std::unique_ptr<dbf::Table> 
     Entry& e = m_tables[key];
     e.table = std::move(table);
     e.slot = slot;
+    e.serial = ++m_lastSerial;
     return *e.table;
 }
 
@@ -47,6 +48,12 @@ void Database::closeAll()
 bool Database::isOpen(const QString& name) const
 {
     return m_tables.count(name.toLower()) != 0;
+}
+
+quint64 Database::openSerial(const QString& name) const
+{
+    auto it = m_tables.find(name.toLower());
+    return it == m_tables.end() ? 0 : it->second.serial;
 }
 
 dbf::Table& Database::table(const QString& name) const

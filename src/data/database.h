@@ -40,6 +40,10 @@ public:
     void closeTable(const QString& name);
     void closeAll();
     bool isOpen(const QString& name) const;
+    // A number that tells one opening under `name` from every other in this database (0 when
+    // none is open): a table closed and opened again gets a new one, even where the new table
+    // lands at the old one's address.
+    quint64 openSerial(const QString& name) const;
     // The table open under `name` (case-insensitive); throws dbf::Error when none is.
     dbf::Table& table(const QString& name) const;
     dbf::Table& slot(int n) const;
@@ -118,6 +122,8 @@ private:
     struct Entry {
         std::unique_ptr<dbf::Table> table;
         int slot = 0;
+        quint64 serial = 0;
     };
     std::map<QString, Entry> m_tables;  // key: lower-cased open name
+    quint64 m_lastSerial = 0;
 };

@@ -33,7 +33,7 @@ ListGuard::Open ListGuard::note(const Database& db, const QString& name)
         return o;
     const dbf::Table& t = db.table(name);
     o.open = true;
-    o.table = &t;
+    o.serial = db.openSerial(name);
     o.path = t.path();
     o.recNo = t.recNo();
     o.atEnd = t.recCount() > 0 && t.eof();
@@ -47,7 +47,7 @@ void ListGuard::putBack(Database& db, const QString& name, int slot, const Open&
     if (!was.open)
         return;
     try {
-        const bool same = db.isOpen(name) && &db.table(name) == was.table && db.table(name).path() == was.path;
+        const bool same = db.openSerial(name) == was.serial;
         if (!same) {
             if (was.path.isEmpty())
                 return;  // a temporary table cannot be opened again

@@ -37,7 +37,7 @@ public:
 private:
     struct Open {
         bool open = false;
-        const dbf::Table* table = nullptr;
+        quint64 serial = 0;  // Database::openSerial: the same opening, not merely the same address
         QString path;
         int recNo = 0;
         bool atEnd = false;

@@ -156,6 +156,29 @@ TEST_F(Walk, PutsTheListItsPointerAndSfileBackOnEveryPath)
     }
 }
 
+// The guard tells the table it noted from one opened after it by the opening, never by the
+// address: a table closed and opened again may well land where the old one was.
+TEST_F(Walk, EveryOpeningUnderANameIsToldApart)
+{
+    const QString path = t.db.sfile().path();
+    const quint64 first = t.db.openSerial("sfile");
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(t.db.openSerial("SFILE"), first);
+    t.db.sfile().go(2);
+    EXPECT_EQ(t.db.openSerial("sfile"), first);  // moving the pointer is not another opening
+
+    t.db.closeTable("sfile");
+    EXPECT_EQ(t.db.openSerial("sfile"), 0u);
+    t.db.openTable("sfile", path, tabledefs::kSlotLeague, dbf::OpenMode::Exclusive);
+    const quint64 second = t.db.openSerial("sfile");
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(second, first);
+    t.db.openTable("sfile", path, tabledefs::kSlotLeague);  // replaced in place, without a close
+    EXPECT_NE(t.db.openSerial("sfile"), second);
+    EXPECT_NE(t.db.openSerial("sfile"), first);
+    EXPECT_NE(t.db.openSerial("competities"), t.db.openSerial("sfile"));
+}
+
 TEST_F(Walk, TheGuardAloneRestoresOnScopeExit)
 {
     t.db.competities().go(3);
