@@ -178,17 +178,22 @@ std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& l
     return appendEvent(db, m.comp, m.xRow, m.xColB, e);
 }
 
+QList<QPair<QString, QVariant>> eventValues(int competitie, int team1, int team2, const Event& e)
+{
+    return {{u"competitie"_s, competitie},
+            {u"team1"_s, team1},
+            {u"team2"_s, team2},
+            {u"minuut"_s, e.minuut},
+            {u"soort"_s, e.soort},
+            {u"speler"_s, e.speler},
+            {u"thuisuit"_s, e.thuisuit},
+            {u"doelpunt"_s, QString()},
+            {u"minuutbles"_s, e.minuutbles}};
+}
+
 int appendEvent(Database& db, int competitie, int team1, int team2, const Event& e)
 {
-    return db.dreg().append({{u"competitie"_s, competitie},
-                             {u"team1"_s, team1},
-                             {u"team2"_s, team2},
-                             {u"minuut"_s, e.minuut},
-                             {u"soort"_s, e.soort},
-                             {u"speler"_s, e.speler},
-                             {u"thuisuit"_s, e.thuisuit},
-                             {u"doelpunt"_s, QString()},
-                             {u"minuutbles"_s, e.minuutbles}});
+    return db.dreg().append(eventValues(competitie, team1, team2, e));
 }
 
 void deleteEvent(Database& db, int rec)

@@ -6,7 +6,9 @@
 #include "matchdetail/matchdetail.h"
 
 #include <QList>
+#include <QPair>
 #include <QString>
+#include <QVariant>
 
 #include <optional>
 #include <vector>
@@ -71,6 +73,8 @@ std::optional<int> addEvent(Database& db, const Match& m, const QList<Player>& l
 // Appends one event of the match with key (competitie, team1, team2) to `dreg`, its running
 // score left empty; returns its record number.
 int appendEvent(Database& db, int competitie, int team1, int team2, const Event& e);
+// The values appendEvent writes, for appending many events at once (dbf::Table::appendRows).
+QList<QPair<QString, QVariant>> eventValues(int competitie, int team1, int team2, const Event& e);
 void deleteEvent(Database& db, int rec);
 // A changed cell of an event: minute, added minutes (checked against what the field holds; a
 // refused number shows its message and changes nothing), kind letter or player (with its side).

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -601,77 +602,97 @@ ProcessResult process(Database& db, Download& d, const QString& ftpFolder)
     dbf::Table& dreg = db.dreg();
     const QHash<QString, QList<int>> byKey = eventsByKey(d.events);
     QSet<QString> eventsWritten;
-    for (const MatchLine& m : d.matches) {
-        if (!m.verwerk || m.foutje >= kFirstRefusal)
-            continue;
-        dbf::Table* t = current.open(m.comp);
-        if (!t)
-            continue;
-        const int part = m.uit > 25 ? 2 : 1;
-        const int j = part == 2 ? m.uit - 25 : m.uit;
+    // The events of every match go into dreg in one append after the matches, and their running
+    // scores are written then, match by match.
+    QList<QList<QPair<QString, QVariant>>> newEvents;
+    struct MatchKey {
+        int comp, thuis, uit;
+    };
+    QList<MatchKey> scored;
+    const auto writeEvents = [&] {
+        dreg.appendRows(newEvents);
+        newEvents.clear();
+        for (const MatchKey& k : std::exchange(scored, {}))
+            runningScores(db, k.comp, k.thuis, k.uit);
+    };
+    try {
+        for (const MatchLine& m : d.matches) {
+            if (!m.verwerk || m.foutje >= kFirstRefusal)
+                continue;
+            dbf::Table* t = current.open(m.comp);
+            if (!t)
+                continue;
+            const int part = m.uit > 25 ? 2 : 1;
+            const int j = part == 2 ? m.uit - 25 : m.uit;
 
-        // Events of a match whose stored result is overwritten: replace them or keep them.
-        bool replaceEvents = false;
-        const QString key = tabledefs::matchKey(m.comp, m.thuis, m.uit);
-        const std::vector<int> oldEvents = dreg.recordsWithKeyPrefix(u"regidx"_s, key);
-        if (m.foutje == kResultSet && !oldEvents.empty() && !eventsWritten.contains(m.key()) && db.prompter)
-            replaceEvents = db.prompter->ask(
-                m.thuisnaam + u" - "_s + m.uitnaam + u"\n"_s +
-                    tr(db, u"This match already has events. Replace them by the events entered online?"_s),
-                tr(db, u"Attention"_s), true);
+            // Events of a match whose stored result is overwritten: replace them or keep them.
+            bool replaceEvents = false;
+            const QString key = tabledefs::matchKey(m.comp, m.thuis, m.uit);
+            const std::vector<int> oldEvents = dreg.recordsWithKeyPrefix(u"regidx"_s, key);
+            if (m.foutje == kResultSet && !oldEvents.empty() && !eventsWritten.contains(m.key()) && db.prompter)
+                replaceEvents = db.prompter->ask(
+                    m.thuisnaam + u" - "_s + m.uitnaam + u"\n"_s +
+                        tr(db, u"This match already has events. Replace them by the events entered online?"_s),
+                    tr(db, u"Attention"_s), true);
 
-        // 1. and 2. The match's row and its data.
-        int rec = details.find(u"detidx"_s, key);
-        if (rec <= 0)
-            rec = details.append({{u"competitie"_s, m.comp},
-                                  {u"team1"_s, m.thuis},
-                                  {u"team2"_s, m.uit},
-                                  {u"periode"_s, 0},
-                                  {u"speelronde"_s, 0},
-                                  {u"minder1"_s, 0},
-                                  {u"minder2"_s, 0}});
-        QList<QPair<int, QVariant>> values;
-        if (!m.aanvang.isEmpty())
-            values.append({details.fieldIndex(u"aanvang"_s), m.aanvang});
-        if (m.datum.isValid())
-            values.append({details.fieldIndex(u"datum"_s), m.datum});
-        if (!m.scheids.isEmpty())
-            values.append({details.fieldIndex(u"scheids"_s), m.scheids});
-        if (!m.verslag.isEmpty())
-            values.append({details.fieldIndex(u"tekst"_s), m.verslag});
-        if (!values.isEmpty())
-            details.setValues(rec, values);
+            // 1. and 2. The match's row and its data.
+            int rec = details.find(u"detidx"_s, key);
+            if (rec <= 0)
+                rec = details.append({{u"competitie"_s, m.comp},
+                                      {u"team1"_s, m.thuis},
+                                      {u"team2"_s, m.uit},
+                                      {u"periode"_s, 0},
+                                      {u"speelronde"_s, 0},
+                                      {u"minder1"_s, 0},
+                                      {u"minder2"_s, 0}});
+            QList<QPair<int, QVariant>> values;
+            if (!m.aanvang.isEmpty())
+                values.append({details.fieldIndex(u"aanvang"_s), m.aanvang});
+            if (m.datum.isValid())
+                values.append({details.fieldIndex(u"datum"_s), m.datum});
+            if (!m.scheids.isEmpty())
+                values.append({details.fieldIndex(u"scheids"_s), m.scheids});
+            if (!m.verslag.isEmpty())
+                values.append({details.fieldIndex(u"tekst"_s), m.verslag});
+            if (!values.isEmpty())
+                details.setValues(rec, values);
 
-        // 3. The result and the half-time score, each only when both of its scores came.
-        if (m.voor.given && m.tegen.given)
-            resultentry::storeResult(*t, m.thuis, j, part, storedValue(m.voor.value, m.uitslagen),
-                                     storedValue(m.tegen.value, m.uitslagen), m.uitslagen);
-        if (m.ruststand1.given && m.ruststand2.given)
-            resultentry::storeHalftime(*t, m.thuis, j, part, storedValue(m.ruststand1.value, m.uitslagen),
-                                       storedValue(m.ruststand2.value, m.uitslagen), m.uitslagen);
+            // 3. The result and the half-time score, each only when both of its scores came.
+            if (m.voor.given && m.tegen.given)
+                resultentry::storeResult(*t, m.thuis, j, part, storedValue(m.voor.value, m.uitslagen),
+                                         storedValue(m.tegen.value, m.uitslagen), m.uitslagen);
+            if (m.ruststand1.given && m.ruststand2.given)
+                resultentry::storeHalftime(*t, m.thuis, j, part, storedValue(m.ruststand1.value, m.uitslagen),
+                                           storedValue(m.ruststand2.value, m.uitslagen), m.uitslagen);
 
-        // 4. The events, once per match.
-        if (!eventsWritten.contains(m.key())) {
-            eventsWritten.insert(m.key());
-            if (replaceEvents)
-                for (int r : oldEvents)
-                    dreg.deleteRecord(r);
-            for (int i : byKey.value(m.key())) {
-                const EventLine& e = d.events[i];
-                if (e.removed)
-                    continue;
-                matchevents::Event ev;
-                ev.minuut = e.minuut;
-                ev.minuutbles = e.minuutbles;
-                ev.soort = e.soort1;
-                ev.speler = e.speler;
-                ev.thuisuit = e.thuisuit;
-                matchevents::appendEvent(db, m.comp, m.thuis, m.uit, ev);
+            // 4. The events, once per match.
+            if (!eventsWritten.contains(m.key())) {
+                eventsWritten.insert(m.key());
+                if (replaceEvents)
+                    for (int r : oldEvents)
+                        dreg.deleteRecord(r);
+                for (int i : byKey.value(m.key())) {
+                    const EventLine& e = d.events[i];
+                    if (e.removed)
+                        continue;
+                    matchevents::Event ev;
+                    ev.minuut = e.minuut;
+                    ev.minuutbles = e.minuutbles;
+                    ev.soort = e.soort1;
+                    ev.speler = e.speler;
+                    ev.thuisuit = e.thuisuit;
+                    newEvents.append(matchevents::eventValues(m.comp, m.thuis, m.uit, ev));
+                }
+                scored.append({m.comp, m.thuis, m.uit});
             }
-            runningScores(db, m.comp, m.thuis, m.uit);
+            ++result.processed;
         }
-        ++result.processed;
+    } catch (...) {
+        // What was processed before the failure keeps its events, as it keeps its results.
+        writeEvents();
+        throw;
     }
+    writeEvents();
     current.restore();
 
     QFile::remove(QDir(ftpFolder).filePath(u"kop.out"_s));

@@ -516,13 +516,17 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
         const int fTeam = cursor->fieldIndex(u"cteam"_s);
         // Written in display order, so that the record order is that of the tag, which is built
         // only when a reader moves through it.
-        int first = 0;
-        for (const Row& r : out.lists[size_t(k)].rows) {
-            const int rec = cursor->append(
-                {{u"cspel"_s, r.label}, {u"caant"_s, r.halves / 2.0}, {u"cteam"_s, r.team}, {u"uid"_s, r.uid}});
-            if (r.shown && first == 0)
-                first = rec;
+        const std::vector<Row>& listed = out.lists[size_t(k)].rows;
+        QList<QList<QPair<QString, QVariant>>> rows;
+        rows.reserve(qsizetype(listed.size()));
+        int firstShown = -1;
+        for (const Row& r : listed) {
+            if (r.shown && firstShown < 0)
+                firstShown = int(rows.size());
+            rows.append({{u"cspel"_s, r.label}, {u"caant"_s, r.halves / 2.0}, {u"cteam"_s, r.team}, {u"uid"_s, r.uid}});
         }
+        const int firstRec = cursor->appendRows(rows);
+        const int first = firstShown >= 0 ? firstRec + firstShown : 0;
         if (!filterTeam.isEmpty()) {
             cursor->setFilter([fTeam, filterTeam](const dbf::Row& row) {
                 return row.str(fTeam).contains(filterTeam, Qt::CaseInsensitive);
@@ -540,21 +544,17 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
     events->addTag({QString::fromLatin1(kEventsTag),
                     {KeyPart::num(u"uid"_s, 8), KeyPart::date(u"datum"_s), KeyPart::asIs(u"team1"_s),
                      KeyPart::asIs(u"team2"_s), KeyPart::asIs(u"minuut"_s)}});
-    // One list of values, refilled for each row.
-    QList<QPair<QString, QVariant>> values{{u"uid"_s, {}},    {u"datum"_s, {}},  {u"team1"_s, {}},
-                                           {u"team2"_s, {}},  {u"uitslag"_s, {}}, {u"minuut"_s, {}},
-                                           {u"thuisuit"_s, {}}};
-    QPair<QString, QVariant>* v = values.data();
-    for (const Event& e : out.events) {
-        v[0].second = e.uid;
-        v[1].second = e.datum;
-        v[2].second = e.team1;
-        v[3].second = e.team2;
-        v[4].second = e.uitslag;
-        v[5].second = e.minuut;
-        v[6].second = e.thuisuit;
-        events->append(values);
-    }
+    QList<QList<QPair<QString, QVariant>>> rows;
+    rows.reserve(qsizetype(out.events.size()));
+    for (const Event& e : out.events)
+        rows.append({{u"uid"_s, e.uid},
+                     {u"datum"_s, e.datum},
+                     {u"team1"_s, e.team1},
+                     {u"team2"_s, e.team2},
+                     {u"uitslag"_s, e.uitslag},
+                     {u"minuut"_s, e.minuut},
+                     {u"thuisuit"_s, e.thuisuit}});
+    events->appendRows(rows);
     events->setOrder(QString::fromLatin1(kEventsTag));
     if (events->recCount() > 0)
         events->go(1);

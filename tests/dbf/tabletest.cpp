@@ -20,6 +20,7 @@
 #include <functional>
 #include <numeric>
 #include <thread>
+#include <tuple>
 
 using namespace dbf;
 
@@ -300,6 +301,36 @@ TEST_F(TableTest, FailedPackChangesNothing)
         EXPECT_EQ(u->row(2).integer("nr"), 3);
         EXPECT_EQ(u->row(5).integer("nr"), 7);
     }
+}
+
+// Rows of one batch may name their fields in another order or name others: each value goes
+// into its own field. Dates go in as yyyymmdd, years below 1000 with their zeros; a year the
+// field cannot hold refuses the batch.
+TEST_F(TableTest, BatchRowsWriteEachValueIntoItsNamedField)
+{
+    auto t = Table::create(file("b.dbf"), {FieldDef::N("nr", 4), FieldDef::C("naam", 10), FieldDef::D("datum")});
+    const QString nr = QStringLiteral("nr"), naam = QStringLiteral("naam"), datum = QStringLiteral("datum");
+    const QList<QList<QPair<QString, QVariant>>> rows = {
+        {{nr, 1}, {naam, "een"}, {datum, QDate(2024, 12, 3)}},
+        {{naam, "twee"}, {nr, 2}, {datum, QDate(987, 6, 5)}},
+        {{naam, "drie"}, {nr, 3}, {datum, QDate(1, 1, 1)}},
+        {{nr, 4}, {datum, QDate(9999, 12, 31)}},
+        {{datum, QDate(2000, 2, 29)}, {naam, "vijf"}},
+    };
+    EXPECT_EQ(t->appendRows(rows), 1);
+    const std::vector<std::tuple<int, QString, QByteArray>> expected = {
+        {1, "een", "20241203"}, {2, "twee", "09870605"}, {3, "drie", "00010101"},
+        {4, "", "99991231"},    {0, "vijf", "20000229"}};
+    for (int r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& [n, text, date] = expected[size_t(r - 1)];
+        EXPECT_EQ(t->row(r).integer("nr"), n);
+        EXPECT_EQ(t->row(r).str("naam"), text);
+        EXPECT_EQ(t->row(r).raw(2).toByteArray(), date);
+    }
+    EXPECT_THROW(t->appendRows({{{nr, 6}}, {{datum, QDate(10000, 1, 1)}}}), Error);
+    EXPECT_THROW(t->appendRows({{{nr, 6}}, {{QStringLiteral("nummer"), 7}}}), Error);
+    EXPECT_EQ(t->recCount(), 5);
 }
 
 // Many records marked at once: near ones share a write, far ones do not, records between
@@ -622,6 +653,70 @@ TEST_F(TableTest, TagsAfterPackingAreThoseOfAFreshOpen)
     EXPECT_EQ(t->recNo(), 1);
     EXPECT_EQ(t->row(1).str("verslag"), "memo 1");
     EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(2, 8)), (std::vector<int>{3, 1, 5, 6}));
+}
+
+// Rows appended at once go into the built tags where a fresh build puts them: before, between
+// and after the existing keys, behind the records of an equal key, equal new keys in record
+// order; a tag not built yet stays so.
+TEST_F(TableTest, TagsAfterAppendingManyRowsAreThoseOfAFreshOpen)
+{
+    const QString path = file("dreg.dbf");
+    const std::vector<TagDef> tagDefs = {
+        {"name", {KeyPart::lower("scheids")}},
+        {"key", {KeyPart::num("competitie", 8), KeyPart::num("team1", 2)}},
+        {"date", {KeyPart::date("datum")}},
+    };
+    auto t = Table::create(path, matchSchema());
+    struct Values {
+        const char* name;
+        int competitie;
+        int team1;
+    };
+    const auto rowsOf = [](std::initializer_list<Values> values) {
+        QList<QList<QPair<QString, QVariant>>> rows;
+        int day = 1;
+        for (const Values& v : values)
+            rows.append({{"scheids", v.name}, {"competitie", v.competitie}, {"team1", v.team1},
+                         {"datum", QDate(2024, 3, day++)}});
+        return rows;
+    };
+    // Records 1-6.
+    t->appendRows(rowsOf({{"Mol", 30, 1}, {"beek", 10, 2}, {"Zwart", 20, 0}, {"appel", 30, 1},
+                          {"Beek", 10, 1}, {"mol", 20, 5}}));
+    for (const TagDef& d : tagDefs)
+        t->addTag(d);
+    t->setOrder("key");
+    t->goTop();
+    t->setOrder("name");
+    t->goTop();  // built: name and key; date is not
+    ASSERT_TRUE(t->isTagBuilt("key"));
+    ASSERT_FALSE(t->isTagBuilt("date"));
+
+    // Records 7-14, out of key order; then 15-16 in key order, all before the others.
+    EXPECT_EQ(t->appendRows(rowsOf({{"zz", 40, 0}, {"Appel", 30, 1}, {"aaa", 5, 0}, {"Kees", 15, 0},
+                                    {"BEEK", 10, 1}, {"appel", 30, 1}, {"a", 20, 3}, {"Zwart", 30, 0}})),
+              7);
+    EXPECT_EQ(t->appendRows(rowsOf({{"0a", 1, 0}, {"0b", 2, 0}})), 15);
+    EXPECT_EQ(t->recNo(), 16);
+    EXPECT_FALSE(t->isTagBuilt("date"));
+    EXPECT_EQ(t->records(), (std::vector<int>{15, 16, 13, 9, 4, 8, 12, 2, 5, 11, 10, 1, 6, 3, 14, 7}));
+    t->setOrder("key");
+    EXPECT_EQ(t->records(), (std::vector<int>{15, 16, 9, 5, 11, 2, 10, 3, 13, 6, 14, 1, 4, 8, 12, 7}));
+
+    auto fresh = Table::open(path);
+    for (const TagDef& d : tagDefs)
+        fresh->addTag(d);
+    for (const TagDef& d : tagDefs) {
+        SCOPED_TRACE(d.name.toStdString());
+        t->setOrder(d.name);
+        fresh->setOrder(d.name);
+        EXPECT_EQ(t->records(), fresh->records());
+        for (int r = 1; r <= fresh->recCount(); ++r)
+            EXPECT_EQ(t->keyOf(d.name, r), fresh->keyOf(d.name, r));
+    }
+    EXPECT_TRUE(t->seek("name", padKey("beek", 30)));
+    EXPECT_EQ(t->recNo(), 2);
+    EXPECT_EQ(t->recordsWithKeyPrefix("key", numKey(30, 8)), (std::vector<int>{14, 1, 4, 8, 12}));
 }
 
 TEST_F(TableTest, FindGivesTheRecordASeekWouldReachAndLeavesPointerAndOrder)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 namespace dbf {
 
@@ -573,18 +574,40 @@ struct Table::Impl : detail::StoreView {
         }
     }
 
-    void recordAppended(int r) override
+    void recordAppended(int r) override { recordsAppended(r, 1); }
+
+    // The new records' keys are sorted among themselves, then merged into each built tag in one
+    // pass from its end: every entry moves at most once, however many records came. The new
+    // records have the highest numbers, so each goes behind the entries of its key.
+    void recordsAppended(int first, int count) override
     {
+        const int last = first + count - 1;
+        std::vector<int> fresh;
         for (TagData& t : tags) {
             if (!t.built)
                 continue;
-            t.keys.resize(qsizetype(r) * t.keyLen);
-            computeKey(t, r, t.key(r));
-            // Rows often come in key order: then the new one goes at the end.
-            if (t.sorted.empty() || lessKey(t, t.key(t.sorted.back()), t.sorted.back(), t.key(r), r))
-                t.sorted.push_back(r);
-            else
-                t.sorted.insert(t.sorted.begin() + qsizetype(lowerBound(t, t.key(r), r)), r);
+            t.keys.resize(qsizetype(last) * t.keyLen);
+            for (int r = first; r <= last; ++r)
+                computeKey(t, r, t.key(r));
+            const auto less = [&t](int a, int b) { return lessKey(t, t.key(a), a, t.key(b), b); };
+            fresh.resize(size_t(count));
+            std::iota(fresh.begin(), fresh.end(), first);
+            // Rows often come in key order: then there is nothing to sort.
+            if (!std::is_sorted(fresh.begin(), fresh.end(), less))
+                std::sort(fresh.begin(), fresh.end(), less);
+            std::vector<int>& v = t.sorted;
+            size_t end = v.size();  // the old entries not yet placed are v[0, end)
+            v.resize(end + size_t(count));
+            for (size_t j = size_t(count); j-- > 0;) {
+                const int r = fresh[j];
+                size_t pos = end;
+                if (end > 0 && !less(v[end - 1], r))
+                    pos = size_t(std::lower_bound(v.begin(), v.begin() + qsizetype(end), r, less) - v.begin());
+                std::move_backward(v.begin() + qsizetype(pos), v.begin() + qsizetype(end),
+                                   v.begin() + qsizetype(end + j + 1));
+                v[pos + j] = r;
+                end = pos;
+            }
         }
     }
 
@@ -1173,9 +1196,24 @@ int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
         if (rows.isEmpty())
             return 0;
         QByteArray buf(rows.size() * qsizetype(s.recLen), Qt::Uninitialized);
+        // Rows mostly name their fields with the same strings: a name shared with the row
+        // before is not looked up again.
+        Impl::FieldNumbers idx;
+        const QList<QPair<QString, QVariant>>* previous = nullptr;
         for (qsizetype k = 0; k < rows.size(); ++k) {
             const QList<QPair<QString, QVariant>>& values = rows[k];
-            const Impl::FieldNumbers idx = d->byIndex(values);
+            if (!previous || previous->size() != values.size())
+                idx.resize(values.size(), -1);
+            for (qsizetype i = 0; i < values.size(); ++i) {
+                const QString& name = values[i].first;
+                if (previous && previous->size() == values.size()) {
+                    const QString& before = (*previous)[i].first;
+                    if (before.size() == name.size() && before.constData() == name.constData())
+                        continue;
+                }
+                idx[i] = d->field(name);
+            }
+            previous = &values;
             char* rec = buf.data() + k * s.recLen;
             std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
             Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
@@ -1191,8 +1229,7 @@ int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
             throw;
         }
         const int last = first + int(rows.size()) - 1;
-        for (int r = first; r <= last; ++r)
-            s.notifyAppended(r);
+        s.notifyAppended(first, int(rows.size()));
         d->cur = last;
         d->atEof = false;
         d->atBof = false;

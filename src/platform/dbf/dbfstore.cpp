@@ -1369,6 +1369,16 @@ void Store::encode(char* r, int field, const QVariant& v)
             std::memset(p, ' ', 8);
             return;
         }
+        const int year = d.year();
+        if (year >= 1 && year <= 9999) {
+            const int digits[3] = {year, d.month(), d.day()};
+            const int widths[3] = {4, 2, 2};
+            char* out = p + 8;
+            for (int part = 2; part >= 0; --part)
+                for (int w = 0, x = digits[part]; w < widths[part]; ++w, x /= 10)
+                    *--out = char('0' + x % 10);
+            return;
+        }
         const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
         if (t.size() != 8)
             notA("a date of four-digit years");
@@ -2175,6 +2185,12 @@ void Store::notifyAppended(int recNo)
 {
     for (StoreView* v : views)
         v->recordAppended(recNo);
+}
+
+void Store::notifyAppended(int first, int count)
+{
+    for (StoreView* v : views)
+        v->recordsAppended(first, count);
 }
 
 void Store::notifyRebuilt()

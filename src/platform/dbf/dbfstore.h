@@ -36,6 +36,12 @@ public:
     virtual void beforeChange() {}              // before a record is changed, appended or marked
     virtual void recordChanged(int recNo) = 0;  // after the record's bytes changed
     virtual void recordAppended(int recNo) = 0;
+    // Records first..first+count-1 were appended in one write.
+    virtual void recordsAppended(int first, int count)
+    {
+        for (int r = first; r < first + count; ++r)
+            recordAppended(r);
+    }
     virtual void storeRebuilt() = 0;            // records renumbered or fields changed
     // The deleted records were dropped: `kept` holds the old numbers of the records that stay,
     // in their order (the first is now record 1); their bytes are unchanged.
@@ -142,6 +148,7 @@ public:
     void notifyBeforeChange();
     void notifyChanged(int recNo);
     void notifyAppended(int recNo);
+    void notifyAppended(int first, int count);
     void notifyRebuilt();
     // While set, a rewrite is a compaction that keeps these old records (see storeCompacted).
     const std::vector<int>* compactedFrom = nullptr;
