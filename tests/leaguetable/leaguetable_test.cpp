@@ -213,6 +213,9 @@ TEST(Corrections, MarkCutAtThirtyCharacters)
         const LeagueTableResult r = maakcursor2(L.db);
         EXPECT_EQ(r.rows[0].team, (name + c.tail).left(30));
         EXPECT_EQ(L.db.table("cursor2").str("curteam"), (name + c.tail).left(30));
+        // The hidden plain name is the key readers look the team up by.
+        EXPECT_EQ(r.rows[0].plainName, name);
+        EXPECT_EQ(L.db.table("cursor2").str("curplain"), name);
     }
     EXPECT_EQ(withoutMark("Ajax (*)"), "Ajax");
     EXPECT_EQ(withoutMark("Ajax"), "Ajax");

@@ -194,6 +194,7 @@ void computeFromHandmatig(Database& db, int leagueId, LeagueTableResult& out)
         StandingRow s;
         s.rec = ++place;
         s.team = r.str(fTeam);
+        s.plainName = s.team;
         s.played = int(r.num(fPlayed));
         s.won = int(r.num(fWon));
         s.drawn = int(r.num(fDrawn));
@@ -237,6 +238,7 @@ void computeFromResults(Database& db, LeagueTableKind kind, const LeagueFilter& 
         StandingRow& s = rows[size_t(i - 1)];
         s.rec = i;
         s.team = r.str(fTeam);
+        s.plainName = s.team;
         s.myteam = fMy >= 0 ? int(r.num(fMy)) : 0;
         if (kind == LeagueTableKind::Total && fMinder >= 0) {
             const int m = int(r.num(fMinder));
@@ -326,7 +328,8 @@ dbf::Schema cursorSchema(LeagueTableKind kind, bool half)
     if (kind == LeagueTableKind::Total)
         s << FieldDef::N(QStringLiteral("curpwin"), 1);
     s << FieldDef::N(QStringLiteral("cursaldo"), half ? 8 : 7, half ? 1 : 0)
-      << FieldDef::N(QStringLiteral("myteam"), 1) << FieldDef::N(QStringLiteral("curstraf"), 3);
+      << FieldDef::N(QStringLiteral("myteam"), 1) << FieldDef::N(QStringLiteral("curstraf"), 3)
+      << FieldDef::C(QStringLiteral("curplain"), 30);
     return s;
 }
 
@@ -514,6 +517,7 @@ LeagueTableResult buildLeagueTable(Database& db, LeagueTableKind kind, const Lea
     const int fSaldo = cursor->fieldIndex(QStringLiteral("cursaldo"));
     const int fMy = cursor->fieldIndex(QStringLiteral("myteam"));
     const int fStraf = cursor->fieldIndex(QStringLiteral("curstraf"));
+    const int fPlain = cursor->fieldIndex(QStringLiteral("curplain"));
 
     // Record k of the cursor is row k of the computation (team k, or the k-th hand-typed row).
     std::vector<const StandingRow*> byRec(out.rows.size());
@@ -534,6 +538,7 @@ LeagueTableResult buildLeagueTable(Database& db, LeagueTableKind kind, const Lea
             {fSaldo, figure(r->goalDiff10(), half)},
             {fMy, r->myteam},
             {fStraf, r->corrections},
+            {fPlain, r->plainName},
         };
         if (fPwin >= 0)
             v.append({fPwin, 0});

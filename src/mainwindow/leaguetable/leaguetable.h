@@ -8,6 +8,8 @@
 // the web export all call these functions. Each call rebuilds its cursor from nothing and puts
 // it into the run context under its name (`cursor2`, `cursor3`, `cursor4`), ordered by its tag
 // (`cur2sort`, `cur3sort`, `cur4sort`) with the pointer on the first team of the standings.
+// Record k of a cursor is team k; its hidden field `curplain` holds the team's plain name, the
+// one to look a team up by (`curteam` is the display name, marked and cut at 30).
 
 #include <QColor>
 #include <QDate>
@@ -47,6 +49,7 @@ struct LeagueFilter {
 struct StandingRow {
     int rec = 0;            // team number (record of `sfile`), or the row's place in `handmatig`
     QString team;           // name as shown: with " (*)" when a correction applied, cut at 30
+    QString plainName;      // the team's own name, never marked or cut: the key to look it up by
     int played = 0;
     int won = 0;
     int drawn = 0;
