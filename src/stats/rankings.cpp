@@ -513,19 +513,22 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
         cursor->addTag({displayTag(k),
                         {k == YellowCards ? KeyPart::descending(u"caant"_s, 5, 1) : KeyPart::descending(u"caant"_s, 4),
                          KeyPart::asIs(u"cspel"_s)}});
+        const int fSpel = cursor->fieldIndex(u"cspel"_s);
+        const int fAant = cursor->fieldIndex(u"caant"_s);
         const int fTeam = cursor->fieldIndex(u"cteam"_s);
+        const int fUid = cursor->fieldIndex(u"uid"_s);
         // Written in display order, so that the record order is that of the tag, which is built
         // only when a reader moves through it.
         const std::vector<Row>& listed = out.lists[size_t(k)].rows;
-        QList<QList<QPair<QString, QVariant>>> rows;
-        rows.reserve(qsizetype(listed.size()));
-        int firstShown = -1;
-        for (const Row& r : listed) {
-            if (r.shown && firstShown < 0)
-                firstShown = int(rows.size());
-            rows.append({{u"cspel"_s, r.label}, {u"caant"_s, r.halves / 2.0}, {u"cteam"_s, r.team}, {u"uid"_s, r.uid}});
-        }
-        const int firstRec = cursor->appendRows(rows);
+        const auto shown = std::find_if(listed.begin(), listed.end(), [](const Row& r) { return r.shown; });
+        const int firstShown = shown == listed.end() ? -1 : int(shown - listed.begin());
+        const int firstRec = cursor->appendRecords(int(listed.size()), [&](int i, dbf::RecordValues& v) {
+            const Row& r = listed[size_t(i)];
+            v.setText(fSpel, r.label);
+            v.setNumber(fAant, r.halves / 2.0);
+            v.setText(fTeam, r.team);
+            v.setNumber(fUid, r.uid);
+        });
         const int first = firstShown >= 0 ? firstRec + firstShown : 0;
         if (!filterTeam.isEmpty()) {
             cursor->setFilter([fTeam, filterTeam](const dbf::Row& row) {
@@ -544,17 +547,23 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
     events->addTag({QString::fromLatin1(kEventsTag),
                     {KeyPart::num(u"uid"_s, 8), KeyPart::date(u"datum"_s), KeyPart::asIs(u"team1"_s),
                      KeyPart::asIs(u"team2"_s), KeyPart::asIs(u"minuut"_s)}});
-    QList<QList<QPair<QString, QVariant>>> rows;
-    rows.reserve(qsizetype(out.events.size()));
-    for (const Event& e : out.events)
-        rows.append({{u"uid"_s, e.uid},
-                     {u"datum"_s, e.datum},
-                     {u"team1"_s, e.team1},
-                     {u"team2"_s, e.team2},
-                     {u"uitslag"_s, e.uitslag},
-                     {u"minuut"_s, e.minuut},
-                     {u"thuisuit"_s, e.thuisuit}});
-    events->appendRows(rows);
+    const int fUid = events->fieldIndex(u"uid"_s);
+    const int fDatum = events->fieldIndex(u"datum"_s);
+    const int fTeam1 = events->fieldIndex(u"team1"_s);
+    const int fTeam2 = events->fieldIndex(u"team2"_s);
+    const int fUitslag = events->fieldIndex(u"uitslag"_s);
+    const int fMinuut = events->fieldIndex(u"minuut"_s);
+    const int fThuisuit = events->fieldIndex(u"thuisuit"_s);
+    events->appendRecords(int(out.events.size()), [&](int i, dbf::RecordValues& v) {
+        const Event& e = out.events[size_t(i)];
+        v.setNumber(fUid, e.uid);
+        v.setDate(fDatum, e.datum);
+        v.setText(fTeam1, e.team1);
+        v.setText(fTeam2, e.team2);
+        v.setText(fUitslag, e.uitslag);
+        v.setText(fMinuut, e.minuut);
+        v.setNumber(fThuisuit, e.thuisuit);
+    });
     events->setOrder(QString::fromLatin1(kEventsTag));
     if (events->recCount() > 0)
         events->go(1);

@@ -1320,6 +1320,45 @@ static void putNumber(char* p, const Layout& l, double x)
 
 static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+void Store::encodeChars(char* r, int field, QStringView text) const
+{
+    const Layout& l = layout[size_t(field)];
+    char* p = r + l.offset;
+    const qsizetype n = std::min<qsizetype>(text.size(), l.width);
+    encodeText(text.data(), p, n);
+    std::memset(p + n, ' ', size_t(l.width - n));
+}
+
+void Store::encodeNumber(char* r, int field, double x) const
+{
+    const Layout& l = layout[size_t(field)];
+    putNumber(r + l.offset, l, x);
+}
+
+bool Store::encodeDate(char* r, int field, const QDate& d) const
+{
+    char* p = r + layout[size_t(field)].offset;
+    if (!d.isValid()) {
+        std::memset(p, ' ', 8);
+        return true;
+    }
+    const int year = d.year();
+    if (year >= 1 && year <= 9999) {
+        const int digits[3] = {year, d.month(), d.day()};
+        const int widths[3] = {4, 2, 2};
+        char* out = p + 8;
+        for (int part = 2; part >= 0; --part)
+            for (int w = 0, x = digits[part]; w < widths[part]; ++w, x /= 10)
+                *--out = char('0' + x % 10);
+        return true;
+    }
+    const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    if (t.size() != 8)
+        return false;
+    std::memcpy(p, t.constData(), 8);
+    return true;
+}
+
 void Store::encode(char* r, int field, const QVariant& v)
 {
     const Layout& l = layout[size_t(field)];
@@ -1329,13 +1368,9 @@ void Store::encode(char* r, int field, const QVariant& v)
         fail(QStringLiteral("The value \"%1\" is not %2 (field %3).").arg(v.toString(), QLatin1String(what), fname));
     };
     switch (l.type) {
-    case 'C': {
-        const QString s = isNull(v) ? QString() : v.toString();
-        const qsizetype n = std::min<qsizetype>(s.size(), l.width);
-        encodeText(s, p, n);
-        std::memset(p + n, ' ', size_t(l.width - n));
+    case 'C':
+        encodeChars(r, field, isNull(v) ? QString() : v.toString());
         return;
-    }
     case 'N':
     case 'F': {
         if (isNull(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
@@ -1365,24 +1400,8 @@ void Store::encode(char* r, int field, const QVariant& v)
                     notA("a date");
             }
         }
-        if (!d.isValid()) {
-            std::memset(p, ' ', 8);
-            return;
-        }
-        const int year = d.year();
-        if (year >= 1 && year <= 9999) {
-            const int digits[3] = {year, d.month(), d.day()};
-            const int widths[3] = {4, 2, 2};
-            char* out = p + 8;
-            for (int part = 2; part >= 0; --part)
-                for (int w = 0, x = digits[part]; w < widths[part]; ++w, x /= 10)
-                    *--out = char('0' + x % 10);
-            return;
-        }
-        const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        if (t.size() != 8)
+        if (!encodeDate(r, field, d))
             notA("a date of four-digit years");
-        std::memcpy(p, t.constData(), 8);
         return;
     }
     case 'L':
@@ -1429,12 +1448,16 @@ void Store::encode(char* r, int field, const QVariant& v)
     fail(QStringLiteral("Field %1 of type %2 cannot be written.").arg(fname).arg(QLatin1Char(l.type)));
 }
 
-void Store::encodeText(const QString& s, char* out, qsizetype n) const
+void Store::encodeText(const QChar* c, char* out, qsizetype n) const
 {
-    const QChar* c = s.constData();
     if (cpage->isWindows1252()) {
         for (qsizetype i = 0; i < n; ++i) {
-            const int b = cp1252::fromUnicode(c[i].unicode());
+            const char16_t u = c[i].unicode();
+            if (u < 0x80) {
+                out[i] = char(u);
+                continue;
+            }
+            const int b = cp1252::fromUnicode(u);
             out[i] = b < 0 ? '?' : char(b);
         }
         return;
