@@ -1272,8 +1272,21 @@ void RecordValues::setNumber(int field, double value)
 
 void RecordValues::setDate(int field, const QDate& date)
 {
-    if (m_s.layout[size_t(checked(field))].type == 'D') {
-        if (!m_s.encodeDate(m_rec, field, date))
+    const Layout& l = m_s.layout[size_t(checked(field))];
+    if (l.type == 'D') {
+        const qint64 day = date.isValid() ? date.toJulianDay() : 0;
+        const size_t slot = size_t(quint64(day) % Dates::kSlots);
+        if (date.isValid() && m_dates.day[slot] == day) {
+            std::memcpy(m_rec + l.offset, m_dates.bytes[slot], 8);
+            return;
+        }
+        if (m_s.encodeDate(m_rec, field, date)) {
+            if (date.isValid()) {
+                m_dates.day[slot] = day;
+                std::memcpy(m_dates.bytes[slot], m_rec + l.offset, 8);
+            }
+            return;
+        }
             m_s.fail(QStringLiteral("The value \"%1\" is not a date of four-digit years (field %2).")
                          .arg(date.toString(Qt::ISODate), m_s.schema[field].name));
     } else {
@@ -1288,10 +1301,11 @@ int Table::appendRecords(int count, const std::function<void(int, RecordValues&)
         if (count <= 0)
             return 0;
         QByteArray buf(qsizetype(count) * qsizetype(s.recLen), Qt::Uninitialized);
+        RecordValues::Dates dates;
         for (int k = 0; k < count; ++k) {
             char* rec = buf.data() + qsizetype(k) * s.recLen;
             std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
-            RecordValues values(s, rec);
+            RecordValues values(s, rec, dates);
             fill(k, values);
         }
         return d->appendBuffer(buf, count);

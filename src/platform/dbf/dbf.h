@@ -27,7 +27,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -124,10 +127,19 @@ public:
     void setDate(int field, const QDate& date);
 private:
     friend class Table;
-    RecordValues(detail::Store& s, char* rec) : m_s(s), m_rec(rec) {}
+    // Dates written in D fields with their bytes, kept for the records of one call (rows
+    // written together share few dates): slot day % 64.
+    struct Dates {
+        static constexpr int kSlots = 64;
+        qint64 day[kSlots];
+        char bytes[kSlots][8];
+        Dates() { std::fill(std::begin(day), std::end(day), std::numeric_limits<qint64>::min()); }
+    };
+    RecordValues(detail::Store& s, char* rec, Dates& dates) : m_s(s), m_rec(rec), m_dates(dates) {}
     int checked(int field) const;
     detail::Store& m_s;
     char* m_rec;
+    Dates& m_dates;
 };
 
 // A read view of one record. A record number outside 1..recCount() (end of file) reads as

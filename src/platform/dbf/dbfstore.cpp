@@ -1275,6 +1275,26 @@ static void putNumber(char* p, const Layout& l, double x)
         std::memset(p, '*', size_t(l.width));
         return;
     }
+    // Whole numbers without decimals, the most common, right-aligned straight into place.
+    if (l.decimals == 0 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        const qint64 n = qint64(x);
+        quint64 u = n < 0 ? quint64(-n) : quint64(n);
+        char digits[20];
+        int len = 0;
+        do {
+            digits[sizeof digits - 1 - size_t(len++)] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (n < 0)
+            digits[sizeof digits - 1 - size_t(len++)] = '-';
+        if (len > l.width) {
+            std::memset(p, '*', size_t(l.width));
+            return;
+        }
+        std::memset(p, ' ', size_t(l.width - len));
+        std::memcpy(p + l.width - len, digits + sizeof digits - size_t(len), size_t(len));
+        return;
+    }
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     char fast[32];
@@ -1342,9 +1362,10 @@ bool Store::encodeDate(char* r, int field, const QDate& d) const
         std::memset(p, ' ', 8);
         return true;
     }
-    const int year = d.year();
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
     if (year >= 1 && year <= 9999) {
-        const int digits[3] = {year, d.month(), d.day()};
+        const int digits[3] = {year, month, day};
         const int widths[3] = {4, 2, 2};
         char* out = p + 8;
         for (int part = 2; part >= 0; --part)
@@ -1451,7 +1472,21 @@ void Store::encode(char* r, int field, const QVariant& v)
 void Store::encodeText(const QChar* c, char* out, qsizetype n) const
 {
     if (cpage->isWindows1252()) {
-        for (qsizetype i = 0; i < n; ++i) {
+        qsizetype i = 0;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // Mostly ASCII: four characters at a time while they are.
+        for (; i + 4 <= n; i += 4) {
+            quint64 w;
+            std::memcpy(&w, c + i, 8);
+            if (w & 0xFF80FF80FF80FF80ULL)
+                break;
+            out[i] = char(w);
+            out[i + 1] = char(w >> 16);
+            out[i + 2] = char(w >> 32);
+            out[i + 3] = char(w >> 48);
+        }
+#endif
+        for (; i < n; ++i) {
             const char16_t u = c[i].unicode();
             if (u < 0x80) {
                 out[i] = char(u);
