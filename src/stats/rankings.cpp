@@ -550,7 +550,7 @@ Result computeRankings(Database& db, const Options& options)
         ranking.rows.reserve(counting[size_t(k)].size());
         for (Counting& c : counting[size_t(k)]) {
             Row row;
-            row.team = cut(c.teams.join(u", "_s));
+            row.team = cut(c.teams.size() == 1 ? c.teams.first() : c.teams.join(u", "_s));
             row.label = options.cumulative ? cut(trimBlanks(c.label) % u" (" % trimBlanks(row.team) % u')')
                                            : c.label;
             row.halves = c.halves;

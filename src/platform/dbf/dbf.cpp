@@ -857,14 +857,14 @@ struct Table::Impl : detail::StoreView {
     }
 
     // Appends `count` records made in buf in one go; the pointer goes to the last.
-    int appendBuffer(const QByteArray& buf, int count)
+    int appendBuffer(QByteArray&& buf, int count)
     {
         Store& s = st();
         const bool due = pendingTop;
         pendingTop = false;
         int firstNew = 0;
         try {
-            firstNew = s.appendRecords(buf.constData(), count);
+            firstNew = s.appendRecords(std::move(buf), count);
         } catch (...) {
             pendingTop = due;
             throw;
@@ -1239,7 +1239,7 @@ int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
             Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
                                [&](qsizetype i) -> const QVariant& { return values[i].second; });
         }
-        return d->appendBuffer(buf, int(rows.size()));
+        return d->appendBuffer(std::move(buf), int(rows.size()));
     });
 }
 
@@ -1308,7 +1308,7 @@ int Table::appendRecords(int count, const std::function<void(int, RecordValues&)
             RecordValues values(s, rec, dates);
             fill(k, values);
         }
-        return d->appendBuffer(buf, count);
+        return d->appendBuffer(std::move(buf), count);
     });
 }
 

@@ -1678,6 +1678,21 @@ void Store::writeRecord(int recNo, const char* bytes)
 
 int Store::appendRecord(const char* bytes) { return appendRecords(bytes, 1); }
 
+int Store::appendRecords(QByteArray&& bytes, int count)
+{
+    if (fd >= 0 || nrec > 0 || !data.isEmpty() || readOnly || count < 1
+        || bytes.size() != qsizetype(count) * recLen)
+        return appendRecords(bytes.constData(), count);
+    notifyBeforeChange();
+    data = std::move(bytes);
+    nrec = count;
+    for (int k = 0; k < count; ++k)
+        if (data[qsizetype(k) * recLen] == '*')
+            ++ndeleted;
+    touchHeader(true);
+    return 1;
+}
+
 int Store::appendRecords(const char* bytes, int count)
 {
     if (readOnly)

@@ -134,6 +134,9 @@ public:
     int appendRecord(const char* bytes);             // returns its number
     // `count` records (count * recLen bytes) in three writes; returns the first one's number.
     int appendRecords(const char* bytes, int count);
+    // The same with the records in a block of their own: an empty temporary table takes the
+    // block over instead of copying it.
+    int appendRecords(QByteArray&& bytes, int count);
     void setDeleted(int recNo, bool deleted);
     // Marks the records deleted, in few writes; a record out of range throws before any is.
     void setDeleted(const std::vector<int>& recNos);
