@@ -11,7 +11,7 @@
 #include "data/leaguewalk.h"
 #include "data/logo.h"
 #include "data/tabledefs.h"
-#include "online/onlineinput.h"
+#include "webexport/htmloptions.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,49 +76,30 @@ int lineNumber(const QStringList& lines, int line)
     return l.left(n).toInt();
 }
 
-QString lineText(const QStringList& lines, int line)
-{
-    return line >= 1 && line <= lines.size() ? lines.at(line - 1).left(254) : QString();
-}
-
 }  // namespace
 
 void laden(const QString& path, LeagueChoice& choice)
 {
-    bool exists = false;
-    const QStringList lines = readLines(path, &exists);
-    if (!exists)
+    // The export's own reader, so that lines 1, 42 and 71 are read by one rule.
+    htmloptions::HtmlOptions o;
+    o.keuze = choice.keuze;
+    o.woorden = choice.woorden;
+    o.enOf = choice.enOf;
+    if (!htmloptions::laden(path, o))
         return;
-    choice.keuze = lineNumber(lines, 1);
-    choice.woorden = lineText(lines, 42);
-    if (const int enOf = lineNumber(lines, 71); enOf > 0)
-        choice.enOf = enOf;
+    choice.keuze = o.keuze;
+    choice.woorden = o.woorden;
+    choice.enOf = o.enOf;
 }
 
 QStringList settingSets(const Database& db)
 {
-    static const QStringList fixed{u"html.ini"_s,      u"affiche.ini"_s,  u"extremen.ini"_s, u"kolommen.ini"_s,
-                                   u"freeselection.ini"_s, u"controle.ini"_s, u"htmlwindow.ini"_s, u"quick.ini"_s};
-    QStringList out;
-    const QStringList files = QDir(db.dbpad).entryList(QDir::Files, QDir::Unsorted);
-    for (const QString& f : files) {
-        if (!f.endsWith(u".ini"_s, Qt::CaseInsensitive) || fixed.contains(f.toLower()))
-            continue;
-        QStringList words = f.left(f.size() - 4).split(u' ');
-        for (QString& w : words)
-            if (!w.isEmpty())
-                w = w.left(1).toUpper() + w.mid(1).toLower();
-        out << words.join(u' ');
-    }
-    out << u"Html"_s;
-    return out;
+    return htmloptions::optionSets(db.dbpad);
 }
 
 QString settingSetPath(const Database& db, const QString& entry)
 {
-    const QString name = entry == u"Html"_s ? u"html.ini"_s : entry + u".ini"_s;
-    const QString found = findFileNoCase(db.dbpad, name);
-    return QDir(db.dbpad).filePath(found.isEmpty() ? name.toLower() : found);
+    return htmloptions::optionSetPath(db.dbpad, entry);
 }
 
 QStringList haalcomps(Database& db)
@@ -152,12 +133,8 @@ QList<Row> vulgrid(Database& db, const Request& r)
         return rows;
     // Each league's table is read beside the current one, so the open list, its pointer and
     // `sfile` are never moved.
-    onlineinput::UploadOptions choice;
-    choice.keuze = r.choice.keuze;
-    choice.woorden = r.choice.woorden;
-    choice.enOf = r.choice.enOf;
-    const QList<onlineinput::League> leagues =
-        onlineinput::chosenLeagues(db, choice, r.atmparray, db.competities().recNo());
+    const QList<ChosenLeague> leagues = chooseLeagues(db, r.choice.keuze, r.choice.woorden, r.choice.enOf,
+                                                      r.atmparray, db.competities().recNo());
 
     const dbf::Table& details = db.details();
     const int fTeam1 = details.fieldIndex(u"team1"_s);
@@ -167,7 +144,7 @@ QList<Row> vulgrid(Database& db, const Request& r)
     const int fBijzonder = details.fieldIndex(u"bijzonder"_s);
     const dbf::Table& extra = db.table(tabledefs::extra().openName);
 
-    for (const onlineinput::League& l : leagues) {
+    for (const ChosenLeague& l : leagues) {
         const QString file = leaguewalk::leagueTableFile(db, l.nId);
         if (file.isEmpty())
             continue;
