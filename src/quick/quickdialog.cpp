@@ -22,6 +22,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,14 +35,12 @@ enum Column { ColTime, ColDate, ColHome, ColResult, ColAway, ColumnCount };
 
 const QColor kOwnTeamRow(224, 210, 121);
 
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, const QString& fallback)
+// A button with one of the program's pictures, or the style's icon when the picture is missing.
+QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, QStyle::StandardPixmap fallback)
 {
     auto* b = new QToolButton(parent);
     const QPixmap p(programPicture(db, QLatin1StringView(picture)));
-    if (p.isNull())
-        b->setText(fallback);
-    else
-        b->setIcon(QIcon(p));
+    b->setIcon(p.isNull() ? parent->style()->standardIcon(fallback) : QIcon(p));
     b->setMinimumSize(32, 28);
     return b;
 }
@@ -144,11 +143,11 @@ QuickDialog::QuickDialog(Database& db, QWidget* parent) : BaseDialog(db, parent)
 
     // The page buttons.
     auto* buttons = new QVBoxLayout;
-    m_write = pictureButton(db, this, "html16.bmp", u"HTML"_s);
+    m_write = pictureButton(db, this, "html16.bmp", QStyle::SP_FileIcon);
     m_write->setToolTip(u"HTML"_s);  // a fixed text in either language
-    m_open = pictureButton(db, this, "page_world.bmp", u"HTML+"_s);
+    m_open = pictureButton(db, this, "page_world.bmp", QStyle::SP_CommandLink);
     m_open->setToolTip(tr("Create and open HTML file(s)"));
-    m_upload = pictureButton(db, this, "ftp16.bmp", u"FTP"_s);
+    m_upload = pictureButton(db, this, "ftp16.bmp", QStyle::SP_ArrowUp);
     m_upload->setToolTip(tr("Upload by FTP"));
     for (QToolButton* b : {m_write, m_open, m_upload})
         buttons->addWidget(b);
