@@ -3,7 +3,7 @@
 #include "quickfixture.h"
 
 #include "base/datetext.h"
-#include "clubs/clublist.h"
+#include "common/webframe.h"
 #include "data/tabledefs.h"
 #include "quick/quickschedule.h"
 
@@ -214,6 +214,7 @@ TEST_F(Schedule, ThePageByteForByte)
     score(ere, 1, 2, "2", "1");
     db().sfile().go(4);
     db().sfile().replace("Team", QString("AZ <&>"));
+    program().replace({{"begintag", QString("<div id='top'>  ")}, {"eindtag", QString("</div>")}});
     const auto rows = qs::vulgrid(db(), all(d, qs::lastDay(d, 1)));
     ASSERT_EQ(rows.size(), 3);
 
@@ -246,11 +247,14 @@ TEST_F(Schedule, ThePageByteForByte)
             noShirtAway + "\">PSV</td></tr>",
         "</table>"};
     EXPECT_EQ(qs::body(db(), rows, {}), body);
-    QByteArray expected;
-    for (const QString& l : pageframe::framed(db(), body))
+    QByteArray expected = "<!DOCTYPE html>\r\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>Korvel :: Tabulon :: " +
+                          makerHost().toUtf8() +
+                          "</title>\r\n<link href=\"korvel.css\" type=\"text/css\" rel=\"StyleSheet\">\r\n"
+                          "</head><body>\r\n<div id='top'>\r\n";
+    for (const QString& l : body)
         expected += l.toUtf8() + "\r\n";
+    expected += "</div>\r\n</body></html>\r\n";
     EXPECT_EQ(readAll(path), expected);
-    EXPECT_TRUE(expected.startsWith("<!DOCTYPE html>"));
 
     QProcess chromium;
     chromium.start("chromium", {"--headless", "--no-sandbox", "--disable-gpu", "--dump-dom", QUrl::fromLocalFile(path).toString()});
