@@ -5,6 +5,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settings/ftpsettingspage.h"
 #include "mainwindow/settings/programsettingspage.h"
+#include "data/tabledefs.h"
 #include "quick/htmltexts.h"
 #include "quick/htmltextsdialog.h"
 
@@ -220,4 +221,39 @@ TEST_F(Editors, TheSettingsButtonsOpenTheEditorsOnceTheyAreSet)
     }
     EXPECT_EQ(sheets, 1);
     EXPECT_EQ(fragments, QList<int>({3, 2, 1}));
+}
+
+TEST_F(Editors, TheSettingsTablesOwnCodePageDecidesWhatCanBeStored)
+{
+    // A settings table written by another program in code page 1251 (header byte 29 = 0xC9).
+    const QString path = t.tmp.filePath("cyr/initfile.dbf");
+    QDir().mkpath(t.tmp.filePath("cyr"));
+    {
+        auto table = dbf::Table::create(path, tabledefs::initfile().fields);
+        table->append({{"competitie", 0}});
+    }
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(29);
+        f.write(QByteArray(1, char(0xC9)));
+    }
+    db().closeTable("initfile");
+    dbf::Table& init = db().openTable("initfile", path, tabledefs::initfile().slot);
+    for (const dbf::TagDef& tag : tabledefs::initfile().tags)
+        init.addTag(tag);
+    init.setOrder(tabledefs::initfile().order);
+
+    EXPECT_FALSE(htmltexts::firstUnstorable(db(), QString::fromUtf8("Москва €")).has_value());
+    EXPECT_EQ(htmltexts::firstUnstorable(db(), QString::fromUtf8("Москва Zoë")).value_or(QString()), QString::fromUtf8("ë"));
+    EXPECT_EQ(htmltexts::firstUnstorable(db(), QString::fromUtf8("a😀b")).value_or(QString()), QString::fromUtf8("😀"));
+
+    EXPECT_TRUE(htmltexts::store(db(), "begintag", QString::fromUtf8("<p>Москва</p>")));
+    EXPECT_FALSE(htmltexts::store(db(), "begintag", QString::fromUtf8("<p>Zoë</p>")));
+    ASSERT_EQ(t.prompter.messages.size(), 1);
+    EXPECT_EQ(t.prompter.messages.last().text, QString::fromUtf8("This character cannot be stored: \"ë\""));
+    db().closeTable("initfile");
+    auto again = dbf::Table::open(path);
+    again->goTop();
+    EXPECT_EQ(again->str("begintag"), QString::fromUtf8("<p>Москва</p>"));
 }
