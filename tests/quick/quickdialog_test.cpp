@@ -3,6 +3,7 @@
 #include "quickfixture.h"
 
 #include "base/datetext.h"
+#include "common/selectcompsdialog.h"
 #include "quick/quickdialog.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -198,4 +200,54 @@ TEST_F(Window, TheWindowIsModalAgainAfterAnUpload)
     EXPECT_TRUE(modalAfter);
     EXPECT_EQ(t.prompter.messages.last().text, "There are no files to send.");
     EXPECT_TRUE(QFile::exists(qs::quickIniPath(db())));
+}
+
+TEST_F(Window, FreeSelectionChoosesTheFourthOptionAndCountsItsLeagues)
+{
+    clock.day = QDate(2024, 3, 12);
+    match(ere, 1, 2, QDate(2024, 3, 13));
+    match(cup, 1, 2, QDate(2024, 3, 14));
+    QuickDialog d(db());
+    d.show();
+    EXPECT_EQ(d.freeCount()->text(), "0");
+    QTimer::singleShot(0, [] {
+        auto* s = qobject_cast<SelectcompsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(s, nullptr);
+        s->list()->item(1)->setSelected(true);  // Beker
+        s->save();
+    });
+    d.freeSelectionButton()->click();
+    EXPECT_EQ(d.leagueOptions()->checkedId(), qs::kFreeSelection);
+    EXPECT_EQ(d.freeCount()->text(), "1");
+    EXPECT_EQ(d.atmparray(), QStringList{QString::number(cup)});
+    ASSERT_EQ(d.list()->rowCount(), 1);
+    EXPECT_EQ(d.list()->item(0, 2)->text(), "Twente");
+    d.reject();
+}
+
+TEST_F(Window, TheRememberedSetIsShownAndItsLeagueChoiceApplied)
+{
+    clock.day = QDate(2024, 3, 12);
+    match(ere, 1, 2, QDate(2024, 3, 13));
+    match(cup, 1, 2, QDate(2024, 3, 14));
+    QStringList cupSet(73, "0");
+    cupSet[0] = "3";
+    cupSet[41] = "BEK";
+    cupSet[70] = "1";
+    write("data/my cup.ini", cupSet.join("\r\n").toUtf8() + "\r\n");
+    write("data/html.ini", "2\r\n");
+    write("data/quick.ini", "2\r\n1\r\n0\r\n1\r\n1\r\n1\r\n1\r\n0\r\n0\r\n");
+    QuickDialog d(db());
+    EXPECT_EQ(d.setList()->currentText(), "My Cup");
+    EXPECT_EQ(d.periodList()->currentIndex(), 1);
+    EXPECT_EQ(d.leagueOptions()->checkedId(), qs::kSelection);
+    EXPECT_EQ(d.wordsBox()->text(), "BEK");
+    ASSERT_EQ(d.list()->rowCount(), 1);
+    EXPECT_EQ(d.list()->item(0, 2)->text(), "Twente");
+
+    // "Html" reloads the choice of html.ini.
+    d.chooseSet(d.setList()->count() - 1);
+    EXPECT_EQ(d.leagueOptions()->checkedId(), qs::kAllLeagues);
+    EXPECT_EQ(d.list()->rowCount(), 2);
+    d.reject();
 }
