@@ -76,6 +76,25 @@ void BM_QuickSchedule13Weeks(benchmark::State& state)
 }
 BENCHMARK(BM_QuickSchedule13Weeks)->Unit(benchmark::kMillisecond);
 
+// The list alone (`vulgrid`), without the page.
+void BM_QuickList13Weeks(benchmark::State& state)
+{
+    static Copy copy;
+    static benchstart::Started c(copy.dir.path());
+    if (!c.ok) {
+        state.SkipWithError("start-up failed");
+        return;
+    }
+    const quickschedule::Request r = thirteenWeeks(c.db);
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        rows = quickschedule::vulgrid(c.db, r).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_QuickList13Weeks)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -237,7 +238,14 @@ QStringList body(Database& db, const QList<Row>& rows, const PageSwitches& s)
     QStringList out{u"<table class='tabel'>"_s};
     QString lastHeading;
     bool headed = false;
-    auto shirt = [&db, &entities](const QString& team) { return entities.Encode(getLogo(db, team, 1, 1)); };
+    // Each team's shirt is looked up in the folder once per page.
+    QHash<QString, QString> shirts;
+    auto shirt = [&db, &entities, &shirts](const QString& team) {
+        auto it = shirts.find(team);
+        if (it == shirts.end())
+            it = shirts.insert(team, entities.Encode(getLogo(db, team, 1, 1)));
+        return *it;
+    };
     for (const Row& r : rows) {
         const QString day = r.cdatum.trimmed();
         if (s.groepeer && s.datum && (!headed || day != lastHeading)) {
