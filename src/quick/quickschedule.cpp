@@ -50,35 +50,6 @@ QDate lastDay(const QDate& first, int period)
 
 // --- League choice -------------------------------------------------------------------------
 
-namespace {
-
-QStringList readLines(const QString& path, bool* exists)
-{
-    QFile f(path);
-    *exists = f.open(QIODevice::ReadOnly);
-    if (!*exists)
-        return {};
-    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-    for (QString& l : lines)
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-    return lines;
-}
-
-// A number read from the start of a line: leading blanks passed over, 0 without digits.
-int lineNumber(const QStringList& lines, int line)
-{
-    if (line < 1 || line > lines.size())
-        return 0;
-    const QString l = lines.at(line - 1).trimmed();
-    qsizetype n = 0;
-    while (n < l.size() && l.at(n).isDigit())
-        ++n;
-    return l.left(n).toInt();
-}
-
-}  // namespace
-
 void laden(const QString& path, LeagueChoice& choice)
 {
     // The export's own reader, so that lines 1, 42 and 71 are read by one rule.
@@ -302,6 +273,35 @@ QString quickIniPath(const Database& db)
 {
     return QDir(db.dbpad).filePath(u"quick.ini"_s);
 }
+
+namespace {
+
+QStringList readLines(const QString& path, bool* exists)
+{
+    QFile f(path);
+    *exists = f.open(QIODevice::ReadOnly);
+    if (!*exists)
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (QString& l : lines)
+        if (l.endsWith(u'\r'))
+            l.chop(1);
+    return lines;
+}
+
+// A number read from the start of a line: leading blanks passed over, 0 without digits.
+int lineNumber(const QStringList& lines, int line)
+{
+    if (line < 1 || line > lines.size())
+        return 0;
+    const QString l = lines.at(line - 1).trimmed();
+    qsizetype n = 0;
+    while (n < l.size() && l.at(n).isDigit())
+        ++n;
+    return l.left(n).toInt();
+}
+
+}  // namespace
 
 bool laden2(const QString& path, Settings& s)
 {
