@@ -12,6 +12,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QGraphicsPolygonItem>
 #include <QLinearGradient>
 #include <QPainter>
@@ -182,9 +183,9 @@ void ChartView::redraw()
     categoryAxis->setTitleText(m_drawing.xAxis);
     categoryAxis->setLabelsFont(font);
     categoryAxis->setTitleFont(font);
-    // Many points (a season's matches) are labelled on a slant so that each label stays whole.
-    if (!horizontal && rows.size() > 8)
-        categoryAxis->setLabelsAngle(-60);
+    // Point labels wider than their place stand upright; where even so they would not fit (a
+    // long season), the axis shows its caption and grid alone.
+    categoryAxis->setLabelsVisible(rows.size() <= 24);
     auto* valueAxis = new QValueAxis;
     valueAxis->setRange(low, high + std::max(1.0, (high - low) * 0.1));
     valueAxis->applyNiceNumbers();
@@ -310,6 +311,18 @@ void ChartView::redraw()
 void ChartView::placeBarSpacing()
 {
     const int count = int(m_drawing.rows.size());
+    if (count > 0 && m_kind < 12) {
+        const QList<QAbstractAxis*> axes = chart()->axes(Qt::Horizontal);
+        if (auto* categories = axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.first())) {
+            const QFontMetrics fm(categories->labelsFont());
+            int widest = 0;
+            for (const auto& r : m_drawing.rows)
+                widest = std::max(widest, fm.horizontalAdvance(r.legend));
+            const int angle = widest * 5 / 4 + 10 > chart()->plotArea().width() / count ? -90 : 0;
+            if (categories->labelsAngle() != angle)
+                categories->setLabelsAngle(angle);
+        }
+    }
     if (count == 0 || m_kind < 7 || m_kind == 10)
         return;
     const QRectF plot = chart()->plotArea();

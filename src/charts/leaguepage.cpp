@@ -74,12 +74,13 @@ void LeaguePage::buildRecords(QWidget* parent)
     grid->setVerticalSpacing(4);
     for (int r = 0; r < leaguerecords::kRecords; ++r) {
         m_captions[size_t(r)] = new QLabel(parent);
+        m_captions[size_t(r)]->setWordWrap(true);
+        m_captions[size_t(r)]->setFixedWidth(150);
         m_lists[size_t(r)] = new QComboBox(parent);
-        m_lists[size_t(r)]->setMinimumWidth(280);
-        m_lists[size_t(r)]->setMaximumWidth(340);
+        m_lists[size_t(r)]->setFixedWidth(230);
         m_lists[size_t(r)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         m_counts[size_t(r)] = new QLabel(QStringLiteral("0"), parent);
-        m_counts[size_t(r)]->setMinimumWidth(24);
+        m_counts[size_t(r)]->setFixedWidth(28);
         grid->addWidget(m_captions[size_t(r)], r, 0);
         grid->addWidget(m_lists[size_t(r)], r, 1);
         grid->addWidget(m_counts[size_t(r)], r, 2);
@@ -93,12 +94,15 @@ void LeaguePage::buildRecords(QWidget* parent)
     m_spectators = new QLabel(parent);
     m_spectators->setObjectName(QStringLiteral("spectatorsAverage"));
     auto* averages = new QHBoxLayout;
+    averages->setSpacing(6);
     averages->addWidget(m_goalsCaption);
     averages->addWidget(m_goals);
-    averages->addSpacing(16);
+    averages->addSpacing(12);
     averages->addWidget(m_spectatorsCaption);
     averages->addWidget(m_spectators);
     averages->addStretch();
+    m_averageCaption->setWordWrap(true);
+    m_averageCaption->setFixedWidth(150);
     grid->addWidget(m_averageCaption, row + 1, 0);
     grid->addLayout(averages, row + 1, 1, 1, 2);
     grid->setRowMinimumHeight(row, 8);
@@ -119,7 +123,7 @@ void LeaguePage::buildChart(QWidget* parent)
             teams->addWidget(m_shown[size_t(i)]);
         }
         m_teams[size_t(i)] = new QComboBox(parent);
-        m_teams[size_t(i)]->setMinimumWidth(150);
+        m_teams[size_t(i)]->setMinimumWidth(90);
         m_teams[size_t(i)]->setMaxVisibleItems(25);
         connect(m_teams[size_t(i)], &QComboBox::activated, this, [this] { drawSubject(); });
         teams->addWidget(m_teams[size_t(i)], 1);
@@ -128,10 +132,10 @@ void LeaguePage::buildChart(QWidget* parent)
 
     auto* choices = new QHBoxLayout;
     m_subject = new QComboBox(parent);
-    m_subject->setMinimumWidth(150);
+    m_subject->setMinimumWidth(120);
     connect(m_subject, &QComboBox::activated, this, [this] { subjectChosen(); });
     m_kind = new QComboBox(parent);
-    m_kind->setMinimumWidth(130);
+    m_kind->setMinimumWidth(100);
     connect(m_kind, &QComboBox::activated, this, [this] { kindChosen(); });
     m_row = new QComboBox(parent);
     m_row->addItems({QStringLiteral("Team 1"), QStringLiteral("Team 2"), QStringLiteral("Team 3")});
@@ -359,6 +363,9 @@ void LeaguePage::drawSubject()
     if (perPeriod(c.subject))
         m_teams[2]->setEnabled(m_db.nAantalTeams > 2);
     showPeriodControls(perPeriod(c.subject));
+    // After a language switch the kind list was refilled for subject 1: the chart follows it now.
+    if (m_chart->kind() != currentKind())
+        m_chart->setKind(currentKind());
     m_chart->setDrawing(build(m_db, c, {m_window.kleur1, m_window.kleur2, m_window.kleur3}, *m_random));
 }
 
