@@ -174,6 +174,28 @@ TEST_F(SeriesTest, GoalsPerPeriod)
     EXPECT_EQ(values(maaklijn2(t.db, c, kNoClubColours, colours), 1), std::vector<int>(6, 0));
 }
 
+TEST_F(SeriesTest, TwoTeamsNeverBuildSeriesThree)
+{
+    league({"Lions", "Tigers"}, {{"halfdubbel", 4}, {"schemanr", 0}});
+    score(1, 2, "2", "0");
+    score(2, 26, "0", "1");  // Tigers - Lions in the second part
+    event(1, 2, 10, 0, "A", 1, "1 - 0");
+    event(2, 26, 60, 0, "A", 2, "0 - 1");
+    Choices c = choose(6, {1, 2, 0});
+    for (int subject : {6, 8}) {
+        c.subject = subject;
+        const Drawing d = subject == 6 ? maaklijn2(t.db, c, kNoClubColours, colours)
+                                       : maaklijn3(t.db, c, kNoClubColours, colours);
+        EXPECT_EQ(d.built, (std::array<bool, 3>{true, true, false})) << subject;
+        // Lions' goals and wins at 10 (P1) and, away in the second part, at 60 (P5).
+        EXPECT_EQ(values(d, 0), (std::vector<int>{1, 0, 0, 0, 1, 0})) << subject;
+        EXPECT_EQ(d.names[2], QString()) << subject;
+    }
+    // R = (2 - 1) * 4; the second-part win counts in the running subjects too.
+    EXPECT_EQ(values(maaklijn(t.db, choose(1, {1, 2, 0}), kNoClubColours, colours), 0),
+              (std::vector<int>{0, 1, 2, 2, 2}));
+}
+
 TEST_F(SeriesTest, DecidingGoalOfWonMatches)
 {
     // Lions - Tigers 2-1: the deciding goal is the first to bring the winner to 2. Of two
