@@ -217,23 +217,6 @@ std::array<int, kBounds> defaultBounds(int speeltijd)
     return b;
 }
 
-void spinnerz(Bounds& b)
-{
-    auto& v = b.value;
-    for (size_t k = 1; k < kBounds; ++k)
-        if (v[k - 1] < kBoundLimit && v[k] > kBoundLimit) {
-            v[k] = kBoundLimit;
-            b.upper[k] = kBoundLimit;
-        }
-    for (size_t k = 1; k < kBounds; ++k)
-        if (v[k - 1] >= v[k])
-            v[k] = v[k - 1] + 1;
-    for (size_t k = 1; k < kBounds; ++k)
-        b.enabled[k] = v[k] <= kBoundLimit;
-    for (size_t k = 1; k < kBounds; ++k)
-        b.lower[k] = v[k - 1] + 1;
-}
-
 int periodOf(int m, const std::array<int, kBounds>& bounds)
 {
     for (int k = 0; k < kBounds; ++k)
@@ -404,6 +387,66 @@ Gfx2Row wonPerPeriod(Database& db, int t, const std::array<int, kBounds>& bounds
     return counts;
 }
 
+
+Drawing build(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random)
+{
+    if (c.subject <= 5)
+        return ::maaklijn(db, c, kleur, random);
+    if (c.subject <= 7)
+        return ::maaklijn2(db, c, kleur, random);
+    return ::maaklijn3(db, c, kleur, random);
+}
+
+QString proposedPicture(const QString& bespad, const QString& cNaam, int subject)
+{
+    // The league file's name is the league name cleaned by the same rule, with its extension.
+    QString base = leagueFileName(cNaam);
+    base.chop(4);
+    return fixedtext::joinPath(bespad.trimmed(), (base + u'_' + QString::number(subject) + u".png"_s).toLower());
+}
+
+}  // namespace chartseries
+
+using namespace chartseries;
+
+namespace {
+
+Drawing periodDrawing(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random,
+                      const std::function<Gfx2Row(int)>& count)
+{
+    Drawing d;
+    d.rows = emptyRows(kPeriods, translate(db, u"Period"_s), random);
+    d.built = {true, c.shown[1], c.box3Enabled && c.shown[2]};
+    for (size_t s = 0; s < kSeries; ++s) {
+        if (!d.built[s])
+            continue;
+        const Gfx2Row g = count(c.teams[s]);
+        for (size_t p = 0; p < kPeriods; ++p)
+            d.rows[p].chart[s] = g[p];
+    }
+    finish(db, d, c, kleur, random);
+    return d;
+}
+
+}  // namespace
+
+void spinnerz(Bounds& b)
+{
+    auto& v = b.value;
+    for (size_t k = 1; k < kBounds; ++k)
+        if (v[k - 1] < kBoundLimit && v[k] > kBoundLimit) {
+            v[k] = kBoundLimit;
+            b.upper[k] = kBoundLimit;
+        }
+    for (size_t k = 1; k < kBounds; ++k)
+        if (v[k - 1] >= v[k])
+            v[k] = v[k - 1] + 1;
+    for (size_t k = 1; k < kBounds; ++k)
+        b.enabled[k] = v[k] <= kBoundLimit;
+    for (size_t k = 1; k < kBounds; ++k)
+        b.lower[k] = v[k - 1] + 1;
+}
+
 Drawing maaklijn(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random)
 {
     Drawing d;
@@ -449,27 +492,6 @@ Drawing maaklijn(Database& db, const Choices& c, const std::array<int, kSeries>&
     return d;
 }
 
-namespace {
-
-Drawing periodDrawing(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random,
-                      const std::function<Gfx2Row(int)>& count)
-{
-    Drawing d;
-    d.rows = emptyRows(kPeriods, translate(db, u"Period"_s), random);
-    d.built = {true, c.shown[1], c.box3Enabled && c.shown[2]};
-    for (size_t s = 0; s < kSeries; ++s) {
-        if (!d.built[s])
-            continue;
-        const Gfx2Row g = count(c.teams[s]);
-        for (size_t p = 0; p < kPeriods; ++p)
-            d.rows[p].chart[s] = g[p];
-    }
-    finish(db, d, c, kleur, random);
-    return d;
-}
-
-}  // namespace
-
 Drawing maaklijn2(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random)
 {
     Choices own = c;
@@ -485,21 +507,3 @@ Drawing maaklijn3(Database& db, const Choices& c, const std::array<int, kSeries>
     return periodDrawing(db, own, kleur, random, [&](int t) { return wonPerPeriod(db, t, c.bounds); });
 }
 
-Drawing build(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random)
-{
-    if (c.subject <= 5)
-        return maaklijn(db, c, kleur, random);
-    if (c.subject <= 7)
-        return maaklijn2(db, c, kleur, random);
-    return maaklijn3(db, c, kleur, random);
-}
-
-QString proposedPicture(const QString& bespad, const QString& cNaam, int subject)
-{
-    // The league file's name is the league name cleaned by the same rule, with its extension.
-    QString base = leagueFileName(cNaam);
-    base.chop(4);
-    return fixedtext::joinPath(bespad.trimmed(), (base + u'_' + QString::number(subject) + u".png"_s).toLower());
-}
-
-}  // namespace chartseries

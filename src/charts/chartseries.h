@@ -73,8 +73,6 @@ struct Bounds {
 // Bound k (1..5) of a match of `speeltijd` minutes: k times a sixth of it rounded, halves away
 // from 0.
 std::array<int, kBounds> defaultBounds(int speeltijd);
-// `spinnerz`: keeps the bounds ascending after a change, up to the limit 999 (see Bounds).
-void spinnerz(Bounds& b);
 // The period (1..6) of minute m.
 int periodOf(int m, const std::array<int, kBounds>& bounds);
 
@@ -139,14 +137,7 @@ struct Drawing {
 // The number of rounds R of the current league (from its settings row, current in `initfile`).
 int rounds(Database& db);
 
-// `maaklijn`, `maaklijn2`, `maaklijn3`: the drawing of the subject's builder for the current
-// league (`competities` on it, `sfile` its table, `initfile` on its settings row). `kleur` holds
-// the series' club colours (-1: none, then one is drawn at random); `random` gives the random
-// colours of the rows and series.
-Drawing maaklijn(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random);
-Drawing maaklijn2(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random);
-Drawing maaklijn3(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random);
-// The builder of the chosen subject.
+// The builder of the chosen subject: maaklijn, maaklijn2 or maaklijn3 (below).
 Drawing build(Database& db, const Choices& c, const std::array<int, kSeries>& kleur, ColourSource& random);
 
 // --- Pictures --------------------------------------------------------------------------------
@@ -156,3 +147,17 @@ Drawing build(Database& db, const Choices& c, const std::array<int, kSeries>& kl
 QString proposedPicture(const QString& bespad, const QString& cNaam, int subject);
 
 }  // namespace chartseries
+
+// `spinnerz`: keeps the bounds ascending after a change, up to the limit 999 (see Bounds).
+void spinnerz(chartseries::Bounds& b);
+
+// `maaklijn` (subjects 1 to 5), `maaklijn2` (6 and 7), `maaklijn3` (8): the drawing of the
+// current league (`competities` on it, `sfile` its table, `initfile` on its settings row).
+// `kleur` holds the series' club colours (-1: none, then one is drawn at random); `random` gives
+// the random colours of the rows and series.
+chartseries::Drawing maaklijn(Database& db, const chartseries::Choices& c,
+                              const std::array<int, chartseries::kSeries>& kleur, chartseries::ColourSource& random);
+chartseries::Drawing maaklijn2(Database& db, const chartseries::Choices& c,
+                               const std::array<int, chartseries::kSeries>& kleur, chartseries::ColourSource& random);
+chartseries::Drawing maaklijn3(Database& db, const chartseries::Choices& c,
+                               const std::array<int, chartseries::kSeries>& kleur, chartseries::ColourSource& random);

@@ -400,7 +400,7 @@ void LeaguePage::spinnerz()
     Bounds b = m_state;
     for (size_t k = 0; k < kBounds; ++k)
         b.value[k] = m_bounds[k]->value();
-    chartseries::spinnerz(b);
+    ::spinnerz(b);
     setBounds(b);
 }
 
