@@ -187,6 +187,26 @@ TEST_F(LeaguePageTest, SubjectKindRowAndBounds)
     EXPECT_EQ(page->chart()->drawing().rows[5].chart[2], 1);
 }
 
+TEST_F(LeaguePageTest, TeamBoxesAndTwoTeamLeague)
+{
+    // A box changed by the user draws again; a series not ticked loses its name and values.
+    choose(page->teamBox(0), 3);
+    EXPECT_EQ(page->chart()->drawing().names[0], QStringLiteral("Wolves"));
+    page->seriesBox(1)->click();
+    EXPECT_EQ(page->chart()->drawing().names[1], QString());
+
+    // A league of two teams: box 3 disabled and empty.
+    const int two = testdb::createLeague(t.db, "Cup Final", {"Reds", "Blues"});
+    testdb::openLeague(t.db, two);
+    page->activate();
+    EXPECT_EQ(page->teamBox(0)->currentText(), QStringLiteral("Reds"));
+    EXPECT_EQ(page->teamBox(1)->currentText(), QStringLiteral("Blues"));
+    EXPECT_FALSE(page->teamBox(2)->isEnabled());
+    EXPECT_EQ(page->teamBox(2)->currentIndex(), -1);
+    EXPECT_FALSE(page->chart()->drawing().built[2]);
+    EXPECT_EQ(page->chart()->drawing().title, QStringLiteral("Cup Final"));
+}
+
 TEST_F(LeaguePageTest, SaveKeepsTheChosenPathAndFailsLoudly)
 {
     QTemporaryDir dir;
