@@ -185,6 +185,17 @@ TEST_F(LeaguePageTest, SubjectKindRowAndBounds)
     EXPECT_EQ(page->chart()->drawing().rows[0].chart[2], 1);
     EXPECT_EQ(page->chart()->drawing().rows[4].chart[2], 1);
     EXPECT_EQ(page->chart()->drawing().rows[5].chart[2], 1);
+
+    // The texts anew (a language switch): subject 1 with its kinds; the chart follows at the next
+    // activation.
+    chooseKind("Stacked Bars");
+    page->retranslate();
+    EXPECT_EQ(page->subjectList()->currentIndex(), 0);
+    EXPECT_EQ(items(page->kindList()), QStringList{"Lines"});
+    EXPECT_EQ(page->chart()->kind(), 9);
+    page->activate();
+    EXPECT_EQ(page->chart()->kind(), 5);
+    EXPECT_EQ(page->chart()->drawing().subtitle, QStringLiteral("Wins/Losses"));
 }
 
 TEST_F(LeaguePageTest, TeamBoxesAndTwoTeamLeague)
