@@ -55,10 +55,7 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
-    hooks.history = [&db](MainWindow& w, QWidget* parent) {
-        auto* page = new HistoryReportsPage(db, w, parent);
-        return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
-    };
+    addHistoryPage(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });

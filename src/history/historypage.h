@@ -10,6 +10,7 @@
 
 class Database;
 class MainWindow;
+struct PageHooks;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -142,3 +143,6 @@ private:
     QLabel* m_outputLabel = nullptr;
     QComboBox* m_output = nullptr;
 };
+
+// Puts the History page into the main window's hooks.
+void addHistoryPage(Database& db, PageHooks& hooks);
