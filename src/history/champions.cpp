@@ -39,6 +39,7 @@ std::vector<Row> compute(Database& db, Kind kind, const Filters& filters, Order 
         }
     }, progress);
 
+    db.goProgramRow();  // the settings table back on its program-wide row
     if (order == Order::League)
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.curcomp < b.curcomp; });
     else

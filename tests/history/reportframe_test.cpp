@@ -175,6 +175,16 @@ TEST_F(HistoryTest, OutputWritesOnePageOrSaysWhyNot)
     chooser.files = {out + "/two.html"};
     EXPECT_FALSE(output(t.db, {"x", "x", "x"}, false, {}, Output::CreateOnly).isEmpty());
     EXPECT_EQ(shell.opened.size(), 1);
+
+    // Create and upload: the page goes to `ftpdir` (here no FTP client is set up, which says so).
+    t.db.programRow().replace("ftpdir", " web/history ");
+    chooser.files = {out + "/three.html"};
+    const QString up = output(t.db, {"x", "x", "x"}, false, {}, Output::CreateAndUpload);
+    EXPECT_EQ(up, out + "/three.html");
+    EXPECT_EQ(t.db.updir, "web/history");
+    EXPECT_EQ(t.db.aBestanden, QStringList{up});
+    EXPECT_EQ(t.prompter.lastText(), "Unable to make a connection.");
+    EXPECT_EQ(shell.opened.size(), 1);
 }
 
 TEST(Numbers, AsTheReportsWriteThem)

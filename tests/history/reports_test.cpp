@@ -392,6 +392,40 @@ TEST_F(Rankings, HeadToHeadSymbols)
     EXPECT_EQ(pics, (QStringList{"A//1", "C//2", "Halve gele kaart//2", "C//2", "F//1"}));
 }
 
+TEST_F(Rankings, HeadToHeadLogosAndOwnKindPictures)
+{
+    // Ajax has a logo; kind G is named and has a picture of its own.
+    QDir(t.dataDir).mkpath("teams");
+    QFile logo(t.dataDir + "/teams/Ajax.png");
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("png");
+    logo.close();
+    QFile flag(out + "/corner flag.png");
+    ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    flag.write("png");
+    flag.close();
+    dbf::Table& kinds = t.db.table("srtdet");
+    kinds.setValues(7, {{kinds.fieldIndex("srtoms"), QString("Corner")}, {kinds.fieldIndex("srtpic"), out + "/corner flag.png"}});
+    event(l1, 1, 2, 70, "G", "Kees", 1);
+
+    meetings::Options o;
+    o.teamA = "PSV";
+    o.teamB = "Ajax";
+    o.combine = true;
+    o.league = WordFilter("eredivisie 2023");
+    const auto r = meetings::compute(t.db, o);
+    QStringList pics;
+    for (const auto& e : r.curhis1)
+        if (e.minuut == " 70" || e.minuut == " 30")
+            pics << e.pic + "|" + e.pic2;
+    // Pass 2 puts Ajax at home: its side is 1, team B's logo; PSV (side 2) has none.
+    EXPECT_EQ(pics, (QStringList{"C|", QDir::toNativeSeparators(out + "/corner flag.png") + "|teams/Ajax.png"}));
+    const QString page = meetings::body(t.db, o, r).join("\n");
+    EXPECT_TRUE(page.contains("<img src='corner flag.png' title='' alt=''>"));
+    EXPECT_TRUE(page.contains("<img src='teams/Ajax.png' width='16' height='16' title='' alt=''>"));
+    EXPECT_TRUE(page.contains("<td class='horl' rowspan='6'><img src='teams/Ajax.png' width='50' height='50' title='' alt=''></td></tr>"));
+}
+
 TEST_F(Rankings, PlayersAveragesAndOrders)
 {
     lineup(l1, 1, 2, 1, "Kees", 0, 90, 0, 7.0);
