@@ -193,6 +193,9 @@ public:
     RowFilter(Database& db, const Filters& filters);
     ~RowFilter();
     bool passes(int leagueId, int team1, int team2, int side);
+    // The same for a row of an extra match (second team number 0): its team is the extra
+    // match's team name of that side in `extra` (found by league and number `teller`).
+    bool passesExtra(int leagueId, int teller, int side);
 
 private:
     Database& m_db;

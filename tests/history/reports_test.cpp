@@ -434,6 +434,8 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
     lineup(l1, 1, 2, 2, "Piet", 0, 90, 10, 6.7);
     lineup(l1, 3, 1, 1, "kees", 1, 90, 0, 8.0);
     lineup(l1, 1, 0, 1, "Extra", 0, 90, 0, 0);
+    lineup(l1, 1, 0, 2, "Visitor", 0, 90, 0, 0);
+    t.db.table("extra").append({{"competitie", l1}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Go Ahead"}});
     auto list = [](const std::vector<playersreport::Row>& rows) {
         QStringList out;
         for (const auto& p : rows)
@@ -443,20 +445,22 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
     };
     using O = playersreport::Order;
     EXPECT_EQ(list(playersreport::compute(t.db, {}, O::Played)),
-              (QStringList{"Kees 2/0/120/0/6,8", "Extra 1/0/90/0/0,0", "Piet 1/0/90/10/6,7", "kees 1/0/89/0/8,0",
-                           "Bank 0/1/0/0/0,0"}));
+              (QStringList{"Kees 2/0/120/0/6,8", "Extra 1/0/90/0/0,0", "Piet 1/0/90/10/6,7", "Visitor 1/0/90/0/0,0",
+                           "kees 1/0/89/0/8,0", "Bank 0/1/0/0/0,0"}));
     EXPECT_EQ(list(playersreport::compute(t.db, {}, O::Valuation)).join(",").section(' ', 0, 0), "kees");
     QStringList byValuation;
     for (const auto& p : playersreport::compute(t.db, {}, O::Valuation))
         byValuation << p.curteam;
-    EXPECT_EQ(byValuation, (QStringList{"kees", "Kees", "Piet", "Bank", "Extra"}));
+    EXPECT_EQ(byValuation, (QStringList{"kees", "Kees", "Piet", "Bank", "Extra", "Visitor"}));
     QStringList byPenalty;
     for (const auto& p : playersreport::compute(t.db, {}, O::PenaltyMinutes))
         byPenalty << p.curteam;
     EXPECT_EQ(byPenalty.first(), "Piet");
-    // A team filter: only the line-up of Feyenoord's side; an extra match has no team to test.
+    // A team filter: only the line-ups of Feyenoord's side, in the league and in the extra match.
     EXPECT_EQ(list(playersreport::compute(t.db, {WordFilter(), WordFilter("feyenoord")}, O::Played)),
-              QStringList{"kees 1/0/89/0/8,0"});
+              (QStringList{"Extra 1/0/90/0/0,0", "kees 1/0/89/0/8,0"}));
+    EXPECT_EQ(list(playersreport::compute(t.db, {WordFilter(), WordFilter("ahead")}, O::Played)),
+              QStringList{"Visitor 1/0/90/0/0,0"});
 
     chooser.files = {out + "/p.html"};
     const QString path = playersreport::report(t.db, {WordFilter("1990"), WordFilter()}, O::Played, Output::CreateOnly);
