@@ -444,10 +444,12 @@ void HistoryReportsPage::champions(bool myTeams)
                       champions::Order(m_championsOrder->currentIndex()), output());
 }
 
-void addHistoryPage(Database& db, PageHooks& hooks)
+void addHistoryPage(Database& db, PageHooks& hooks, std::function<void(HistoryReportsPage&)> setUp)
 {
-    hooks.history = [&db](MainWindow& w, QWidget* parent) {
+    hooks.history = [&db, setUp](MainWindow& w, QWidget* parent) {
         auto* page = new HistoryReportsPage(db, w, parent);
+        if (setUp)
+            setUp(*page);
         return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
     };
 }

@@ -144,5 +144,6 @@ private:
     QComboBox* m_output = nullptr;
 };
 
-// Puts the History page into the main window's hooks.
-void addHistoryPage(Database& db, PageHooks& hooks);
+// Puts the History page into the main window's hooks; `setUp` (when given) runs on the page once
+// it is made, for what other subsystems put on it (the extremities report and its selection).
+void addHistoryPage(Database& db, PageHooks& hooks, std::function<void(HistoryReportsPage&)> setUp = {});

@@ -128,3 +128,19 @@ TEST_F(HistoryPageTest, ChampionsButtonWritesAndOpensThePage)
     EXPECT_EQ(shell.opened.size(), 1);
     EXPECT_EQ(t.db.currentLeagueId(), current);
 }
+
+TEST_F(HistoryPageTest, OtherSubsystemsPutTheExtremitiesOnThePage)
+{
+    int reports = 0, selections = 0;
+    PageHooks hooks;
+    addHistoryPage(t.db, hooks, [&](HistoryReportsPage& p) {
+        p.setExtremities([&] { ++reports; }, [&] { ++selections; });
+    });
+    MainWindow other(t.db, QString(), std::move(hooks));
+    auto* made = qobject_cast<HistoryReportsPage*>(other.pageFrame()->widget(MainWindow::History));
+    ASSERT_TRUE(made);
+    ASSERT_TRUE(made->extremitiesButton()->isEnabled());
+    made->extremitiesButton()->click();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(selections, 0);
+}
