@@ -304,8 +304,10 @@ const QStringList& LeagueLookup::teams(int id)
 
 int teamRecord(int team1, int team2, int side, int n)
 {
+    if (side != 1 && side != 2)
+        return 0;
     int rec = side == 1 ? team1 : team2;
-    if (side != 1 && rec > n)
+    if (side == 2 && rec > n)
         rec -= 25;
     return rec >= 1 && rec <= n ? rec : 0;
 }

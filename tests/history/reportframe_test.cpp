@@ -106,6 +106,7 @@ TEST_F(HistoryTest, LookupByIdAndTheTeamOfAnEvent)
     EXPECT_EQ(look.teamOf(a, 4, 2, 1), std::nullopt);  // out of range: skipped
     EXPECT_EQ(look.teamOf(a, 1, 24, 2), std::nullopt);
     EXPECT_EQ(look.teamOf(9999, 1, 2, 1), std::nullopt);
+    EXPECT_EQ(look.teamOf(a, 1, 2, 0), std::nullopt);  // a side that is neither home nor away
 
     alias({"Almelo", "Twente"});
     RowFilter byTeam(t.db, {WordFilter(), WordFilter("almelo")});
