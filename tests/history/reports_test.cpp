@@ -502,6 +502,13 @@ TEST_F(Reports, ChampionsWithMarkAndRoundedHalves)
               QStringList{"AFC Ajax|Eredivisie 1990|4|2|1|1|1"});
     EXPECT_EQ(list(champions::compute(t.db, Kind::Champions, {WordFilter(), WordFilter("(*)")}, Order::Result)),
               QStringList{"Twente (*)|Schaak 2024|2|2|1|1|1"});
+    // A corrected champion whose name fills the field keeps its whole mark.
+    const int cup = league("Beker", {"Sportvereniging Oranje Wit A", "Zwolle"});
+    result(cup, 1, 2, false, "1", "0", QDate(2024, 1, 1), -1);
+    const auto withCup = champions::compute(t.db, Kind::Champions, {WordFilter("beker"), WordFilter()}, Order::Result);
+    ASSERT_EQ(withCup.size(), 1u);
+    EXPECT_EQ(withCup[0].curteam, "Sportvereniging Oranje Wit A (*)");
+
     // Own teams with their positions; fewer matches first on equal points.
     EXPECT_EQ(list(champions::compute(t.db, Kind::MyTeams, {}, Order::Result)),
               (QStringList{"PSV|Eredivisie 1990|1|1|1|0|2", "Feyenoord|Eredivisie 2023|1|1|4|-3|2"}));
