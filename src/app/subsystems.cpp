@@ -1,5 +1,6 @@
 #include "subsystems.h"
 
+#include "careers/personhistorywindow.h"
 #include "clubs/clubsdialog.h"
 #include "clubs/verjaardagdialog.h"
 #include "common/ftptransfer.h"
@@ -57,6 +58,7 @@ PageHooks windowPages(Database& db)
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });
+        page->setHistories(personsHistories(db, &w));
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
     };
     return hooks;
