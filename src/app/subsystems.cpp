@@ -55,6 +55,7 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    addRefereeHistory(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QScrollBar>
 
+#include <algorithm>
+
 HistoryGridWidget::HistoryGridWidget(Database& db, int columns, QWidget* parent)
     : QTableWidget(0, columns, parent)
 {
@@ -41,10 +43,20 @@ void HistoryGridWidget::setHeadingText(int column, const QString& text)
     horizontalHeaderItem(column)->setText(text);
 }
 
-void HistoryGridWidget::setHeadingPicture(int column, const QString& picture)
+void HistoryGridWidget::setHeadingPicture(int column, const QString& picture, const QString& meaning)
 {
-    horizontalHeaderItem(column)->setIcon(picture.isEmpty() ? QIcon() : QIcon(QPixmap(picture)));
-    horizontalHeaderItem(column)->setToolTip(QString());
+    QTableWidgetItem* h = horizontalHeaderItem(column);
+    const QPixmap pm = picture.isEmpty() ? QPixmap() : QPixmap(picture);
+    h->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
+    h->setText(pm.isNull() ? meaning : QString());
+    h->setToolTip(meaning);
+    if (pm.isNull() && !meaning.isEmpty())
+        setColumnWidth(column, std::max(columnWidth(column), horizontalHeader()->fontMetrics().horizontalAdvance(meaning) + 10));
+}
+
+void HistoryGridWidget::setStretchColumn(int column)
+{
+    horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
 }
 
 void HistoryGridWidget::setCell(int row, int column, const QString& text, Qt::Alignment align, bool red)

@@ -10,9 +10,13 @@ class HistoryGridWidget : public QTableWidget {
 public:
     HistoryGridWidget(Database& db, int columns, QWidget* parent = nullptr);
 
-    // A column's heading: a text, or a picture (an empty path leaves it empty).
+    // A column's heading: a text, or a picture (an empty path leaves it empty). A picture
+    // heading tells its meaning in its tool tip, and shows it as its text while the picture's
+    // file is missing.
     void setHeadingText(int column, const QString& text);
-    void setHeadingPicture(int column, const QString& picture);
+    void setHeadingPicture(int column, const QString& picture, const QString& meaning = {});
+    // The column that takes the width the others leave.
+    void setStretchColumn(int column);
     // A cell's text, aligned, in black or in the side's red.
     void setCell(int row, int column, const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter,
                  bool red = false);

@@ -7,8 +7,11 @@
 #include "careers/historygridwidget.h"
 #include "careers/spelstatwindow.h"
 #include "data/database.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/pagehooks.h"
 #include "mainwindow/settings/personcounts.h"
 #include "persons/persons.h"
+#include "stats/refereespage.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -74,25 +77,27 @@ PersonHistoryWindow::PersonHistoryWindow(Database& db, Person who, const QString
     m_leagues = new HistoryGridWidget(db, referee ? 8 : 5, this);
     m_leagues->setObjectName(QStringLiteral("leagues"));
     m_leagues->setHeadingText(0, tr("League"));
-    m_leagues->setHeadingPicture(1, pic("wedstrijden.bmp"));
     m_leagues->setColumnWidth(0, 260);
+    m_leagues->setStretchColumn(0);
     if (referee) {
-        m_leagues->setHeadingPicture(2, pic("strafschop.bmp"));
-        m_leagues->setHeadingPicture(3, pic("rodekaart.bmp"));
-        m_leagues->setHeadingPicture(4, pic("gelekaart.bmp"));
-        m_leagues->setHeadingPicture(5, pic("cijfer.bmp"));
-        m_leagues->setHeadingPicture(6, m_pictureG);
-        m_leagues->setHeadingPicture(7, m_pictureH);
-        m_leagues->setColumnHidden(6, !kinds.inUseG);
-        m_leagues->setColumnHidden(7, !kinds.inUseH);
         for (int c = 1; c < 8; ++c)
             m_leagues->setColumnWidth(c, c == 5 ? 40 : 32);
+        m_leagues->setHeadingPicture(1, pic("wedstrijden.bmp"), tr("Matches"));
+        m_leagues->setHeadingPicture(2, pic("strafschop.bmp"), tr("Penalties"));
+        m_leagues->setHeadingPicture(3, pic("rodekaart.bmp"), tr("Red cards"));
+        m_leagues->setHeadingPicture(4, pic("gelekaart.bmp"), tr("Yellow cards"));
+        m_leagues->setHeadingPicture(5, pic("cijfer.bmp"), tr("Average valuation"));
+        m_leagues->setHeadingPicture(6, m_pictureG, kinds.captions[6]);
+        m_leagues->setHeadingPicture(7, m_pictureH, kinds.captions[7]);
+        m_leagues->setColumnHidden(6, !kinds.inUseG);
+        m_leagues->setColumnHidden(7, !kinds.inUseH);
     } else {
+        for (int c = 1; c < 5; ++c)
+            m_leagues->setColumnWidth(c, c == 1 ? 32 : 48);
+        m_leagues->setHeadingPicture(1, pic("wedstrijden.bmp"), tr("Matches"));
         m_leagues->setHeadingText(2, tr("Win"));
         m_leagues->setHeadingText(3, tr("Draw"));
         m_leagues->setHeadingText(4, tr("Loss"));
-        for (int c = 1; c < 5; ++c)
-            m_leagues->setColumnWidth(c, c == 1 ? 32 : 48);
     }
     m_leagues->reset(int(m_history.curstat3.size()));
     for (int r = 0; r < int(m_history.curstat3.size()); ++r) {
@@ -112,7 +117,7 @@ PersonHistoryWindow::PersonHistoryWindow(Database& db, Person who, const QString
             m_leagues->setCell(r, 4, n(l.ver), kCentre);
         }
     }
-    m_leagues->setMinimumHeight(120);
+    m_leagues->setMinimumHeight(130);
 
     // Matches: the referee's with the rating, the manager's without; G and H while named.
     const int matchColumns = referee ? 10 : 9;
@@ -121,20 +126,21 @@ PersonHistoryWindow::PersonHistoryWindow(Database& db, Person who, const QString
     const char* headings[4] = {"Date", "Home", "Away", "Result"};
     for (int c = 0; c < 4; ++c)
         m_matches->setHeadingText(c, tr(headings[c]));
-    m_matches->setHeadingPicture(4, pic("strafschop.bmp"));
-    m_matches->setHeadingPicture(5, pic("rodekaart.bmp"));
-    m_matches->setHeadingPicture(6, pic("gelekaart.bmp"));
-    int c = 7;
-    if (referee)
-        m_matches->setHeadingPicture(c++, pic("cijfer.bmp"));
-    m_matches->setHeadingPicture(c, m_pictureG);
-    m_matches->setColumnHidden(c++, !kinds.inUseG);
-    m_matches->setHeadingPicture(c, m_pictureH);
-    m_matches->setColumnHidden(c, !kinds.inUseH);
     const int widths[4] = {80, 140, 140, 60};
     for (int i = 0; i < matchColumns; ++i)
         m_matches->setColumnWidth(i, i < 4 ? widths[i] : (referee && i == 7) ? 40 : 32);
-    m_matches->setMinimumHeight(160);
+    m_matches->setHeadingPicture(4, pic("strafschop.bmp"), tr("Penalties"));
+    m_matches->setHeadingPicture(5, pic("rodekaart.bmp"), tr("Red cards"));
+    m_matches->setHeadingPicture(6, pic("gelekaart.bmp"), tr("Yellow cards"));
+    int c = 7;
+    if (referee)
+        m_matches->setHeadingPicture(c++, pic("cijfer.bmp"), tr("Val."));
+    m_matches->setHeadingPicture(c, m_pictureG, kinds.captions[6]);
+    m_matches->setColumnHidden(c++, !kinds.inUseG);
+    m_matches->setHeadingPicture(c, m_pictureH, kinds.captions[7]);
+    m_matches->setColumnHidden(c, !kinds.inUseH);
+    m_matches->setMinimumHeight(170);
+    m_matches->setStretchColumn(3);
 
     // Events.
     m_events = new HistoryGridWidget(db, 3, this);
@@ -144,7 +150,8 @@ PersonHistoryWindow::PersonHistoryWindow(Database& db, Person who, const QString
     m_events->setColumnWidth(0, 48);
     m_events->setColumnWidth(1, 28);
     m_events->setColumnWidth(2, 260);
-    m_events->setMinimumHeight(120);
+    m_events->setStretchColumn(2);
+    m_events->setMinimumHeight(170);
 
     const int width = std::max({m_leagues->neededWidth(), m_matches->neededWidth(), m_events->neededWidth()});
     for (HistoryGridWidget* g : {m_leagues, m_matches, m_events})
@@ -256,4 +263,17 @@ PersonsPage::Histories personsHistories(Database& db, QWidget* window)
             trastat(db, naam, window);
     };
     return h;
+}
+
+void addRefereeHistory(Database& db, PageHooks& hooks)
+{
+    PageMaker& referees = hooks.statistics[3];
+    if (!referees)
+        return;
+    referees = [make = referees, &db](MainWindow& w, QWidget* parent) {
+        HookedPage page = make(w, parent);
+        if (auto* p = qobject_cast<RefereesPage*>(page.widget))
+            p->setHistoryWindow([&db, &w](const QString& name) { arbstat(db, name, &w); });
+        return page;
+    };
 }

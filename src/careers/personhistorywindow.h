@@ -5,6 +5,8 @@
 #include "common/basedialog.h"
 #include "persons/personspage.h"
 
+struct PageHooks;
+
 class HistoryGridWidget;
 class QLabel;
 
@@ -40,3 +42,7 @@ void trastat(Database& db, const QString& name, QWidget* parent);
 // What the Persons sub-page is given: `statistics` for the current player, keeping the career
 // (`curstat`) until its next run, and the grids' history windows, `spelstat` on that career.
 PersonsPage::Histories personsHistories(Database& db, QWidget* window);
+
+// Gives the Statistics page's "Referees" sub-page, as `hooks` makes it, the referee history
+// behind its double click.
+void addRefereeHistory(Database& db, PageHooks& hooks);

@@ -68,17 +68,33 @@ SpelstatWindow::SpelstatWindow(Database& db, const QString& naam, const careers:
     // The totals per league, a picture over each column.
     m_totals = new HistoryGridWidget(db, kTotals, panel);
     m_totals->setObjectName(QStringLiteral("totals"));
-    const char* pictures[kTotals] = {nullptr,          "wedstrijden.bmp", "straf.bmp",         "cijfer.bmp",
-                                     "doelpunt.bmp",   "eigendoelpunt.bmp", "strafschop.bmp",  "strafschopmis.bmp",
-                                     "rodekaart.bmp",  "gelekaart.bmp",   nullptr,             nullptr};
-    for (int c = 1; c < kTotals; ++c)
-        m_totals->setHeadingPicture(c, c == G ? m_pictureG : c == H ? m_pictureH
-                                                           : programPicture(db, QString::fromLatin1(pictures[c])));
-    m_totals->setColumnHidden(G, !kinds.inUseG);
-    m_totals->setColumnHidden(H, !kinds.inUseH);
     m_totals->setColumnWidth(Teams, 300);
     for (int c = 1; c < kTotals; ++c)
         m_totals->setColumnWidth(c, c == Rating ? 40 : 32);
+    struct Heading {
+        const char* picture;
+        const char* meaning;
+    };
+    const Heading headings[kTotals] = {{nullptr, nullptr},
+                                       {"wedstrijden.bmp", "Matches"},
+                                       {"straf.bmp", "Time penalties"},
+                                       {"cijfer.bmp", "Average valuation"},
+                                       {"doelpunt.bmp", "Goals"},
+                                       {"eigendoelpunt.bmp", "Own goals"},
+                                       {"strafschop.bmp", "Penalties"},
+                                       {"strafschopmis.bmp", "Penalties missed"},
+                                       {"rodekaart.bmp", "Red cards"},
+                                       {"gelekaart.bmp", "Yellow cards"},
+                                       {nullptr, nullptr},
+                                       {nullptr, nullptr}};
+    for (int c = 1; c < G; ++c)
+        m_totals->setHeadingPicture(c, programPicture(db, QString::fromLatin1(headings[c].picture)),
+                                    translate(db, headings[c].meaning));
+    m_totals->setHeadingPicture(G, m_pictureG, kinds.captions[6]);
+    m_totals->setHeadingPicture(H, m_pictureH, kinds.captions[7]);
+    m_totals->setColumnHidden(G, !kinds.inUseG);
+    m_totals->setColumnHidden(H, !kinds.inUseH);
+    m_totals->setStretchColumn(Teams);
     m_totals->reset(int(m_history.curstat2.size()));
     const Qt::Alignment centre = Qt::AlignCenter;
     for (int r = 0; r < int(m_history.curstat2.size()); ++r) {
@@ -97,21 +113,22 @@ SpelstatWindow::SpelstatWindow(Database& db, const QString& naam, const careers:
         m_totals->setCell(r, G, n(l.halfgeel), centre);
         m_totals->setCell(r, H, n(l.extrakol), centre);
     }
-    m_totals->setFixedWidth(m_totals->neededWidth());
     m_totals->setMinimumHeight(150);
     column->addWidget(m_totals);
 
     // The events of the league chosen, the player's side in red.
     m_events = new HistoryGridWidget(db, 6, panel);
     m_events->setObjectName(QStringLiteral("events"));
-    const char* headings[5] = {"Date", "Min.", "Home", "Away", "Result"};
+    const char* titles[5] = {"Date", "Min.", "Home", "Away", "Result"};
     for (int c = 0; c < 5; ++c)
-        m_events->setHeadingText(c, translate(db, headings[c]));
+        m_events->setHeadingText(c, translate(db, titles[c]));
     const int widths[6] = {80, 48, 150, 150, 110, 28};
     for (int c = 0; c < 6; ++c)
         m_events->setColumnWidth(c, widths[c]);
-    m_events->setFixedWidth(std::max(m_events->neededWidth(), m_totals->neededWidth()));
-    m_totals->setFixedWidth(m_events->width());
+    const int width = std::max(m_events->neededWidth(), m_totals->neededWidth());
+    m_events->setFixedWidth(width);
+    m_totals->setFixedWidth(width);
+    m_events->setStretchColumn(4);
     m_events->setMinimumHeight(220);
     column->addWidget(m_events, 1);
 

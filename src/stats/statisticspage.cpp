@@ -1,6 +1,5 @@
 #include "statisticspage.h"
 
-#include "careers/personhistorywindow.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pagehooks.h"
 #include "stats/goalscardspage.h"
@@ -24,7 +23,6 @@ void addStatisticsPages(Database& db, PageHooks& hooks)
     };
     hooks.statistics[3] = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new RefereesPage(db, w, parent);
-        page->setHistoryWindow([&db, &w](const QString& name) { arbstat(db, name, &w); });
         return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->retranslate(); }};
     };
 }

@@ -13,7 +13,7 @@ namespace careersfixture {
 
 class CareersFixture : public ::testing::Test {
 protected:
-    CareersFixture()
+    explicit CareersFixture(const testdb::Options& options = {}) : t(options)
     {
         a = testdb::createLeague(t.db, "Eredivisie", {"Ajax", "PSV", "Feyenoord"});
         // The archived league's name begins with the other league's id.

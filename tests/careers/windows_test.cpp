@@ -43,6 +43,7 @@ protected:
     {
         PageHooks hooks;
         addStatisticsPages(t.db, hooks);
+        addRefereeHistory(t.db, hooks);
         hooks.persons = [this](MainWindow& w, QWidget* parent) {
             page = new PersonsPage(t.db, w, parent);
             page->setHistories(personsHistories(t.db, &w));
