@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QHash>
 
 namespace {
@@ -27,9 +28,15 @@ struct Context {
         player = busiest(db.dreg(), "speler");
         referee = busiest(db.details(), "scheids");
         manager = busiest(db.details(), "trainer1");
-        // The tags the careers read through are built once, as in a running program.
+        // The tags the careers read through are built once, as in a running program: the first
+        // figures and the first referee history after the start-up pay for them.
+        QElapsedTimer timer;
+        timer.start();
         careers::statistics(db, player);
+        firstFigures = double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
         personhistory::arbstat(db, referee);
+        firstReferee = double(timer.nsecsElapsed()) / 1e6;
     }
     static QString busiest(const dbf::Table& t, const char* field)
     {
@@ -48,6 +55,7 @@ struct Context {
     }
     benchstart::Started start;
     QString player, referee, manager;
+    double firstFigures = 0, firstReferee = 0;  // milliseconds
 };
 
 Context& large()
@@ -79,6 +87,7 @@ void BM_PlayerCareerFigures(benchmark::State& state)
     state.counters["events"] = db.dreg().recCount();
     state.counters["lineups"] = db.table("detailsspe").recCount();
     state.counters["rows"] = double(c.curstat.size());
+    state.counters["first_ms"] = large().firstFigures;
 }
 BENCHMARK(BM_PlayerCareerFigures)->Unit(benchmark::kMillisecond);
 
@@ -118,6 +127,7 @@ void BM_RefereeHistory(benchmark::State& state)
         h = personhistory::arbstat(db, large().referee);
     state.counters["matches"] = double(h.curstat2.size());
     state.counters["leagues"] = double(h.curstat3.size());
+    state.counters["first_ms"] = large().firstReferee;
 }
 BENCHMARK(BM_RefereeHistory)->Unit(benchmark::kMillisecond);
 
