@@ -32,7 +32,7 @@ TEST_F(Careers, ThePlayersFiguresOverBothLists)
     // Matches, goals (A and F), own goals, penalties, missed, yellow, G, H, red, time
     // penalties, average (7 and an unrated 0 over the matches played; 6 and 5 in the archive).
     EXPECT_EQ(careers::figureTexts(c.figures),
-              (Figures{"4/5", "3", "1", "1", "0", "1", "1", "0", "1", "7", "4,5"}));
+              (Figures{"4/5", "3", "1", "1", "0", "1", "1", "1", "1", "7", "4,5"}));
     // The program-wide row is current afterwards.
     EXPECT_EQ(t.db.initfile().integer("competitie"), 0);
 
@@ -40,7 +40,7 @@ TEST_F(Careers, ThePlayersFiguresOverBothLists)
     includeExtraMatches(true);
     const careers::Career e = careers::statistics(t.db, "Kees Smit");
     EXPECT_EQ(careers::figureTexts(e.figures),
-              (Figures{"5/6", "4", "1", "1", "0", "1", "1", "0", "1", "7", "5,2"}));
+              (Figures{"5/6", "4", "1", "1", "0", "1", "1", "1", "1", "7", "5,2"}));
 
     // Names differing in capitals only are two players.
     const careers::Career lower = careers::statistics(t.db, "kees smit");
@@ -85,8 +85,8 @@ TEST_F(Careers, ThePlayersHistoryPerLeague)
     EXPECT_EQ(careerrows::tenthsText(old.cijfer), "5,5");
     EXPECT_EQ(old.doelpunt, 1);
     EXPECT_EQ(old.rood, 1);
-    // The stale key keeps its numbers in the team list.
-    EXPECT_EQ(ere.teams, "Eredivisie (Ajax, 7)");
+    // The stale keys keep their numbers, also in the team list.
+    EXPECT_EQ(ere.teams, "Eredivisie (Ajax, 7, 30)");
     EXPECT_EQ(ere.awed, 2);
     EXPECT_EQ(ere.straf, 7);
     EXPECT_EQ(careerrows::tenthsText(ere.cijfer), "3,5");
@@ -95,13 +95,15 @@ TEST_F(Careers, ThePlayersHistoryPerLeague)
     EXPECT_EQ(ere.eigendp, 1);
     EXPECT_EQ(ere.geel, 1);
     EXPECT_EQ(ere.halfgeel, 1);
-    EXPECT_EQ(ere.ssmis + ere.rood + ere.extrakol, 0);
+    EXPECT_EQ(ere.extrakol, 1);
+    EXPECT_EQ(ere.ssmis + ere.rood, 0);
 
     // The events of the league by date (undated first) and minute text; the second part's
-    // result with its running score; the stale key left unresolved.
+    // result with its running score; the stale keys left unresolved.
     EXPECT_EQ(shown(h.eventsOf(1)),
               QStringList({"Eredivisie|-| 60|PSV|Ajax|3 - 1 (2 - 1)|2|2",
                            "Eredivisie|-| 70|7|2||1|6",
+                           "Eredivisie|-| 85|1|30||2|8",
                            "Eredivisie|2023-09-10|  5|Ajax|PSV|2 - 1 (1 - 0)|1|1",
                            "Eredivisie|2023-09-10| 30|Ajax|PSV|2 - 1|1|5",
                            "Eredivisie|2023-09-10| 90+3|Ajax|PSV|2 - 1 (2 - 1)|1|3"}));
@@ -129,8 +131,8 @@ TEST_F(Careers, TheExtraMatchShowsItsOwnTeamsAndResult)
     const careers::History h = careers::spelstat(t.db, careers::statistics(t.db, "Kees Smit"));
     ASSERT_EQ(h.curstat2.size(), 2u);
     const QStringList events = shown(h.eventsOf(1));
-    ASSERT_FALSE(events.isEmpty());
-    EXPECT_EQ(events[2], "Eredivisie|2023-08-01| 10|Ajax|Bayern|4 - 4 (1 - 0)|1|1");
+    ASSERT_GE(events.size(), 4);
+    EXPECT_EQ(events[3], "Eredivisie|2023-08-01| 10|Ajax|Bayern|4 - 4 (1 - 0)|1|1");
     EXPECT_EQ(h.curstat2[1].awed, 3);
     EXPECT_TRUE(extra.hasFilter());
     EXPECT_EQ(extra.order(), "extraidx");

@@ -39,8 +39,10 @@ protected:
         lineUp(a, 2, 26, 2, "Kees Smit", 0, 45, 0, 0);   // played, without a rating
         lineUp(a, 1, 3, 1, "Kees Smit", 0, 0, 5, 9.0);   // in the squad, not played
         lineUp(a, 1, 3, 1, "kees smit", 0, 90, 9, 9.0);
-        // A stale key: team 7 of a league of three.
+        // Stale keys: team 7 of a league of three.
         event(a, 7, 2, 70, 0, "G", "Kees Smit", 1);
+        // And one whose away number (30: team 5 in the second part) lies past the team table.
+        event(a, 1, 30, 85, 0, "H", "Kees Smit", 2);
 
         // The extra match of the Eredivisie.
         t.db.table("extra").append({{"competitie", a}, {"team1", "Ajax"}, {"team2", "Bayern"}, {"uitslag1", "  4"},

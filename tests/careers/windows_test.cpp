@@ -95,7 +95,7 @@ TEST_F(Windows, ThePersonsPageShowsTheCurrentPlayersFigures)
     // lower-cased keys are equal, so record order decides and "Kees Smit" is first.
     EXPECT_EQ(page->panel(Register::Players).name->text(), "Kees Smit");
     EXPECT_EQ(page->careerTexts(),
-              QStringList({"4/5", "3", "1", "1", "0", "1", "1", "0", "1", "7", "4,5"}));
+              QStringList({"4/5", "3", "1", "1", "0", "1", "1", "1", "1", "7", "4,5"}));
     page->panel(Register::Players).grid->selectRow(1);
     EXPECT_EQ(page->panel(Register::Players).name->text(), "kees smit");
     EXPECT_EQ(page->careerTexts()[0], "1/1");
@@ -155,7 +155,8 @@ TEST_F(Windows, ThePlayersHistoryWindow)
     // Kind G has no name in a new data folder, nor has H: their columns are hidden.
     EXPECT_TRUE(totals->isColumnHidden(10));
     EXPECT_TRUE(totals->isColumnHidden(11));
-    EXPECT_EQ(column(totals, 0), QStringList({QString::number(a) + " Oude Cup (Lions 2, Lions)", "Eredivisie (Ajax, 7)"}));
+    EXPECT_EQ(column(totals, 0),
+              QStringList({QString::number(a) + " Oude Cup (Lions 2, Lions)", "Eredivisie (Ajax, 7, 30)"}));
     EXPECT_EQ(column(totals, 1), QStringList({"2", "2"}));
     EXPECT_EQ(column(totals, 3), QStringList({"5,5", "3,5"}));
     EXPECT_EQ(column(totals, 4), QStringList({"1", "2"}));
@@ -170,9 +171,9 @@ TEST_F(Windows, ThePlayersHistoryWindow)
     // Another league chosen: its events from the first.
     totals->setCurrentCell(1, 0);
     EXPECT_EQ(column(events, 4),
-              QStringList({"3 - 1 (2 - 1)", "", "2 - 1 (1 - 0)", "2 - 1", "2 - 1 (2 - 1)"}));
+              QStringList({"3 - 1 (2 - 1)", "", "", "2 - 1 (1 - 0)", "2 - 1", "2 - 1 (2 - 1)"}));
     EXPECT_EQ(events->currentRow(), 0);
-    EXPECT_EQ(column(events, 0)[2], "10/09/2023");
+    EXPECT_EQ(column(events, 0)[3], "10/09/2023");
 }
 
 TEST_F(Windows, TheRefereeAndManagerWindows)
