@@ -12,6 +12,8 @@
 #include "data/leaguelists.h"
 #include "data/personfile.h"
 #include "data/tablestore.h"
+#include "extremities/teamaliasdialog.h"
+#include "extremities/zoekenwindow.h"
 #include "league/newleaguedialog.h"
 #include "league/leagueorderdialog.h"
 #include "league/teamchange.h"
@@ -101,6 +103,12 @@ void wireLeagueCommands(MainWindow& w, Database& db)
             w.bindLeagueCombo();
     });
     w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
+
+    // The search through match reports and team names, and the team aliases.
+    w.setCommand(C::SearchMatches, [&w, &db] {
+        zoeken(db, [&w] { w.rebuild(); }, [&w] { return std::make_shared<PaintSuspension>(&w); }, &w);
+    });
+    w.setCommand(C::TeamAlias, [&w, &db] { teamalias(db, &w); });
 }
 
 // The match schedule: round assignment, results per round, own templates, changing dates.
