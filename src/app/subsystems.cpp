@@ -12,8 +12,11 @@
 #include "data/leaguelists.h"
 #include "data/personfile.h"
 #include "data/tablestore.h"
+#include "extremities/extremendialog.h"
+#include "extremities/extremities.h"
 #include "extremities/teamaliasdialog.h"
 #include "extremities/zoekenwindow.h"
+#include "history/historypage.h"
 #include "league/newleaguedialog.h"
 #include "league/leagueorderdialog.h"
 #include "league/teamchange.h"
@@ -56,6 +59,13 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    hooks.history = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new HistoryReportsPage(db, w, parent);
+        page->setExtremities(
+            [&db, page] { extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output()); },
+            [&db, page] { extremen(db, page); });
+        return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
+    };
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });

@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -31,11 +33,18 @@ QLabel* pictureLabel(const QString& path, QWidget* parent)
     return l;
 }
 
+// A column heading on two lines, broken at the blank nearest its middle.
 QLabel* heading(Database& db, const char* key, QWidget* parent)
 {
-    auto* l = new QLabel(translate(db, key), parent);
+    QString text = translate(db, key);
+    qsizetype best = -1;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == QLatin1Char(' ') && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2)))
+            best = i;
+    if (best > 0)
+        text[best] = QLatin1Char('\n');
+    auto* l = new QLabel(text, parent);
     l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(true);
     return l;
 }
 

@@ -1,12 +1,13 @@
 #include "extremities.h"
 
 #include "base/scoretext.h"
+#include "base/services.h"
 #include "base/translate.h"
 #include "common/htmlentities.h"
 #include "data/database.h"
 #include "data/leaguewalk.h"
-#include "data/progress.h"
 #include "data/tabledefs.h"
+#include "history/reportframe.h"
 
 #include <QHash>
 
@@ -21,6 +22,12 @@ namespace extremities {
 namespace {
 
 constexpr int kGoals = 1;
+
+// A whole number stored from a sum in tenths.
+int whole(int tenths)
+{
+    return int(reportframe::roundTenths(tenths));
+}
 
 // The kind position of an event letter; 0 for none. A penalty (F) is also a goal of its player.
 int positionOfLetter(QChar letter)
@@ -137,7 +144,7 @@ struct Reader {
         comp.count[kGoals - 1] = goals;
         // Without a team filter every match stands in the rows of both its teams; with one, the
         // passing teams' own matches are counted.
-        comp.wed = teamTest.active() ? played : wholeFromTenths(played * 5);
+        comp.wed = teamTest.active() ? played : whole(played * 5);
     }
 
     void teamTable(const leaguewalk::League& league, const dbf::Table& teams, Hiscomp& comp)
@@ -210,16 +217,16 @@ struct Reader {
                     w.compnaam = league.name;
                     w.team1 = names[i];
                     w.team2 = names[opp];
-                    w.doelv = wholeFromTenths(ht);
-                    w.doelt = wholeFromTenths(at);
-                    w.doelvpt = wholeFromTenths(ht + at);
-                    w.doelvmt = wholeFromTenths(std::abs(ht - at));
+                    w.doelv = whole(ht);
+                    w.doelt = whole(at);
+                    w.doelvpt = whole(ht + at);
+                    w.doelvmt = whole(std::abs(ht - at));
                     w.count = matchCount;
                     report.hiswed.push_back(std::move(w));
                 }
             }
         }
-        comp.count[kGoals - 1] = wholeFromTenths(goalTenths);
+        comp.count[kGoals - 1] = whole(goalTenths);
     }
 };
 
@@ -391,12 +398,6 @@ void listPlayers(Lister& l, const std::vector<Hisspel>& rows)
 
 }  // namespace
 
-int wholeFromTenths(int tenths)
-{
-    const int magnitude = (std::abs(tenths) + 5) / 10;
-    return tenths < 0 ? -magnitude : magnitude;
-}
-
 bool countsEvents(const extremenini::Flags& flags)
 {
     return anyOn(flags, 2, 8) || anyOn(flags, 10, 16) || anyOn(flags, 18, 24) || anyOn(flags, 26, 32)
@@ -410,9 +411,7 @@ bool collectsMatches(const extremenini::Flags& flags)
 
 Report compute(Database& db, const extremenini::Flags& flags, const Filters& filters)
 {
-    Progress* progress = db.progress;
-    if (progress)
-        progress->start(translate(db, "Calculating extremities..."));
+    reportframe::ProgressRun progress(db, translate(db, "Calculating extremities..."));
     std::array<QString, extremenini::kKinds> kinds;
     for (int k = 1; k <= extremenini::kKinds; ++k)
         kinds[k - 1] = extremenini::kindName(db, k);
@@ -424,9 +423,7 @@ Report compute(Database& db, const extremenini::Flags& flags, const Filters& fil
         const int total = int(leagues.size());
         int read = 0;
         for (const leaguewalk::League& league : leagues) {
-            ++read;
-            if (progress)
-                progress->update(100 * read / total, QString());
+            progress.step(++read, total);
             if (filters.league && !filters.league(league.name))
                 continue;
             const QString file = leaguewalk::leagueTableFile(db, league.id);
@@ -455,8 +452,7 @@ Report compute(Database& db, const extremenini::Flags& flags, const Filters& fil
         if (c.wed != 0)
             for (int k = 0; k < extremenini::kKinds; ++k)
                 c.average[k] = twoDecimals(double(c.count[k]) / c.wed);
-    if (progress)
-        progress->complete(translate(db, "Done"));
+    progress.done();
 
     Lister lister{db, flags, kinds, reader.report.hisover, {}};
     listLeagues(lister, reader.report.hiscomp);
@@ -465,7 +461,7 @@ Report compute(Database& db, const extremenini::Flags& flags, const Filters& fil
     return std::move(reader.report);
 }
 
-QStringList body(Database&, const std::vector<Hisover>& rows)
+QStringList body(const std::vector<Hisover>& rows)
 {
     const HtmlEntities html;
     QStringList lines;
@@ -483,6 +479,26 @@ QStringList body(Database&, const std::vector<Hisover>& rows)
     }
     lines << u"</table><br>"_s;
     return lines;
+}
+
+QString extremitiesReport(Database& db, const reportframe::Filters& filters, bool archiveOnly,
+                          reportframe::Output out)
+{
+    const QString title = translate(db, "Extremities");
+    const std::optional<extremenini::Flags> stored = extremenini::readFile(db);
+    if (stored && std::none_of(stored->begin(), stored->end(), [](bool on) { return on; })) {
+        if (db.prompter)
+            db.prompter->message(translate(db, "No selection is made."), title, Prompter::Icon::Exclamation);
+        return {};
+    }
+    const reportframe::Aliases aliases(db);
+    Filters f;
+    f.archiveOnly = archiveOnly;
+    f.league = [&](const QString& name) { return filters.league.passes(name); };
+    if (!filters.team.isEmpty())
+        f.team = [&](const QString& name) { return reportframe::teamTest(aliases, filters.team, name); };
+    const Report r = compute(db, stored ? *stored : extremenini::selection(db), f);
+    return reportframe::output(db, {title, title, title}, r.hisover.empty(), body(r.hisover), out);
 }
 
 }  // namespace extremities

@@ -8,6 +8,7 @@
 // only"), whichever of them is open, and leaves the open list, its pointer, `sfile` and
 // `nAantalTeams` as they were; `initfile` ends on its program-wide row.
 #include "extremities/extremenini.h"
+#include "history/reportframe.h"
 
 #include <QString>
 #include <QStringList>
@@ -68,14 +69,18 @@ struct Report {
 bool countsEvents(const extremenini::Flags& flags);
 bool collectsMatches(const extremenini::Flags& flags);
 
-// Reads the leagues and lists the chosen records. Progress through db.progress ("Calculating
-// extremities...", completed with "Done").
+// Reads the leagues and lists the chosen records. The progress window ("Calculating
+// extremities...") runs over the leagues to read and is completed with "Done".
 Report compute(Database& db, const extremenini::Flags& flags, const Filters& filters);
 
 // The page's table, the lines after its title line: a heading row per group, one row per record.
-QStringList body(Database& db, const std::vector<Hisover>& rows);
+QStringList body(const std::vector<Hisover>& rows);
 
-// A whole number stored from a sum in tenths, a half rounded away from zero.
-int wholeFromTenths(int tenths);
+// The History page's "Extremities": the records chosen in `extremen.ini` (with the file holding
+// no "1": "No selection is made.", and nothing else), computed under the page's league and team
+// filters, written as the page "Extremities" by the report frame's output step. Returns the
+// written path; empty when nothing was written.
+QString extremitiesReport(Database& db, const reportframe::Filters& filters, bool archiveOnly,
+                          reportframe::Output out);
 
 }  // namespace extremities

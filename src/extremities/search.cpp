@@ -7,6 +7,7 @@
 #include "data/leaguelists.h"
 #include "data/leaguewalk.h"
 #include "data/tabledefs.h"
+#include "history/reportframe.h"
 
 #include <QHash>
 #include <QStringList>
@@ -51,18 +52,6 @@ private:
     std::map<int, std::unique_ptr<dbf::Table>> m_tables;
 };
 
-bool passes(const QString& text, const QStringList& words, bool orMode)
-{
-    for (const QString& w : words) {
-        const bool in = text.contains(w, Qt::CaseInsensitive);
-        if (orMode && in)
-            return true;
-        if (!orMode && !in)
-            return false;
-    }
-    return !orMode;
-}
-
 }  // namespace
 
 std::unique_ptr<dbf::Table> makeCursorc()
@@ -78,10 +67,10 @@ std::unique_ptr<dbf::Table> makeCursorc()
 int zoek(Database& db, dbf::Table& cursorc, const QString& text, bool orMode)
 {
     cursorc.zap();
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const reportframe::WordFilter rule(text, orMode ? reportframe::WordMode::Or : reportframe::WordMode::And);
     QList<tabledefs::Values> rows;
 
-    if (!words.isEmpty()) {
+    if (!rule.isEmpty()) {
         const leaguewalk::ListGuard guard(db);
         const std::vector<leaguewalk::League> leagues = leaguewalk::leagues(db);
         QHash<int, ListedLeague> byId;
@@ -101,7 +90,7 @@ int zoek(Database& db, dbf::Table& cursorc, const QString& text, bool orMode)
                   fxU1 = extra.fieldIndex(u"uitslag1"_s), fxU2 = extra.fieldIndex(u"uitslag2"_s);
         for (int rec = 1; rec <= details.recCount(); ++rec) {
             const dbf::Row r = details.row(rec);
-            if (r.isDeleted() || !passes(r.str(fTekst), words, orMode))
+            if (r.isDeleted() || !rule.passes(r.str(fTekst)))
                 continue;
             const int id = int(r.num(fComp)), team1 = int(r.num(fT1)), team2 = int(r.num(fT2));
             QString match;
@@ -149,7 +138,7 @@ int zoek(Database& db, dbf::Table& cursorc, const QString& text, bool orMode)
                     continue;
                 for (int rec = 1; rec <= teams->recCount(); ++rec) {
                     const QString name = teams->row(rec).str(fTeam).trimmed();
-                    if (passes(name, words, orMode))
+                    if (rule.passes(name))
                         rows.append({{u"cur1"_s, l.name}, {u"cur2"_s, name}, {u"cur3"_s, QString()},
                                      {u"cur4"_s, l.id}, {u"cur5"_s, 0}, {u"cur6"_s, 0},
                                      {u"cur7"_s, l.archived ? 1 : 0}});

@@ -91,6 +91,7 @@ TeamAliasDialog::TeamAliasDialog(Database& db, QWidget* parent)
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setSectionsMovable(false);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->verticalHeader()->hide();
     if (db.goProgramRow())
         m_grid->horizontalHeader()->setStyleSheet(

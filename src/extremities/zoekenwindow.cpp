@@ -72,6 +72,7 @@ ZoekenWindow::ZoekenWindow(Database& db, std::function<void()> rebuild,
     m_grid->horizontalHeader()->setSectionsMovable(false);
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->verticalHeader()->hide();
     if (db.goProgramRow())
         m_grid->horizontalHeader()->setStyleSheet(

@@ -4,6 +4,9 @@
 #include "extremities/extremities.h"
 #include "data/leaguelists.h"
 
+#include "fakes.h"
+
+#include <QDir>
 #include <QFile>
 
 #include <utility>
@@ -224,20 +227,12 @@ TEST_F(ExtremitiesTest, RunLeavesTheOpenLeagueAndSettingsRowAsTheyWere)
     EXPECT_EQ(t.db.initfile().integer("competitie"), 0);
 }
 
-TEST(ExtremitiesRounding, HalvesAwayFromZero)
-{
-    EXPECT_EQ(extremities::wholeFromTenths(45), 5);
-    EXPECT_EQ(extremities::wholeFromTenths(44), 4);
-    EXPECT_EQ(extremities::wholeFromTenths(-5), -1);
-    EXPECT_EQ(extremities::wholeFromTenths(0), 0);
-}
-
 TEST_F(ExtremitiesTest, BodyEncodesTextsAndHeadsEachGroupOnce)
 {
     const std::vector<Hisover> rows{{"League", "Goal (Most)", "Eredivisie & Co", "8"},
                                     {"League", "Goal (Least)", "Br\u00e6dstrup", "7"},
                                     {"Match", "Biggest win", "A: B - C (3-0)", "3"}};
-    const QStringList b = extremities::body(t.db, rows);
+    const QStringList b = extremities::body(rows);
     EXPECT_EQ(b, (QStringList{
                      "<table class='tabel'>",
                      "<tr class='tabelkop'><td colspan=3>League</td></tr>",
@@ -247,6 +242,65 @@ TEST_F(ExtremitiesTest, BodyEncodesTextsAndHeadsEachGroupOnce)
                      "<tr><td class='hexl'>Biggest win</td><td class='hexl'>A: B - C (3-0)</td><td class='hexk'>3</td></tr>",
                      "</table><br>",
                  }));
+}
+
+TEST_F(ExtremitiesTest, ReportWritesThePageOrSaysWhyNot)
+{
+    ScriptedChooser chooser;
+    RecordingShell shell;
+    t.db.chooser = &chooser;
+    t.db.shell = &shell;
+    QDir(t.dataDir).mkdir("Pages");
+    chooser.saveAnswer = t.dataDir + "/Pages/Extremen.HTML";
+    const QString ini = QDir(t.dataDir).filePath("extremen.ini");
+    auto writeIni = [&](const QByteArray& b) {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    };
+    using reportframe::Output;
+
+    // A file without a single "1": no progress, no dialog, no page.
+    writeIni(QByteArray("0\r\n").repeated(54));
+    EXPECT_EQ(extremities::extremitiesReport(t.db, {}, false, Output::CreateAndOpen), QString());
+    EXPECT_EQ(t.prompter.lastText(), "No selection is made.");
+    EXPECT_EQ(t.prompter.messages.last().title, "Extremities");
+    EXPECT_EQ(t.prompter.messages.last().icon, Prompter::Icon::Exclamation);
+    EXPECT_EQ(chooser.saves, 0);
+
+    // Without the file every record is chosen; a league filter that no league passes: no rows.
+    QFile::remove(ini);
+    const reportframe::Filters none{reportframe::WordFilter("Premier League"), {}};
+    EXPECT_EQ(extremities::extremitiesReport(t.db, none, false, Output::CreateAndOpen), QString());
+    EXPECT_EQ(t.prompter.lastText(), "No results found!");
+    EXPECT_EQ(chooser.saves, 0);
+
+    // Only the League group's most goals, in the archive: one row, the page opened.
+    writeIni("1\r\n");
+    const QString path = extremities::extremitiesReport(t.db, {}, true, Output::CreateAndOpen);
+    EXPECT_EQ(path, t.dataDir + "/Pages/extremen.html");
+    EXPECT_EQ(chooser.proposals.last().section('/', -1), "Extremities.html");
+    ASSERT_EQ(shell.opened.size(), 1);
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QByteArray bytes = page.readAll();
+    EXPECT_TRUE(bytes.contains("<span class='kop'>Extremities</span><br>\r\n<table class='tabel'>\r\n"
+                               "<tr class='tabelkop'><td colspan=3>League</td></tr>\r\n"
+                               "<tr><td class='hexl'>Goal (Most)</td><td class='hexl'>Eredivisie 2020</td>"
+                               "<td class='hexk'>7</td></tr>\r\n</table><br>\r\n"))
+        << bytes.toStdString();
+}
+
+TEST_F(ExtremitiesTest, TeamFilterGoesThroughTheAliases)
+{
+    // "AFC Ajax" is known as "Amsterdam" too: the filter on that name finds its matches.
+    t.db.table("aliassen").append({{"naam1", "Amsterdam"}, {"naam2", "afc ajax "}});
+    const reportframe::Filters f{{}, reportframe::WordFilter("amsterdam")};
+    ScriptedChooser chooser;
+    t.db.chooser = &chooser;  // cancelled: nothing written
+    EXPECT_EQ(extremities::extremitiesReport(t.db, f, true, reportframe::Output::CreateOnly), QString());
+    EXPECT_EQ(chooser.saves, 1);
+    EXPECT_TRUE(t.prompter.messages.isEmpty());
 }
 
 }  // namespace
