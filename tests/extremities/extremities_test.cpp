@@ -5,6 +5,8 @@
 #include "data/leaguelists.h"
 
 #include "fakes.h"
+// The progress stand-in of the History reports' tests.
+#include "../history/historyfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,6 +291,29 @@ TEST_F(ExtremitiesTest, ReportWritesThePageOrSaysWhyNot)
                                "<tr><td class='hexl'>Goal (Most)</td><td class='hexl'>Eredivisie 2020</td>"
                                "<td class='hexk'>7</td></tr>\r\n</table><br>\r\n"))
         << bytes.toStdString();
+}
+
+TEST_F(ExtremitiesTest, ProgressRunsOverTheLeaguesRead)
+{
+    historyfixture::RecordingProgress progress;
+    t.db.progress = &progress;
+    extremities::Filters f;
+    f.league = [](const QString& name) { return name.startsWith("Eredivisie"); };
+    run(only({1}), f);
+    EXPECT_EQ(progress.titles, QStringList{"Calculating extremities..."});
+    // Four leagues read, two of them passing: every one advances the bar, up to 100.
+    EXPECT_EQ(progress.percents, (QList<int>{25, 50, 75, 100}));
+    EXPECT_EQ(progress.completed, QStringList{"Done"});
+
+    // Nothing to read at all (an empty archive with "Archive only"): no step, no division by 0.
+    testdb::TestDb empty;
+    historyfixture::RecordingProgress none;
+    empty.db.progress = &none;
+    extremities::Filters archiveOnly;
+    archiveOnly.archiveOnly = true;
+    EXPECT_TRUE(extremities::compute(empty.db, all(), archiveOnly).hisover.empty());
+    EXPECT_TRUE(none.percents.isEmpty());
+    EXPECT_EQ(none.completed, QStringList{"Done"});
 }
 
 TEST_F(ExtremitiesTest, TeamFilterGoesThroughTheAliases)
