@@ -6,6 +6,7 @@
 #include "benchstart.h"
 
 #include "data/database.h"
+#include "platform/dbf/dbf.h"
 #include "extremities/extremenini.h"
 #include "extremities/extremities.h"
 #include "extremities/search.h"
@@ -31,6 +32,22 @@ struct Context {
             return;
         started = std::make_unique<benchstart::Started>(data);
         ok = started->ok;
+        if (ok)
+            writeReports();
+    }
+    // The generated folder holds no match reports: every match of the copy gets one of about
+    // 400 characters, so that the search reads a text for every match.
+    void writeReports()
+    {
+        dbf::Table& details = db().details();
+        const int f = details.fieldIndex("tekst");
+        const QString text = QStringLiteral(
+            "Een wedstrijd met veel kansen aan beide kanten. De thuisploeg begon sterk en kwam na een "
+            "kwartier op voorsprong na een snelle combinatie over rechts. Na rust drong de bezoeker aan, "
+            "maar de keeper hield zijn doel lang schoon. In de slotfase viel de gelijkmaker uit een "
+            "strafschop, waarna beide ploegen genoegen namen met de puntendeling. Toeschouwers: veel. ");
+        for (int rec = 1; rec <= details.recCount(); ++rec)
+            details.setValue(rec, f, text + QString::number(rec));
     }
     Database& db() { return started->db; }
 };
@@ -94,6 +111,7 @@ void BM_SearchEveryReportAndTeam(benchmark::State& state)
         found = search::zoek(c.db(), *cursorc, "qqzx", false);
     state.counters["rows"] = found;
     state.counters["reports"] = c.db().details().count();
+    state.counters["report chars"] = double(c.db().details().count()) * 400;
 }
 BENCHMARK(BM_SearchEveryReportAndTeam)->Unit(benchmark::kMillisecond)->Iterations(5);
 
