@@ -36,7 +36,10 @@
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
 
+#include <QScopeGuard>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -62,7 +65,13 @@ PageHooks windowPages(Database& db)
     hooks.history = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new HistoryReportsPage(db, w, parent);
         page->setExtremities(
-            [&db, page] { extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output()); },
+            [&db, page] {
+                // The report's progress window, for this run.
+                const std::unique_ptr<TransferProgress> window = makeProgressWindow(page);
+                Progress* const was = std::exchange(db.progress, window.get());
+                const auto putBack = qScopeGuard([&db, was] { db.progress = was; });
+                extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output());
+            },
             [&db, page] { extremen(db, page); });
         return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
     };
