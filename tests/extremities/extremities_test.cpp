@@ -137,6 +137,18 @@ TEST_F(ExtremitiesTest, PlayerGroupCountsPenaltiesAsGoalsAndNamesCaseInsensitive
     EXPECT_EQ(groups, (QStringList{"League", "Match", "Player"}));
 }
 
+TEST_F(ExtremitiesTest, PlayersOfTwoLeaguesOfOneNameShareTheirRow)
+{
+    // A second league named "eredivisie 2023" (other capitals): Luuk's goal there joins his row.
+    const int twin = testdb::createLeague(t.db, "eredivisie 2023", {"Go Ahead", "Heracles"});
+    score(twin, 1, 2, "1", "0");
+    event(twin, 1, 2, 9, "A", "luuk", 1);
+    const extremities::Report r = run(all());
+    EXPECT_EQ(listed(r, "Player", "Goal (Most per season)"), (Rows{{"Eredivisie 2023: Luuk", "3"}}));
+    // The leagues themselves stay apart.
+    EXPECT_EQ(r.hiscomp.size(), 5u);
+}
+
 TEST_F(ExtremitiesTest, KindGListedOnlyWhileNamed)
 {
     for (const Hisover& h : run(all()).hisover)
