@@ -32,6 +32,10 @@
 #include "schedules/uitslagendialog.h"
 #include "schedules/wedstrijdschemasdialog.h"
 #include "schedules/wijzigdatadialog.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
+#include "quick/htmltextsdialog.h"
+#include "quick/quickdialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
@@ -62,8 +66,8 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
-    hooks.history = [&db](MainWindow& w, QWidget* parent) {
-        auto* page = new HistoryReportsPage(db, w, parent);
+    addHistoryPage(db, hooks, [&db](HistoryReportsPage& history) {
+        HistoryReportsPage* page = &history;
         page->setExtremities(
             [&db, page] {
                 // The report's progress window, for this run.
@@ -73,8 +77,7 @@ PageHooks windowPages(Database& db)
                 extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output());
             },
             [&db, page] { extremen(db, page); });
-        return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
-    };
+    });
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });
@@ -169,6 +172,10 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     w->setEventKindEditor([&db, w] { detonderh(db, w); });
+    // The quick weekly schedule and the editors of the style sheet and the HTML fragments.
+    w->setCommand(MainWindow::Command::Schedule, [&db, w] { quick(db, w); });
+    w->programSettingsPage()->setStyleSheetEditor([&db, w] { stylesheet(db, w); });
+    w->ftpSettingsPage()->setHtmlCodesEditor([&db, w](int what) { htmlcodes(db, what, w); });
     openingChecks(*w, db);
     return w;
 }

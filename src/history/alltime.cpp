@@ -139,6 +139,7 @@ std::vector<Row> compute(Database& db, const Options& o, ProgressRun* progress)
         r.curpun10 = o.rule == PointRule::PerGoal
                          ? r.curvoo10
                          : (r.curwin * o.win + r.curgel * o.draw + r.curver * o.loss) * 10;
+    db.goProgramRow();  // the settings table back on its program-wide row
     std::stable_sort(rows.begin(), rows.end(), before);
     int pos = 0;
     for (Row& r : rows)

@@ -19,10 +19,12 @@ std::vector<Row> compute(Database& db, Kind kind, const Filters& filters, Order 
         for (const StandingRow& s : table.rows) {
             if (kind == Kind::MyTeams && s.myteam != 1)
                 continue;
-            if (filters.team.passes(s.team)) {
+            // The name with its whole mark: the table's display name may have cut it at 30.
+            const QString shown = s.marked ? s.plainName + QLatin1StringView(kCorrectionMark) : s.plainName;
+            if (filters.team.passes(shown)) {
                 Row r;
                 r.curcomp = league.name;
-                r.curteam = s.team;
+                r.curteam = shown;
                 r.curaant = s.played;
                 r.curwin = s.won;
                 r.curgel = s.drawn;
@@ -39,6 +41,7 @@ std::vector<Row> compute(Database& db, Kind kind, const Filters& filters, Order 
         }
     }, progress);
 
+    db.goProgramRow();  // the settings table back on its program-wide row
     if (order == Order::League)
         std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.curcomp < b.curcomp; });
     else

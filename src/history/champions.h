@@ -19,7 +19,7 @@ enum class Order { Result = 0, League = 1 };
 // One row of `cursorl`; every figure whole (a half-point league's rounded away from zero).
 struct Row {
     QString curcomp;
-    QString curteam;  // as the league table shows it, " (*)" included
+    QString curteam;  // the team's name with " (*)" after it where its points were corrected
     qint64 curaant = 0;
     qint64 curwin = 0;
     qint64 curgel = 0;

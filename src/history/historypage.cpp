@@ -10,6 +10,7 @@
 #include "history/playersreport.h"
 #include "mainwindow/leaguetable/leaguetablepage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/pagehooks.h"
 #include "mainwindow/settings/personcounts.h"
 #include "platform/dbf/dbf.h"
 
@@ -441,4 +442,14 @@ void HistoryReportsPage::champions(bool myTeams)
     allMatchesOnLeagueTable();
     champions::report(m_db, myTeams ? champions::Kind::MyTeams : champions::Kind::Champions, filters(),
                       champions::Order(m_championsOrder->currentIndex()), output());
+}
+
+void addHistoryPage(Database& db, PageHooks& hooks, std::function<void(HistoryReportsPage&)> setUp)
+{
+    hooks.history = [&db, setUp](MainWindow& w, QWidget* parent) {
+        auto* page = new HistoryReportsPage(db, w, parent);
+        if (setUp)
+            setUp(*page);
+        return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->talen(); }};
+    };
 }

@@ -10,6 +10,7 @@
 
 class Database;
 class MainWindow;
+struct PageHooks;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -142,3 +143,7 @@ private:
     QLabel* m_outputLabel = nullptr;
     QComboBox* m_output = nullptr;
 };
+
+// Puts the History page into the main window's hooks; `setUp` (when given) runs on the page once
+// it is made, for what other subsystems put on it (the extremities report and its selection).
+void addHistoryPage(Database& db, PageHooks& hooks, std::function<void(HistoryReportsPage&)> setUp = {});

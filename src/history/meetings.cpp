@@ -85,6 +85,13 @@ QString wholeOf(qint64 tenths)
     return whole(roundTenths(tenths));
 }
 
+// A team's logo as a page refers to it ("teams/..."), for an attribute rather than a script
+// string; empty when it has none.
+QString webLogo(Database& db, const QString& team)
+{
+    return getLogo(db, team, 0, 1).replace(u"\\'"_s, u"'"_s);
+}
+
 QString symbolPicture(const QString& pic)
 {
     static const QHash<QString, QString> pictures = {
@@ -116,8 +123,8 @@ Result compute(Database& db, const Options& o, ProgressRun* progress)
     const Aliases aliases(db);
     const QHash<QString, KindInfo> kinds = namedKinds(db);
     const QString noDetails = translate(db, "No details");
-    const QString logoA = o.useSymbols ? getLogo(db, o.teamA, 0, 1) : QString();
-    const QString logoB = o.useSymbols ? getLogo(db, o.teamB, 0, 1) : QString();
+    const QString logoA = o.useSymbols ? webLogo(db, o.teamA) : QString();
+    const QString logoB = o.useSymbols ? webLogo(db, o.teamB) : QString();
 
     dbf::Table& details = db.details();
     dbf::Table& dreg = db.dreg();
@@ -236,7 +243,7 @@ QStringList body(Database& db, const Options& o, const Result& r)
     const Summary& s = r.summary;
     auto tr = [&](const char* key) { return h.Encode(translate(db, key)); };
     auto logoCell = [&](const QString& team) {
-        const QString logo = getLogo(db, team, 0, 1);
+        const QString logo = webLogo(db, team);
         return u"<td class='horl' rowspan='6'>"_s
                + (logo.isEmpty() ? u"&nbsp;"_s
                                  : u"<img src='"_s + h.Encode(logo) + u"' width='50' height='50' title='' alt=''>"_s)

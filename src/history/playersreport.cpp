@@ -36,13 +36,10 @@ std::vector<Row> compute(Database& db, const Filters& filters, Order order, Prog
         if (r.isDeleted())
             continue;
         if (filtered) {
-            const int team2 = int(r.num(fTeam2));
-            // A line-up of an extra match has no team record in its league: it counts only
-            // without a team filter.
-            if (team2 == 0 && !filters.team.isEmpty())
-                continue;
-            if (!filter.passes(int(r.num(fLeague)), int(r.num(fTeam1)), team2 == 0 ? int(r.num(fTeam1)) : team2,
-                               team2 == 0 ? 1 : int(r.num(fSide))))
+            const int league = int(r.num(fLeague)), team1 = int(r.num(fTeam1)), team2 = int(r.num(fTeam2)),
+                      side = int(r.num(fSide));
+            // A line-up of an extra match: its team is the extra match's team of that side.
+            if (!(team2 == 0 ? filter.passesExtra(league, team1, side) : filter.passes(league, team1, team2, side)))
                 continue;
         }
         const QString player = r.str(fSpeler);

@@ -304,8 +304,10 @@ const QStringList& LeagueLookup::teams(int id)
 
 int teamRecord(int team1, int team2, int side, int n)
 {
+    if (side != 1 && side != 2)
+        return 0;
     int rec = side == 1 ? team1 : team2;
-    if (side != 1 && rec > n)
+    if (side == 2 && rec > n)
         rec -= 25;
     return rec >= 1 && rec <= n ? rec : 0;
 }
@@ -355,6 +357,30 @@ bool RowFilter::passes(int leagueId, int team1, int team2, int side)
     }
     const int rec = teamRecord(team1, team2, side, int(tp.value().size()) - 1);
     return rec > 0 && tp.value()[size_t(rec)] == 1;
+}
+
+bool RowFilter::passesExtra(int leagueId, int teller, int side)
+{
+    if (!m_lookup)
+        return true;
+    auto lp = m_leaguePasses.constFind(leagueId);
+    if (lp == m_leaguePasses.constEnd()) {
+        const LeagueLookup::League* l = m_lookup->find(leagueId);
+        lp = m_leaguePasses.insert(leagueId, l && m_filters.league.passes(l->name));
+    }
+    if (!lp.value())
+        return false;
+    if (m_filters.team.isEmpty())
+        return true;
+    const QString openName = tabledefs::extra().openName;
+    if (!m_db.isOpen(openName))
+        return false;
+    const dbf::Table& extra = m_db.table(openName);
+    const int rec = extra.find(u"extratel"_s, dbf::numKey(leagueId, 8) + dbf::numKey(teller, 2));
+    if (rec <= 0)
+        return false;
+    const QString team = extra.row(rec).str(side == 1 ? u"team1"_s : u"team2"_s);
+    return teamTest(m_aliases, m_filters.team, team);
 }
 
 // --- Report output ----------------------------------------------------------------------------

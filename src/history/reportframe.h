@@ -181,7 +181,7 @@ private:
 };
 
 // The team record of side `side` of a match row: team1 for 1, else team2 with 25 taken off when
-// it is beyond the number of teams n. 0 when the record is out of range.
+// it is beyond the number of teams n. 0 when the record is out of range or the side is neither.
 int teamRecord(int team1, int team2, int side, int n);
 
 // Whether match rows (events, line-ups) count under the page's filters: with both filter texts
@@ -193,6 +193,9 @@ public:
     RowFilter(Database& db, const Filters& filters);
     ~RowFilter();
     bool passes(int leagueId, int team1, int team2, int side);
+    // The same for a row of an extra match (second team number 0): its team is the extra
+    // match's team name of that side in `extra` (found by league and number `teller`).
+    bool passesExtra(int leagueId, int teller, int side);
 
 private:
     Database& m_db;

@@ -106,6 +106,7 @@ TEST_F(HistoryTest, LookupByIdAndTheTeamOfAnEvent)
     EXPECT_EQ(look.teamOf(a, 4, 2, 1), std::nullopt);  // out of range: skipped
     EXPECT_EQ(look.teamOf(a, 1, 24, 2), std::nullopt);
     EXPECT_EQ(look.teamOf(9999, 1, 2, 1), std::nullopt);
+    EXPECT_EQ(look.teamOf(a, 1, 2, 0), std::nullopt);  // a side that is neither home nor away
 
     alias({"Almelo", "Twente"});
     RowFilter byTeam(t.db, {WordFilter(), WordFilter("almelo")});
@@ -174,6 +175,16 @@ TEST_F(HistoryTest, OutputWritesOnePageOrSaysWhyNot)
     // Create HTML only: not opened.
     chooser.files = {out + "/two.html"};
     EXPECT_FALSE(output(t.db, {"x", "x", "x"}, false, {}, Output::CreateOnly).isEmpty());
+    EXPECT_EQ(shell.opened.size(), 1);
+
+    // Create and upload: the page goes to `ftpdir` (here no FTP client is set up, which says so).
+    t.db.programRow().replace("ftpdir", " web/history ");
+    chooser.files = {out + "/three.html"};
+    const QString up = output(t.db, {"x", "x", "x"}, false, {}, Output::CreateAndUpload);
+    EXPECT_EQ(up, out + "/three.html");
+    EXPECT_EQ(t.db.updir, "web/history");
+    EXPECT_EQ(t.db.aBestanden, QStringList{up});
+    EXPECT_EQ(t.prompter.lastText(), "Unable to make a connection.");
     EXPECT_EQ(shell.opened.size(), 1);
 }
 

@@ -392,6 +392,40 @@ TEST_F(Rankings, HeadToHeadSymbols)
     EXPECT_EQ(pics, (QStringList{"A//1", "C//2", "Halve gele kaart//2", "C//2", "F//1"}));
 }
 
+TEST_F(Rankings, HeadToHeadLogosAndOwnKindPictures)
+{
+    // Ajax has a logo; kind G is named and has a picture of its own.
+    QDir(t.dataDir).mkpath("teams");
+    QFile logo(t.dataDir + "/teams/Ajax.png");
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("png");
+    logo.close();
+    QFile flag(out + "/corner flag.png");
+    ASSERT_TRUE(flag.open(QIODevice::WriteOnly));
+    flag.write("png");
+    flag.close();
+    dbf::Table& kinds = t.db.table("srtdet");
+    kinds.setValues(7, {{kinds.fieldIndex("srtoms"), QString("Corner")}, {kinds.fieldIndex("srtpic"), out + "/corner flag.png"}});
+    event(l1, 1, 2, 70, "G", "Kees", 1);
+
+    meetings::Options o;
+    o.teamA = "PSV";
+    o.teamB = "Ajax";
+    o.combine = true;
+    o.league = WordFilter("eredivisie 2023");
+    const auto r = meetings::compute(t.db, o);
+    QStringList pics;
+    for (const auto& e : r.curhis1)
+        if (e.minuut == " 70" || e.minuut == " 30")
+            pics << e.pic + "|" + e.pic2;
+    // Pass 2 puts Ajax at home: its side is 1, team B's logo; PSV (side 2) has none.
+    EXPECT_EQ(pics, (QStringList{"C|", QDir::toNativeSeparators(out + "/corner flag.png") + "|teams/Ajax.png"}));
+    const QString page = meetings::body(t.db, o, r).join("\n");
+    EXPECT_TRUE(page.contains("<img src='corner flag.png' title='' alt=''>"));
+    EXPECT_TRUE(page.contains("<img src='teams/Ajax.png' width='16' height='16' title='' alt=''>"));
+    EXPECT_TRUE(page.contains("<td class='horl' rowspan='6'><img src='teams/Ajax.png' width='50' height='50' title='' alt=''></td></tr>"));
+}
+
 TEST_F(Rankings, PlayersAveragesAndOrders)
 {
     lineup(l1, 1, 2, 1, "Kees", 0, 90, 0, 7.0);
@@ -400,6 +434,8 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
     lineup(l1, 1, 2, 2, "Piet", 0, 90, 10, 6.7);
     lineup(l1, 3, 1, 1, "kees", 1, 90, 0, 8.0);
     lineup(l1, 1, 0, 1, "Extra", 0, 90, 0, 0);
+    lineup(l1, 1, 0, 2, "Visitor", 0, 90, 0, 0);
+    t.db.table("extra").append({{"competitie", l1}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Go Ahead"}});
     auto list = [](const std::vector<playersreport::Row>& rows) {
         QStringList out;
         for (const auto& p : rows)
@@ -409,20 +445,22 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
     };
     using O = playersreport::Order;
     EXPECT_EQ(list(playersreport::compute(t.db, {}, O::Played)),
-              (QStringList{"Kees 2/0/120/0/6,8", "Extra 1/0/90/0/0,0", "Piet 1/0/90/10/6,7", "kees 1/0/89/0/8,0",
-                           "Bank 0/1/0/0/0,0"}));
+              (QStringList{"Kees 2/0/120/0/6,8", "Extra 1/0/90/0/0,0", "Piet 1/0/90/10/6,7", "Visitor 1/0/90/0/0,0",
+                           "kees 1/0/89/0/8,0", "Bank 0/1/0/0/0,0"}));
     EXPECT_EQ(list(playersreport::compute(t.db, {}, O::Valuation)).join(",").section(' ', 0, 0), "kees");
     QStringList byValuation;
     for (const auto& p : playersreport::compute(t.db, {}, O::Valuation))
         byValuation << p.curteam;
-    EXPECT_EQ(byValuation, (QStringList{"kees", "Kees", "Piet", "Bank", "Extra"}));
+    EXPECT_EQ(byValuation, (QStringList{"kees", "Kees", "Piet", "Bank", "Extra", "Visitor"}));
     QStringList byPenalty;
     for (const auto& p : playersreport::compute(t.db, {}, O::PenaltyMinutes))
         byPenalty << p.curteam;
     EXPECT_EQ(byPenalty.first(), "Piet");
-    // A team filter: only the line-up of Feyenoord's side; an extra match has no team to test.
+    // A team filter: only the line-ups of Feyenoord's side, in the league and in the extra match.
     EXPECT_EQ(list(playersreport::compute(t.db, {WordFilter(), WordFilter("feyenoord")}, O::Played)),
-              QStringList{"kees 1/0/89/0/8,0"});
+              (QStringList{"Extra 1/0/90/0/0,0", "kees 1/0/89/0/8,0"}));
+    EXPECT_EQ(list(playersreport::compute(t.db, {WordFilter(), WordFilter("ahead")}, O::Played)),
+              QStringList{"Visitor 1/0/90/0/0,0"});
 
     chooser.files = {out + "/p.html"};
     const QString path = playersreport::report(t.db, {WordFilter("1990"), WordFilter()}, O::Played, Output::CreateOnly);
@@ -464,6 +502,13 @@ TEST_F(Reports, ChampionsWithMarkAndRoundedHalves)
               QStringList{"AFC Ajax|Eredivisie 1990|4|2|1|1|1"});
     EXPECT_EQ(list(champions::compute(t.db, Kind::Champions, {WordFilter(), WordFilter("(*)")}, Order::Result)),
               QStringList{"Twente (*)|Schaak 2024|2|2|1|1|1"});
+    // A corrected champion whose name fills the field keeps its whole mark.
+    const int cup = league("Beker", {"Sportvereniging Oranje Wit A", "Zwolle"});
+    result(cup, 1, 2, false, "1", "0", QDate(2024, 1, 1), -1);
+    const auto withCup = champions::compute(t.db, Kind::Champions, {WordFilter("beker"), WordFilter()}, Order::Result);
+    ASSERT_EQ(withCup.size(), 1u);
+    EXPECT_EQ(withCup[0].curteam, "Sportvereniging Oranje Wit A (*)");
+
     // Own teams with their positions; fewer matches first on equal points.
     EXPECT_EQ(list(champions::compute(t.db, Kind::MyTeams, {}, Order::Result)),
               (QStringList{"PSV|Eredivisie 1990|1|1|1|0|2", "Feyenoord|Eredivisie 2023|1|1|4|-3|2"}));
