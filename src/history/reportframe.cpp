@@ -289,15 +289,9 @@ const QStringList& LeagueLookup::teams(int id)
         return it.value();
     QStringList names;
     if (find(id)) {
-        const QString file = leaguewalk::leagueTableFile(m_db, id);
-        if (!file.isEmpty()) {
-            try {
-                const std::unique_ptr<dbf::Table> t = dbf::Table::open(file, dbf::OpenMode::Shared);
-                names = teamNames(*t);
-            } catch (const dbf::Error&) {
-                // held elsewhere or damaged: the league has no teams to test
-            }
-        }
+        // A table held elsewhere or damaged: the league has no teams to test.
+        if (const std::unique_ptr<dbf::Table> t = leaguewalk::openLeagueTable(m_db, id))
+            names = teamNames(*t);
     }
     return m_teams.insert(id, names).value();
 }
