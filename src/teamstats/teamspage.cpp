@@ -214,13 +214,13 @@ TeamsPage::TeamsPage(Database& db, MainWindow& window, QWidget* parent)
     m_spectatorsCaption = new QLabel(this);
     m_attendance = new QLabel(this);
     m_attendance->setObjectName(QStringLiteral("attendance"));
-    // The line "Avarage per match" with its two values under their captions.
-    info->addWidget(m_goalsCaption, 0, 4, Qt::AlignCenter);
-    info->addWidget(m_spectatorsCaption, 0, 5, Qt::AlignCenter);
-    info->addWidget(m_averageCaption, 1, 3);
-    info->addWidget(m_goalsAverage, 1, 4, Qt::AlignCenter);
-    info->addWidget(m_attendance, 1, 5, Qt::AlignCenter);
-    info->setColumnStretch(6, 1);
+    // "Avarage per match": the goals and the spectators, each beside its caption.
+    info->addWidget(m_averageCaption, 0, 3, 1, 2);
+    info->addWidget(m_goalsCaption, 1, 3);
+    info->addWidget(m_goalsAverage, 1, 4, Qt::AlignRight);
+    info->addWidget(m_spectatorsCaption, 2, 3);
+    info->addWidget(m_attendance, 2, 4, Qt::AlignRight);
+    info->setColumnStretch(5, 1);
     left->addLayout(info);
     left->addSpacing(4);
 

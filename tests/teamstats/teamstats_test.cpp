@@ -101,6 +101,26 @@ TEST_F(TeamStatsTest, PlayersInNameOrderWithTheirCounts)
               (QStringList{"Anna", "Bram", "Jan", "Kees", "Piet", "Tom", "anna"}));
 }
 
+TEST_F(TeamStatsTest, ExtraMatchesCountOnlyWhenTheLeagueSaysSo)
+{
+    t.db.goLeagueRow(id);
+    t.db.initfile().replace("inclextmat", 0);
+    const teamstats::Result r = lions();
+    const Player* jan = find(r, "Jan");
+    const Player* piet = find(r, "Piet");
+    ASSERT_TRUE(jan && piet);
+    EXPECT_EQ(jan->curad, 2);
+    EXPECT_EQ(piet->curaw, 2);
+    EXPECT_EQ(piet->curmin, 134);
+    EXPECT_DOUBLE_EQ(piet->curcijf, 7.0);
+
+    // With the setting on, an extra match counts only when its text is the team's name exactly.
+    t.db.initfile().replace("inclextmat", 1);
+    t.db.table("extra").go(1);
+    t.db.table("extra").replace("team1", "lions");
+    EXPECT_EQ(find(lions(), "Jan")->curad, 2);
+}
+
 TEST_F(TeamStatsTest, RecordsByTheListRule)
 {
     const teamstats::Result r = lions();
