@@ -72,7 +72,7 @@ const ButtonDef kOutputs[3] = {
     {"upload16.bmp", "FTP", "Create and upload HTML"},
 };
 
-QToolButton* pictureButton(Database& db, QWidget* parent, const QString& picture, const char* fallback)
+QToolButton* pictureButton(QWidget* parent, const QString& picture, const char* fallback)
 {
     auto* b = new QToolButton(parent);
     const QPixmap p = QFileInfo::exists(picture) ? QPixmap(picture) : QPixmap();
@@ -82,7 +82,6 @@ QToolButton* pictureButton(Database& db, QWidget* parent, const QString& picture
         b->setIcon(QIcon(p));
         b->setIconSize(QSize(20, 20));
     }
-    (void)db;
     return b;
 }
 
@@ -126,7 +125,7 @@ TeamsPage::TeamsPage(Database& db, MainWindow& window, QWidget* parent)
     top->addWidget(m_teams);
     top->addStretch();
     for (int k = 0; k < 3; ++k) {
-        QToolButton* b = pictureButton(m_db, this, programPicture(m_db, QLatin1String(kOutputs[k].picture)),
+        QToolButton* b = pictureButton(this, programPicture(m_db, QLatin1String(kOutputs[k].picture)),
                                        kOutputs[k].fallback);
         b->setObjectName(QStringLiteral("output%1").arg(k + 1));
         connect(b, &QToolButton::clicked, this, [this, k] { output(k + 1); });
@@ -369,6 +368,7 @@ void TeamsPage::activate()
         }
         m_teams->setCurrentIndex(m_teams->count() > 0 ? std::max(chosen, 0) : -1);
     }
+    unbind();
     teamstats::makeCurspel(m_db);
     // The whole season's table, as the League Table page's "All matches" shows it.
     if (LeagueTablePage* lt = m_window.leagueTablePage())
@@ -381,10 +381,20 @@ void TeamsPage::activate()
 void TeamsPage::vulstats()
 {
     const PaintSuspension suspend(this);
+    // The grids let go of the cursors that are made anew.
+    unbind();
     m_result = teamstats::vulstats(m_db, m_teams->currentText(), m_table);
     bindPlayers();
+    bindFives();
     if (m_result.found)
         showResult();
+}
+
+void TeamsPage::unbind()
+{
+    m_model->setTable(nullptr, {});
+    m_lastModel->setTable(nullptr, {});
+    m_nextModel->setTable(nullptr, {});
 }
 
 void TeamsPage::bindPlayers()
@@ -454,7 +464,10 @@ void TeamsPage::showResult()
         box->setCurrentIndex(r.counted > 0 && !entries.isEmpty() ? 0 : -1);
     }
     m_attendance->setText(figure(r.attendance));
+}
 
+void TeamsPage::bindFives()
+{
     // The last and next five matches.
     auto date = [this](const QString& field) {
         return TableModel::Column::computed(

@@ -60,6 +60,8 @@ private:
     void placeColumns();
     void showResult();
     void bindPlayers();
+    void bindFives();
+    void unbind();
 
     Database& m_db;
     MainWindow& m_window;

@@ -145,7 +145,7 @@ TEST_F(TeamStatsTest, RecordsByTheListRule)
                                                       "Lions - Bears (2-1) -2", "Wolves - Lions ( - ) +1"}));
 }
 
-TEST_F(TeamStatsTest, TeamWithoutAWinOrAGoal)
+TEST_F(TeamStatsTest, TeamWithoutAWin)
 {
     // Bears: one draw and losses; it scored in one match only.
     const teamstats::Result r =
