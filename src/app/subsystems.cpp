@@ -27,6 +27,10 @@
 #include "schedules/uitslagendialog.h"
 #include "schedules/wedstrijdschemasdialog.h"
 #include "schedules/wijzigdatadialog.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
+#include "quick/htmltextsdialog.h"
+#include "quick/quickdialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
@@ -144,6 +148,10 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     w->setEventKindEditor([&db, w] { detonderh(db, w); });
+    // The quick weekly schedule and the editors of the style sheet and the HTML fragments.
+    w->setCommand(MainWindow::Command::Schedule, [&db, w] { quick(db, w); });
+    w->programSettingsPage()->setStyleSheetEditor([&db, w] { stylesheet(db, w); });
+    w->ftpSettingsPage()->setHtmlCodesEditor([&db, w](int what) { htmlcodes(db, what, w); });
     openingChecks(*w, db);
     return w;
 }
