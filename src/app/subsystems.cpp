@@ -12,6 +12,7 @@
 #include "data/leaguelists.h"
 #include "data/personfile.h"
 #include "data/tablestore.h"
+#include "history/historypage.h"
 #include "league/newleaguedialog.h"
 #include "league/leagueorderdialog.h"
 #include "league/teamchange.h"
@@ -60,6 +61,7 @@ PageHooks windowPages(Database& db)
     PageHooks hooks;
     addStatisticsPages(db, hooks);
     addTeamsPage(db, hooks);
+    addHistoryPage(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });
