@@ -1,5 +1,6 @@
 #include "subsystems.h"
 
+#include "careers/personhistorywindow.h"
 #include "clubs/clubsdialog.h"
 #include "clubs/verjaardagdialog.h"
 #include "common/ftptransfer.h"
@@ -62,9 +63,11 @@ PageHooks windowPages(Database& db)
     addStatisticsPages(db, hooks);
     addTeamsPage(db, hooks);
     addHistoryPage(db, hooks);
+    addRefereeHistory(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });
+        page->setHistories(personsHistories(db, &w));
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
     };
     return hooks;

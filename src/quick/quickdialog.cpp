@@ -364,10 +364,4 @@ void quick(Database& db, QWidget* parent)
 {
     QuickDialog d(db, parent);
     d.exec();
-    // An upload hides the window, which ends its modal loop, and shows it again afterwards: it
-    // goes on modally until it is closed.
-    while (d.isVisible()) {
-        d.hide();
-        d.exec();
-    }
 }
