@@ -13,6 +13,10 @@
 #include "data/leaguelists.h"
 #include "data/personfile.h"
 #include "data/tablestore.h"
+#include "extremities/extremendialog.h"
+#include "extremities/extremities.h"
+#include "extremities/teamaliasdialog.h"
+#include "extremities/zoekenwindow.h"
 #include "history/historypage.h"
 #include "league/newleaguedialog.h"
 #include "league/leagueorderdialog.h"
@@ -40,6 +44,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 namespace {
 
 // Services that live as long as the main window.
@@ -62,7 +68,12 @@ PageHooks windowPages(Database& db)
     PageHooks hooks;
     addStatisticsPages(db, hooks);
     addTeamsPage(db, hooks);
-    addHistoryPage(db, hooks);
+    addHistoryPage(db, hooks, [&db](HistoryReportsPage& history) {
+        HistoryReportsPage* page = &history;
+        page->setExtremities(
+            [&db, page] { extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output()); },
+            [&db, page] { extremen(db, page); });
+    });
     addRefereeHistory(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
@@ -112,6 +123,12 @@ void wireLeagueCommands(MainWindow& w, Database& db)
             w.bindLeagueCombo();
     });
     w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
+
+    // The search through match reports and team names, and the team aliases.
+    w.setCommand(C::SearchMatches, [&w, &db] {
+        zoeken(db, [&w] { w.rebuild(); }, [&w] { return std::make_shared<PaintSuspension>(&w); }, &w);
+    });
+    w.setCommand(C::TeamAlias, [&w, &db] { teamalias(db, &w); });
 }
 
 // The match schedule: round assignment, results per round, own templates, changing dates.
@@ -148,7 +165,12 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     auto* w = new MainWindow(db, parambestand, windowPages(db));
     auto* services = new WindowServices(w);
     db.ftp = &services->ftp;
-    QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
+    // The progress window of the long loops (reports over all leagues, the repair of events).
+    db.progress = new ProgressWindow(w);
+    QObject::connect(w, &QObject::destroyed, [&db] {
+        db.ftp = nullptr;
+        db.progress = nullptr;
+    });
     wireLeagueCommands(*w, db);
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
