@@ -40,6 +40,7 @@
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
+#include "teamstats/teamspage.h"
 
 #include <QWidget>
 
@@ -66,6 +67,7 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    addTeamsPage(db, hooks);
     addHistoryPage(db, hooks, [&db](HistoryReportsPage& history) {
         HistoryReportsPage* page = &history;
         page->setExtremities(
