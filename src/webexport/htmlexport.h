@@ -42,8 +42,8 @@ bool writeKolommen(Database& db, const QString& path, const Columns& c);
 // is not compressed, else those of `kolommen.ini`.
 Columns tableColumns(Database& db, const HtmlOptions& o);
 
-// The name a league's files are made from: blanks to "_", / \ : * ? < > | and the double quote
-// to "-" (no extension).
+// The name a league's files are made from (its league file's name without ".c_1"): blanks to
+// "_", / \ : * ? < > | and the double quote to "-".
 QString leagueStem(const QString& cNaam);
 
 // One row of the schedule (`cursory`).

@@ -9,7 +9,9 @@
 #include "base/translate.h"
 #include "data/database.h"
 #include "data/logo.h"
+#include "mainwindow/leaguecommands.h"
 #include "mainwindow/settings/personcounts.h"
+#include "mainwindow/settings/settingspaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,14 +63,7 @@ QString clubLink(Run& r, const QString& team, bool ownTeam)
 
 QString leagueStem(const QString& cNaam)
 {
-    QString s = cNaam.trimmed();
-    for (QChar& c : s) {
-        if (c == u' ')
-            c = u'_';
-        else if (u"/\\:*?<>|\""_s.contains(c))
-            c = u'-';
-    }
-    return s;
+    return leagueExchangeStem(cNaam);
 }
 
 QString kolommenPath(const Database& db)
@@ -432,24 +427,23 @@ QString pluralName(Run& r, int record)
     return record >= 1 && record <= t.recCount() ? trimBlanks(t.row(record).str(u"srtomsmv"_s)) : QString();
 }
 
-// The web path of a player's photo: the file's path below the export folder when it lies there,
-// else "teams/<club>/<name>.jpg". A local path never reaches the page.
+// The web path of a player's photo: the found file's path below the export folder when it lies
+// there, else "teams/<club>/<name>.jpg". A local path never reaches the page.
 QString photoPath(Run& r, const LeagueRow& l, const QString& name, const QString& club, const QString& foto)
 {
+    const QString work = settingspaths::workingFolder(r.db);
     QString found;
-    if (!foto.isEmpty() && QFileInfo::exists(foto))
-        found = foto;
-    else if (!l.fotopad.isEmpty()) {
-        const QString p = QDir(l.fotopad).filePath(clubFolder(club) + u'/' + name + u".jpg"_s);
-        if (QFileInfo::exists(p))
-            found = p;
-    }
+    if (!foto.isEmpty())
+        found = settingspaths::findPicture(settingspaths::expand(work, foto));
+    if (found.isEmpty() && !l.fotopad.isEmpty())
+        found = settingspaths::findPicture(
+            QDir(settingspaths::expand(work, l.fotopad)).filePath(clubFolder(club) + u'/' + name + u".jpg"_s));
     const QString bespad = r.db.goProgramRow() ? trimBlanks(r.db.initfile().str(u"bespad"_s)) : QString();
     r.db.goLeagueRow(r.leagueId);
     if (!found.isEmpty() && !bespad.isEmpty()) {
         const QString rel = QDir(bespad).relativeFilePath(QFileInfo(found).absoluteFilePath());
         if (!rel.startsWith(u".."_s) && !QDir::isAbsolutePath(rel))
-            return rel.toLower();
+            return rel;  // as the file is named: a web server tells case apart
     }
     return u"teams/"_s + clubFolder(club) + u'/' + name + u".jpg"_s;
 }
@@ -511,7 +505,7 @@ void writeStatistics(Run& r, const LeagueRow& l)
         if (rec > 0 && !player.isEmpty()) {
             const dbf::Row pr = sp.row(rec);
             const QString path = photoPath(r, l, trimBlanks(pr.str(u"naam"_s)), trimBlanks(pr.str(u"club"_s)),
-                                           trimBlanks(pr.str(u"foto"_s)).replace(u'\\', u'/'));
+                                           trimBlanks(pr.str(u"foto"_s)));
             r.line(u"<tr><td colspan=2 style='text-align:center;'><img src='"_s + r.enc(path)
                    + u"' style='height:83px;width:75px;' title='' alt=''><br>"_s + r.enc(entries.front().text)
                    + u"</td></tr>"_s);

@@ -130,3 +130,19 @@ TEST(SelectKolommen, StartsUntickedAndWritesTenLines)
     EXPECT_TRUE(again.box(9)->isChecked());
     EXPECT_FALSE(again.box(1)->isChecked());
 }
+
+TEST(HtmlWindow, ArgumentOneUploadsAtOnceAndCloses)
+{
+    testdb::TestDb t;
+    ScriptedChooser chooser;
+    t.db.chooser = &chooser;
+    const int id = testdb::createLeague(t.db, "North Cup", {"Ajax", "PSV"});
+    testdb::openLeague(t.db, id);
+    chooser.saveAnswer = QDir(t.dataDir).filePath(u"league.html"_s);
+    HtmlWindow w(t.db, 1);
+    EXPECT_EQ(w.exec(), QDialog::Accepted);
+    EXPECT_TRUE(QFileInfo::exists(chooser.saveAnswer));
+    // Without an FTP account the upload says what went wrong; the window closed all the same.
+    EXPECT_FALSE(t.prompter.messages.isEmpty());
+    EXPECT_EQ(t.db.currentLeagueId(), id);
+}

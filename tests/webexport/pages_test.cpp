@@ -329,3 +329,49 @@ TEST_F(WebExportTest, ListIsRestoredWhenAFileCannotBeCreated)
     EXPECT_EQ(t.db.currentLeagueId(), id);
     EXPECT_EQ(t.db.nAantalTeams, 5);
 }
+
+TEST_F(WebExportTest, CreateAndOpenOpensEveryLeagueFile)
+{
+    testdb::createLeague(t.db, "Other League", {"X", "Y"});
+    testdb::openLeague(t.db, id);
+    HtmlOptions o = nothing();
+    o.results = true;
+    o.keuze = kAllLeagues;
+    o.seperateFiles = true;  // not automatic: a dialog per league
+    chooser.files = {page(u"First.HTML"_s), page(u"Second.html"_s)};
+    ASSERT_TRUE(htmlexport::putout(t.db, o, {}, 1).written);
+    EXPECT_EQ(chooser.saves, 2);
+    EXPECT_EQ(chooser.proposals, (QStringList{page(u"Premier_Cup.html"_s), page(u"Other_League.html"_s)}));
+    EXPECT_EQ(shell.opened, (QStringList{page(u"first.html"_s), page(u"second.html"_s)}));
+}
+
+TEST_F(WebExportTest, SideBySideLayoutPutsEachPartInAColumn)
+{
+    HtmlOptions o = nothing();
+    o.results = o.table = o.schedule = true;
+    o.stats[0] = true;
+    o.layout = kLayoutSideBySide;
+    ASSERT_TRUE(write(o).written);
+    const QString html = text(page(u"league.html"_s));
+    // Matrix, table, schedule (its rows built) and the list each end their column.
+    EXPECT_EQ(html.count(u"</td><td style=\"vertical-align:top;\">"_s), 4);
+    EXPECT_LT(html.indexOf(u"<!-- End table results -->"_s), html.indexOf(u"</td><td style=\"vertical-align:top;\">"_s));
+    // One league per row: its row is closed at once and needs no padding.
+    EXPECT_TRUE(html.contains(u"</td>\r\n</tr>\r\n</table><!-- End table for placing league -->"_s));
+}
+
+TEST_F(WebExportTest, PlayerPhotoIsPublishedByItsPathBesideThePage)
+{
+    const QString photo = page(u"Photos/Jan.JPG"_s);
+    writeAll(photo, "jpeg");
+    dbf::Table& sp = t.db.table("spelers");
+    sp.goTop();
+    sp.replace({{"foto", photo}});
+    HtmlOptions o = nothing();
+    o.stats[0] = true;
+    o.picture = true;
+    ASSERT_TRUE(write(o).written);
+    const QString html = text(page(u"league.html"_s));
+    EXPECT_TRUE(html.contains(u"<img src='Photos/Jan.JPG'"_s)) << html.toStdString();
+    EXPECT_FALSE(html.contains(exportDir));
+}
