@@ -10,6 +10,8 @@
 #include "data/clubfind.h"
 #include "data/database.h"
 #include "data/logo.h"
+#include "matchdetail/matchdetail.h"
+#include "matchdetail/matchevents.h"
 
 #include <QHash>
 #include <QSet>
@@ -382,10 +384,11 @@ std::vector<EventLine> eventLines(Run& r, const ScheduleRow& m)
     std::vector<EventLine> out;
     if (!r.db.isOpen(u"dreg"_s))
         return out;
-    const dbf::Table& dreg = r.db.dreg();
-    std::vector<int> recs = dreg.recordsWithKeyPrefix(
-        u"regidx"_s, dbf::numKey(r.leagueId, 8) + dbf::numKey(m.team1, 2) + dbf::numKey(m.team2, 2));
-    std::sort(recs.begin(), recs.end());
+    // The match's events in time order (minute, added minutes, then as entered).
+    matchdetail::Match match;
+    match.comp = r.leagueId;
+    match.xRow = m.team1;
+    match.xColB = m.team2;
     struct Raw {
         int minuut, bles;
         QString player;
@@ -393,17 +396,13 @@ std::vector<EventLine> eventLines(Run& r, const ScheduleRow& m)
         int side;
     };
     std::vector<Raw> raw;
-    for (int rec : recs) {
-        const dbf::Row e = dreg.row(rec);
-        const QChar letter = letterOf(e.str(u"soort"_s));
-        int side = e.integer(u"thuisuit"_s) == 2 ? 2 : 1;
+    for (const matchevents::Event& e : matchevents::events(r.db, match)) {
+        const QChar letter = letterOf(e.soort);
+        int side = e.thuisuit == 2 ? 2 : 1;
         if (letter == u'B')
             side = 3 - side;  // an own goal stands with the team it counts for
-        raw.push_back({e.integer(u"minuut"_s), e.integer(u"minuutbles"_s), trimBlanks(e.str(u"speler"_s)), letter, side});
+        raw.push_back({e.minuut, e.minuutbles, e.speler, letter, side});
     }
-    std::stable_sort(raw.begin(), raw.end(), [](const Raw& a, const Raw& b) {
-        return std::pair(a.minuut, a.bles) < std::pair(b.minuut, b.bles);
-    });
     if (!r.o.cumulative) {
         for (const Raw& e : raw) {
             EventLine l;
