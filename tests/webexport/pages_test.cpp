@@ -375,3 +375,63 @@ TEST_F(WebExportTest, PlayerPhotoIsPublishedByItsPathBesideThePage)
     EXPECT_TRUE(html.contains(u"<img src='Photos/Jan.JPG'"_s)) << html.toStdString();
     EXPECT_FALSE(html.contains(exportDir));
 }
+
+TEST_F(WebExportTest, UnplayedCellTextsByTextschema)
+{
+    // Ajax - Feyenoord beyond the last round (10), with a code and a date; Ajax - AZ beyond it
+    // without either.
+    match(1, 3, {{"speelronde", 12}, {"bijzonder", "UIT"}, {"datum", QDate(2024, 5, 6)}});
+    match(1, 4, {{"speelronde", 12}});
+    HtmlOptions o = nothing();
+    o.results = true;
+    o.seperateFiles = o.automatic = true;
+    const struct {
+        int textschema;
+        const char16_t* withCode;
+        const char16_t* without;
+    } cases[] = {{1, u"-", u"-"},     {2, u"UIT", u"***"}, {3, u"06/05", u"***"},
+                 {4, u"UIT", u"***"}, {5, u"06/05", u"***"}};
+    for (const auto& c : cases) {
+        setLeague(id, {{"textschema", c.textschema}});
+        ASSERT_TRUE(write(o).written);
+        const QString html = text(page(u"premier_cup.html"_s));
+        const int row = html.indexOf(u"<tr><td class='ul'>Ajax</td>"_s);
+        const QStringList cells = html.mid(row, html.indexOf(u"</tr>"_s, row) - row).split(u"</td>"_s);
+        ASSERT_GE(cells.size(), 6);
+        EXPECT_TRUE(cells.at(3).endsWith(QString::fromUtf16(c.withCode)) || cells.at(3).contains(u">"_s + QString::fromUtf16(c.withCode) + u"<"_s))
+            << c.textschema << " " << cells.at(3).toStdString();
+        EXPECT_TRUE(cells.at(4).endsWith(u">"_s + QString::fromUtf16(c.without))) << c.textschema << " " << cells.at(4).toStdString();
+    }
+    // Neither "-" nor "***" links to a match.
+    o.matchDetails = true;
+    ASSERT_TRUE(write(o).written);
+    EXPECT_FALSE(text(page(u"premier_cup.html"_s)).contains(u"-1-4'>"_s));
+}
+
+TEST_F(WebExportTest, PeriodFilterPanes)
+{
+    HtmlOptions o = nothing();
+    o.table = true;
+    o.seperateFiles = o.automatic = true;
+    o.filter = kFilterPeriod1 + 1;  // "Period 2": the league has periods 0, 1 and 2
+    ASSERT_TRUE(write(o).written);
+    EXPECT_EQ(text(page(u"premier_cup.html"_s)).count(u"<!-- Start table league table -->"_s), 1);
+    o.filter = kFilterPeriod1 + 2;  // "Period 3": no match of it
+    ASSERT_TRUE(write(o).written);
+    EXPECT_FALSE(text(page(u"premier_cup.html"_s)).contains(u"standings"_s));
+    // Every match in period 2: one value only, so nothing for "Period 2" and only the
+    // all-matches pane for "Total + all periods".
+    dbf::Table& d = t.db.details();
+    for (int rec : d.records())
+        d.setValue(rec, d.fieldIndex(u"periode"_s), 2);
+    o.filter = kFilterPeriod1 + 1;
+    ASSERT_TRUE(write(o).written);
+    EXPECT_FALSE(text(page(u"premier_cup.html"_s)).contains(u"standings"_s));
+    o.filter = kFilterAllPeriods;
+    o.tableHome = true;
+    o.periodHomeAway = true;
+    ASSERT_TRUE(write(o).written);
+    const QString html = text(page(u"premier_cup.html"_s));
+    EXPECT_EQ(html.count(u"<!-- Start table league table -->"_s), 1);
+    EXPECT_EQ(html.count(u"<!-- Start table League table home -->"_s), 1);
+}
