@@ -316,6 +316,7 @@ void HtmlWindow::build()
         m_reversed = box(u"Reversed"_s, body);
         l->addWidget(m_reversed, row++, 3);
 
+        l->addWidget(new QLabel(tr(u"Show"_s), body), row++, 0);
         m_time = box(u"Time"_s, body);
         m_dash = box(u"\"-\" between teams"_s, body);
         m_dateColumn = box(u"Date"_s, body);
