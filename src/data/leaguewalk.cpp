@@ -131,8 +131,16 @@ QString leagueTableFile(const Database& db, int id)
 
 void walk(Database& db, const std::function<bool(const League&, const dbf::Table&)>& visit)
 {
+    walk(db, {}, visit);
+}
+
+void walk(Database& db, const std::function<bool(const League&)>& accept,
+          const std::function<bool(const League&, const dbf::Table&)>& visit)
+{
     ListGuard guard(db);
     for (const League& l : leagues(db)) {
+        if (accept && !accept(l))
+            continue;
         const QString file = leagueTableFile(db, l.id);
         if (file.isEmpty())
             continue;

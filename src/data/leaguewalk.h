@@ -76,5 +76,9 @@ QString leagueTableFile(const Database& db, int id);
 // its pointer and `sfile` are guarded as ListGuard says, also when `visit` throws (the exception
 // then goes on to the caller).
 void walk(Database& db, const std::function<bool(const League&, const dbf::Table&)>& visit);
+// The same, where `accept` is asked first for each league (before its table is opened): a league
+// it refuses is passed over unopened.
+void walk(Database& db, const std::function<bool(const League&)>& accept,
+          const std::function<bool(const League&, const dbf::Table&)>& visit);
 
 }  // namespace leaguewalk
