@@ -9,6 +9,7 @@
 #include "generator.h"
 
 #include "base/services.h"
+#include "data/leaguelists.h"
 #include "webexport/htmlexport.h"
 
 #include <benchmark/benchmark.h>
@@ -136,6 +137,30 @@ void BM_AllLeagues(benchmark::State& state)
     state.counters["leagues"] = double(c.leagues);
 }
 BENCHMARK(BM_AllLeagues)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same over the archive list (every other league of the folder), then the active list again.
+void BM_AllArchivedLeagues(benchmark::State& state)
+{
+    Context& c = context();
+    if (!c.started->ok) {
+        state.SkipWithError("no start-up");
+        return;
+    }
+    openarchief(c.db());
+    htmloptions::HtmlOptions o = everything();
+    o.keuze = htmloptions::kAllLeagues;
+    o.seperateFiles = o.automatic = true;
+    size_t pages = 0;
+    for (auto _ : state) {
+        const htmlexport::Outcome out = htmlexport::putout(c.db(), o, {}, 0);
+        if (!out.written)
+            state.SkipWithError("not written");
+        pages = size_t(out.pages.size());
+    }
+    state.counters["pages"] = double(pages);
+    openarchief(c.db());
+}
+BENCHMARK(BM_AllArchivedLeagues)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
