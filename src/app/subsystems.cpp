@@ -40,7 +40,7 @@
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
-#include "teamstats/teamspage.h"
+#include "webexport/htmlwindow.h"
 
 #include <QWidget>
 
@@ -98,6 +98,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
     // The online results input.
     w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
+    // The league web pages.
+    w.setCommand(C::Html, [&w, &db] { html(db, 0, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
