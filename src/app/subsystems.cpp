@@ -40,6 +40,7 @@
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
+#include "teamstats/teamspage.h"
 #include "webexport/htmlwindow.h"
 
 #include <QWidget>
