@@ -1,5 +1,6 @@
 #include "subsystems.h"
 
+#include "careers/personhistorywindow.h"
 #include "clubs/clubsdialog.h"
 #include "clubs/verjaardagdialog.h"
 #include "common/ftptransfer.h"
@@ -12,6 +13,11 @@
 #include "data/leaguelists.h"
 #include "data/personfile.h"
 #include "data/tablestore.h"
+#include "extremities/extremendialog.h"
+#include "extremities/extremities.h"
+#include "extremities/teamaliasdialog.h"
+#include "extremities/zoekenwindow.h"
+#include "history/historypage.h"
 #include "league/newleaguedialog.h"
 #include "league/leagueorderdialog.h"
 #include "league/teamchange.h"
@@ -27,11 +33,19 @@
 #include "schedules/uitslagendialog.h"
 #include "schedules/wedstrijdschemasdialog.h"
 #include "schedules/wijzigdatadialog.h"
+#include "mainwindow/settings/ftpsettingspage.h"
+#include "mainwindow/settings/programsettingspage.h"
+#include "quick/htmltextsdialog.h"
+#include "quick/quickdialog.h"
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
+#include "teamstats/teamspage.h"
+#include "webexport/htmlwindow.h"
 
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -54,9 +68,18 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    addTeamsPage(db, hooks);
+    addHistoryPage(db, hooks, [&db](HistoryReportsPage& history) {
+        HistoryReportsPage* page = &history;
+        page->setExtremities(
+            [&db, page] { extremities::extremitiesReport(db, page->filters(), page->archiveOnly(), page->output()); },
+            [&db, page] { extremen(db, page); });
+    });
+    addRefereeHistory(db, hooks);
     hooks.persons = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new PersonsPage(db, w, parent);
         page->setBirthdays([&db, &w] { verjaardag(db, &w); });
+        page->setHistories(personsHistories(db, &w));
         return HookedPage{page, [page] { page->activate(); }, [page] { page->leave(); }, [page] { page->talen(); }};
     };
     return hooks;
@@ -76,6 +99,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
     // The online results input.
     w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
+    // The league web pages.
+    w.setCommand(C::Html, [&w, &db] { html(db, 0, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });
@@ -101,6 +126,12 @@ void wireLeagueCommands(MainWindow& w, Database& db)
             w.bindLeagueCombo();
     });
     w.setCommand(C::OrderLeagues, [&w, &db] { volgorde(db, &w); });
+
+    // The search through match reports and team names, and the team aliases.
+    w.setCommand(C::SearchMatches, [&w, &db] {
+        zoeken(db, [&w] { w.rebuild(); }, [&w] { return std::make_shared<PaintSuspension>(&w); }, &w);
+    });
+    w.setCommand(C::TeamAlias, [&w, &db] { teamalias(db, &w); });
 }
 
 // The match schedule: round assignment, results per round, own templates, changing dates.
@@ -137,11 +168,20 @@ QWidget* createMainWindow(Database& db, const QString& parambestand)
     auto* w = new MainWindow(db, parambestand, windowPages(db));
     auto* services = new WindowServices(w);
     db.ftp = &services->ftp;
-    QObject::connect(w, &QObject::destroyed, [&db] { db.ftp = nullptr; });
+    // The progress window of the long loops (reports over all leagues, the repair of events).
+    db.progress = new ProgressWindow(w);
+    QObject::connect(w, &QObject::destroyed, [&db] {
+        db.ftp = nullptr;
+        db.progress = nullptr;
+    });
     wireLeagueCommands(*w, db);
     wireScheduleCommands(*w, db);
     w->detail = [&db, w](int nSchemadeel) { detail(db, nSchemadeel, w); };
     w->setEventKindEditor([&db, w] { detonderh(db, w); });
+    // The quick weekly schedule and the editors of the style sheet and the HTML fragments.
+    w->setCommand(MainWindow::Command::Schedule, [&db, w] { quick(db, w); });
+    w->programSettingsPage()->setStyleSheetEditor([&db, w] { stylesheet(db, w); });
+    w->ftpSettingsPage()->setHtmlCodesEditor([&db, w](int what) { htmlcodes(db, what, w); });
     openingChecks(*w, db);
     return w;
 }

@@ -11,6 +11,16 @@ BaseDialog::BaseDialog(Database& db, QWidget* parent)
     setSettingsBackground(db, this, QStringLiteral("graphback2"));
 }
 
+int BaseDialog::exec()
+{
+    for (;;) {
+        const int r = QDialog::exec();
+        if (!isVisible())
+            return r;
+        hide();  // shown again after a hide: run on modally
+    }
+}
+
 void setSettingsBackground(Database& db, QWidget* w, const QString& field)
 {
     if (!db.isOpen(QStringLiteral("initfile")))

@@ -10,6 +10,11 @@ class BaseDialog : public QDialog {
 public:
     explicit BaseDialog(Database& db, QWidget* parent = nullptr);
 
+    // Runs the dialog modally until it is closed. Hiding a running dialog ends its modal loop:
+    // a step that hides the window and shows it again (an upload, for one) would otherwise leave
+    // it open without its loop, and its opener would go on (and destroy it) at once.
+    int exec() override;
+
 protected:
     Database& m_db;
 };

@@ -1,6 +1,7 @@
 #include "freeselection.h"
 
 #include "data/database.h"
+#include "base/blanks.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,4 +44,42 @@ bool writeFreeSelection(const QString& path, const QList<int>& ids)
     out += "\r\n";
     QSaveFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(out) == out.size() && f.commit();
+}
+
+QList<ChosenLeague> chooseLeagues(const Database& db, int keuze, const QString& woorden, int enOf,
+                                  const QStringList& atmparray, int currentRec)
+{
+    QList<ChosenLeague> out;
+    if (!db.isOpen(QStringLiteral("competities")))
+        return out;
+    const dbf::Table& list = db.competities();
+    const QStringList words = woorden.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const bool every = enOf != 2;
+    auto wordsMatch = [&words, every](const QString& name) {
+        if (words.isEmpty())
+            return false;  // an empty words box chooses nothing
+        for (const QString& w : words) {
+            const bool in = name.contains(w, Qt::CaseInsensitive);
+            if (every && !in)
+                return false;
+            if (!every && in)
+                return true;
+        }
+        return every;
+    };
+    for (int rec : list.records()) {
+        const dbf::Row r = list.row(rec);
+        const ChosenLeague l{rec, r.integer(QStringLiteral("nId")), trimBlanks(r.str(QStringLiteral("cNaam")))};
+        bool take = false;
+        switch (keuze) {
+        case 1: take = rec == currentRec; break;
+        case 2: take = true; break;
+        case 3: take = wordsMatch(l.cNaam); break;
+        case 4: take = inFreeSelection(atmparray, l.nId); break;
+        default: break;
+        }
+        if (take)
+            out << l;
+    }
+    return out;
 }

@@ -131,17 +131,31 @@ QString leagueTableFile(const Database& db, int id)
 
 void walk(Database& db, const std::function<bool(const League&, const dbf::Table&)>& visit)
 {
+    walk(db, {}, visit);
+}
+
+std::unique_ptr<dbf::Table> openLeagueTable(const Database& db, int id)
+{
+    const QString file = leagueTableFile(db, id);
+    if (file.isEmpty())
+        return nullptr;
+    try {
+        return dbf::Table::open(file, dbf::OpenMode::Shared);
+    } catch (const dbf::Error&) {
+        return nullptr;
+    }
+}
+
+void walk(Database& db, const std::function<bool(const League&)>& accept,
+          const std::function<bool(const League&, const dbf::Table&)>& visit)
+{
     ListGuard guard(db);
     for (const League& l : leagues(db)) {
-        const QString file = leagueTableFile(db, l.id);
-        if (file.isEmpty())
+        if (accept && !accept(l))
             continue;
-        std::unique_ptr<dbf::Table> teams;
-        try {
-            teams = dbf::Table::open(file, dbf::OpenMode::Shared);
-        } catch (const dbf::Error&) {
-            continue;  // held by another program or damaged: this league is passed over
-        }
+        const std::unique_ptr<dbf::Table> teams = openLeagueTable(db, l.id);
+        if (!teams)
+            continue;
         if (!visit(l, *teams))
             break;
     }

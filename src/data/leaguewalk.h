@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Database;
@@ -70,11 +71,19 @@ std::vector<League> leagues(Database& db);
 // The file of a league's team table in the data folder; empty when it does not exist.
 QString leagueTableFile(const Database& db, int id);
 
+// A league's team table opened read-only (shared) beside the current one; null when its file is
+// missing, held by another program or damaged (the league is then passed over).
+std::unique_ptr<dbf::Table> openLeagueTable(const Database& db, int id);
+
 // Visits every league of leagues(db) in that order with its team table open read-only (shared,
 // apart from `sfile`; the current league's records are shared with it). A league whose table is
 // missing or cannot be read is passed over. `visit` returns false to end the walk. The open list,
 // its pointer and `sfile` are guarded as ListGuard says, also when `visit` throws (the exception
 // then goes on to the caller).
 void walk(Database& db, const std::function<bool(const League&, const dbf::Table&)>& visit);
+// The same, where `accept` is asked first for each league (before its table is opened): a league
+// it refuses is passed over unopened.
+void walk(Database& db, const std::function<bool(const League&)>& accept,
+          const std::function<bool(const League&, const dbf::Table&)>& visit);
 
 }  // namespace leaguewalk

@@ -58,20 +58,6 @@ int digitLine(const QStringList& lines, int i)
     return i < lines.size() ? lines.at(i).trimmed().toInt() : 0;
 }
 
-bool wordsMatch(const QString& name, const QStringList& words, bool all)
-{
-    if (words.isEmpty())
-        return false;  // an empty words box selects nothing
-    for (const QString& w : words) {
-        const bool in = name.contains(w, Qt::CaseInsensitive);
-        if (all && !in)
-            return false;
-        if (!all && in)
-            return true;
-    }
-    return all;
-}
-
 }  // namespace
 
 QString ftpFolder(const Database& db)
@@ -254,22 +240,8 @@ QByteArray settingsPhp(Database& db, const UploadOptions& o, const QByteArray& h
 QList<League> chosenLeagues(Database& db, const UploadOptions& o, const QStringList& freeIds, int currentRec)
 {
     QList<League> out;
-    const dbf::Table& list = db.competities();
-    const QStringList words = o.woorden.trimmed().split(u' ', Qt::SkipEmptyParts);
-    for (int rec : list.records()) {
-        const dbf::Row r = list.row(rec);
-        const League l{r.integer(u"nId"_s), r.str(u"cNaam"_s).trimmed()};
-        bool take = false;
-        switch (o.keuze) {
-        case kCurrentLeague: take = rec == currentRec; break;
-        case kAllLeagues: take = true; break;
-        case kSelection: take = wordsMatch(l.cNaam, words, o.enOf != 2); break;
-        case kFreeSelection: take = inFreeSelection(freeIds, l.nId); break;
-        default: break;
-        }
-        if (take)
-            out << l;
-    }
+    for (const ChosenLeague& c : chooseLeagues(db, o.keuze, o.woorden, o.enOf, freeIds, currentRec))
+        out << League{c.nId, c.cNaam.trimmed()};
     return out;
 }
 

@@ -359,6 +359,40 @@ void PersonsPage::setBirthdays(std::function<void()> open)
     m_birthdays->setEnabled(bool(m_openBirthdays));
 }
 
+void PersonsPage::setHistories(Histories histories)
+{
+    m_histories = std::move(histories);
+}
+
+QStringList PersonsPage::careerTexts() const
+{
+    QStringList out;
+    for (const QLabel* l : m_careerValues)
+        out << l->text();
+    return out;
+}
+
+void PersonsPage::showCareer()
+{
+    const QStringList figures = m_histories.statistics
+        ? m_histories.statistics(persons::currentName(m_db, Register::Players)) : QStringList();
+    for (size_t i = 0; i < m_careerValues.size(); ++i)
+        m_careerValues[i]->setText(qsizetype(i) < figures.size() ? figures[qsizetype(i)] : QString());
+}
+
+void PersonsPage::rowDoubleClicked(Register r, int row)
+{
+    Panel& p = panel(r);
+    if (row < 0 || row >= p.model->rowCount())
+        return;
+    if (p.grid->currentIndex().row() != row)
+        p.grid->selectRow(row);
+    const int rec = p.model->recordAt(row);
+    if (rec <= 0 || persons::table(m_db, r).recNo() != rec || !persons::hasCurrent(m_db, r) || !m_histories.open)
+        return;
+    m_histories.open(r, persons::currentName(m_db, r));
+}
+
 persons::ViewFilter PersonsPage::viewFilter(Register r) const
 {
     const Panel& p = m_panels[size_t(int(r) - 1)];
@@ -461,8 +495,10 @@ void PersonsPage::showCurrent(Register r)
             p.clubList->setCurrentIndex(i);
     }
     p.photo->showPhoto(current ? persons::photo(m_db, r) : persons::placeholderPhoto(m_db));
-    if (r == Register::Players)
+    if (r == Register::Players) {
         showPlayerFields();
+        showCareer();
+    }
     m_loading = loading;
 }
 
@@ -477,9 +513,6 @@ void PersonsPage::showPlayerFields()
     m_geboorte->setText(current ? datetext::longText(m_db, t.date(QStringLiteral("geboorte"))) : QString());
     m_debuut->setText(current ? datetext::longText(m_db, t.date(QStringLiteral("debuut"))) : QString());
     m_internat->setChecked(current && t.integer(QStringLiteral("internat")) == 1);
-    // The career totals come with the career statistics; until then they stay empty.
-    for (QLabel* l : m_careerValues)
-        l->clear();
 }
 
 void PersonsPage::rowChosen(Register r, int row)
@@ -656,6 +689,12 @@ bool PersonsPage::eventFilter(QObject* watched, QEvent* event)
                 photoClicked(r);
             else if (m->button() == Qt::RightButton)
                 photoRightClicked(r);
+            return true;
+        }
+        if (watched == p.grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+            const QModelIndex at = p.grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (at.isValid())
+                rowDoubleClicked(r, at.row());
             return true;
         }
         if (watched == p.grid->viewport() && event->type() == QEvent::ContextMenu) {

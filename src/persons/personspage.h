@@ -55,6 +55,21 @@ public:
     // The birthday list (opened by the "Birthdays" button, which is disabled while unset).
     void setBirthdays(std::function<void()> open);
 
+    // The current player's career figures and the histories the grids' double clicks open.
+    // While unset the figures stay empty and a double click does nothing.
+    struct Histories {
+        // `statistics` for the player's name: the eleven figures in the order of their tool tips.
+        std::function<QStringList(const QString& naam)> statistics;
+        // The history window of a person of a register, by name.
+        std::function<void(persons::Register, const QString& naam)> open;
+    };
+    void setHistories(Histories histories);
+    // The figures of the career totals, as shown.
+    QStringList careerTexts() const;
+    // A double click on row `row` of a register's grid: the row becomes current, then its
+    // history opens.
+    void rowDoubleClicked(persons::Register r, int row);
+
     // One register's controls.
     struct Panel {
         persons::Register reg = persons::Register::Players;
@@ -112,6 +127,8 @@ private:
     // The boxes of the current row: name, club, "Active", photo (players: the own fields).
     void showCurrent(persons::Register r);
     void showPlayerFields();
+    // The career figures of the current player (`statistics`).
+    void showCareer();
     void recount(persons::Register r);
     // The register filtered by the panel's view again, from its first row, counted and shown.
     void refilter(persons::Register r);
@@ -126,6 +143,7 @@ private:
     std::array<Panel, 3> m_panels;
     bool m_loading = false;
     std::function<void()> m_openBirthdays;
+    Histories m_histories;
 
     QLabel* m_landLabel = nullptr;
     QLabel* m_geboorteLabel = nullptr;

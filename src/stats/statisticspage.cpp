@@ -1,5 +1,6 @@
 #include "statisticspage.h"
 
+#include "charts/leaguepage.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pagehooks.h"
 #include "stats/goalscardspage.h"
@@ -11,6 +12,10 @@ void addStatisticsPages(Database& db, PageHooks& hooks)
 {
     hooks.statistics[0] = [&db](MainWindow& w, QWidget* parent) {
         auto* page = new GoalsCardsPage(db, w, parent);
+        return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->retranslate(); }};
+    };
+    hooks.statistics[1] = [&db](MainWindow& w, QWidget* parent) {
+        auto* page = new LeaguePage(db, w, parent);
         return HookedPage{page, [page] { page->activate(); }, {}, [page] { page->retranslate(); }};
     };
     // maakcursor5 and maakgrid5 of the window's own "Goals and cards" sub-page.

@@ -160,12 +160,11 @@ void rankRows(std::vector<StandingRow>& rows)
         r.position = ++pos;
 }
 
-void computeFromHandmatig(Database& db, int leagueId, LeagueTableResult& out)
+void computeFromHandmatig(Database& db, int leagueId, const dbf::Table& sfile, LeagueTableResult& out)
 {
     if (!db.isOpen(kHandmatig))
         return;
     dbf::Table& hand = db.table(kHandmatig);
-    dbf::Table& sfile = db.sfile();
     QHash<QString, int> own;
     if (sfile.hasField(QStringLiteral("Team"))) {
         const int fTeam = sfile.fieldIndex(QStringLiteral("Team"));
@@ -208,9 +207,8 @@ void computeFromHandmatig(Database& db, int leagueId, LeagueTableResult& out)
 }
 
 void computeFromResults(Database& db, LeagueTableKind kind, const LeagueFilter& filter,
-                        const LeagueRules& rules, int leagueId, LeagueTableResult& out)
+                        const LeagueRules& rules, int leagueId, const dbf::Table& sfile, LeagueTableResult& out)
 {
-    dbf::Table& sfile = db.sfile();
     const int n = sfile.recCount();
     if (n <= 0 || !sfile.hasField(QStringLiteral("Team")))
         return;
@@ -469,9 +467,17 @@ std::vector<int> leaguePeriods(Database& db, int leagueId)
 
 LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter)
 {
-    LeagueTableResult out;
     const int leagueId = db.currentLeagueId();
     if (leagueId == 0)
+        return {};
+    return computeLeagueTable(db, kind, filter, leagueId, db.sfile());
+}
+
+LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter,
+                                     int leagueId, const dbf::Table& teams)
+{
+    LeagueTableResult out;
+    if (leagueId <= 0)
         return out;
     out.built = true;
     out.leagueId = leagueId;
@@ -486,9 +492,9 @@ LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const L
     out.soortcomp = rules.soortcomp;
 
     if (kind == LeagueTableKind::Total && rules.soortcomp == 2)
-        computeFromHandmatig(db, leagueId, out);
+        computeFromHandmatig(db, leagueId, teams, out);
     else
-        computeFromResults(db, kind, filter, rules, leagueId, out);
+        computeFromResults(db, kind, filter, rules, leagueId, teams, out);
     rankRows(out.rows);
     return out;
 }

@@ -82,6 +82,10 @@ bool standingsBefore(const StandingRow& a, const StandingRow& b);
 
 // Computes a table without touching any cursor. Leaves `initfile` on the league's row.
 LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter);
+// The same for league `leagueId` with its team table `teams` open beside the current league (a
+// league of either list); the current league and its cursors are not touched.
+LeagueTableResult computeLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter,
+                                     int leagueId, const dbf::Table& teams);
 
 // Computes a table and writes it into its cursor (see above). Returns the computation.
 LeagueTableResult buildLeagueTable(Database& db, LeagueTableKind kind, const LeagueFilter& filter);

@@ -194,6 +194,13 @@ void FtpSettingsPage::storeValue(const QString& field, const QVariant& value)
     t.setValues(rec, {{t.fieldIndex(field), value}});
 }
 
+void FtpSettingsPage::setHtmlCodesEditor(std::function<void(int mode)> editor)
+{
+    openHtmlCodes = std::move(editor);
+    for (QPushButton* b : m_htmlButtons)
+        b->setEnabled(bool(openHtmlCodes));
+}
+
 void FtpSettingsPage::load()
 {
     const int rec = m_db.programRecNo();

@@ -31,6 +31,8 @@ public:
 
     // Opens the HTML-fragment editor with mode 1, 2 or 3; set by the main window.
     std::function<void(int mode)> openHtmlCodes;
+    // Sets the editor behind the three "..." buttons and enables them.
+    void setHtmlCodesEditor(std::function<void(int mode)> editor);
 
     // The controls, for the main window's layout and for tests.
     QLineEdit* passwordBox() const { return m_pass; }

@@ -77,6 +77,14 @@ void ProgramSettingsPage::setColorChooser(ColorChooser* chooser)
     m_chooser = chooser ? chooser : m_ownChooser.get();
 }
 
+void ProgramSettingsPage::setStyleSheetEditor(std::function<void()> editor)
+{
+    disconnect(this, &ProgramSettingsPage::styleSheetRequested, this, nullptr);
+    m_styleSheet->setEnabled(bool(editor));
+    if (editor)
+        connect(this, &ProgramSettingsPage::styleSheetRequested, this, std::move(editor));
+}
+
 void ProgramSettingsPage::build()
 {
     // Colours.

@@ -6,6 +6,7 @@
 // setWebSettings().
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -37,6 +38,8 @@ public:
     void showColours();
     // Puts the web-export and FTP settings page beside this page's controls.
     void setWebSettings(QWidget* page);
+    // The style-sheet editor behind "Style Sheet", which is enabled once it is set.
+    void setStyleSheetEditor(std::function<void()> editor);
     // The colour dialog; the page's own QColorDialog chooser unless a test gives another.
     void setColorChooser(ColorChooser* chooser);
 
