@@ -622,17 +622,27 @@ Result computeRankings(Database& db, const Options& options)
         std::vector<int> fill(start.begin(), start.end() - 1);
         for (size_t i = 0; i < pending.size(); ++i)
             eventOrder[size_t(fill[size_t(pending[i].uid)]++)] = int(i);
-        auto before = [&](int x, int y) {
-            const PendingEvent& a = pending[size_t(x)];
-            const PendingEvent& b = pending[size_t(y)];
-            const int ra = matches[size_t(a.match)].rank;
-            const int rb = matches[size_t(b.match)].rank;
-            if (ra != rb)
-                return ra < rb;
-            return minuteRank[size_t(a.minute)] < minuteRank[size_t(b.minute)];
-        };
-        for (int u = 1; u < nextUid; ++u)
-            std::stable_sort(eventOrder.begin() + start[size_t(u)], eventOrder.begin() + start[size_t(u) + 1], before);
+        // Each event's place within its row: its match's rank, then its minute text's.
+        std::vector<qint64> place(pending.size());
+        for (size_t i = 0; i < pending.size(); ++i)
+            place[i] = qint64(matches[size_t(pending[i].match)].rank) << 32 | quint32(minuteRank[size_t(pending[i].minute)]);
+        auto before = [&](int x, int y) { return place[size_t(x)] < place[size_t(y)]; };
+        for (int u = 1; u < nextUid; ++u) {
+            const auto from = eventOrder.begin() + start[size_t(u)];
+            const auto to = eventOrder.begin() + start[size_t(u) + 1];
+            if (to - from > 32) {
+                std::stable_sort(from, to, before);
+                continue;
+            }
+            // A row's few events: an insertion sort, which keeps equal ones in their order.
+            for (auto i = from + 1; i < to; ++i) {
+                const int e = *i;
+                auto j = i;
+                for (; j > from && before(e, *(j - 1)); --j)
+                    *j = *(j - 1);
+                *j = e;
+            }
+        }
     }
     out.events.reserve(pending.size());
     // The score text as the events cursor keeps it (21 characters), with the running score
