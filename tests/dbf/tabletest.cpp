@@ -340,7 +340,7 @@ TEST_F(TableTest, BatchRowsWriteEachValueIntoItsNamedField)
 // number, a memo field or a year the field cannot hold refuses the whole call.
 TEST_F(TableTest, RowsFilledByFieldNumberMatchNamedRows)
 {
-    const Schema schema = {FieldDef::C("naam", 6), FieldDef::N("aantal", 6, 1), FieldDef::N("nr", 3),
+    const Schema schema = {FieldDef::C("naam", 12), FieldDef::N("aantal", 6, 1), FieldDef::N("nr", 3),
                            FieldDef::D("datum"), {"ok", FieldType::Logical, 1, 0}, FieldDef::M("memo")};
     struct Value {
         QString naam;
@@ -350,9 +350,10 @@ TEST_F(TableTest, RowsFilledByFieldNumberMatchNamedRows)
     };
     const QList<Value> values = {
         {"Zoë €5", 1.5, 7, QDate(2024, 3, 10)},
-        {"Ωmega-lang", 12.25, 1234, QDate()},
+        {"Ωmega-lang-en-langer", 12.25, 1234, QDate()},
         {"", -0.04, QStringLiteral(" 12"), QDate(987, 6, 5)},
         {"a  ", 99999.9, QVariant(), QDate(1, 1, 1)},
+        {"Abcdefghij€é", 0, 5, QDate(2024, 3, 10)},
     };
     auto named = Table::create(file("named.dbf"), schema);
     auto byNumber = Table::create(file("numbered.dbf"), schema);
@@ -370,15 +371,16 @@ TEST_F(TableTest, RowsFilledByFieldNumberMatchNamedRows)
             r.setNumber(2, v.nr.toDouble());
         r.setDate(3, v.datum);
     }), 1);
-    EXPECT_EQ(byNumber->recNo(), 4);
-    ASSERT_EQ(byNumber->recCount(), 4);
-    for (int rec = 1; rec <= 4; ++rec) {
+    EXPECT_EQ(byNumber->recNo(), 5);
+    ASSERT_EQ(byNumber->recCount(), 5);
+    for (int rec = 1; rec <= 5; ++rec) {
         SCOPED_TRACE(rec);
         for (int f = 0; f < 5; ++f)
             EXPECT_EQ(byNumber->row(rec).raw(f).toByteArray(), named->row(rec).raw(f).toByteArray()) << f;
     }
-    EXPECT_EQ(byNumber->row(1).raw(0).toByteArray(), QByteArray("Zo\xEB \x80" "5"));
-    EXPECT_EQ(byNumber->row(2).raw(0).toByteArray(), QByteArray("?mega-"));
+    EXPECT_EQ(byNumber->row(1).raw(0).toByteArray(), QByteArray("Zo\xEB \x80" "5      "));
+    EXPECT_EQ(byNumber->row(2).raw(0).toByteArray(), QByteArray("?mega-lang-e"));
+    EXPECT_EQ(byNumber->row(5).raw(0).toByteArray(), QByteArray("Abcdefghij\x80\xE9"));
     EXPECT_EQ(byNumber->row(2).raw(2).toByteArray(), QByteArray("***"));
     EXPECT_EQ(byNumber->row(3).raw(1).toByteArray(), QByteArray("   0.0"));
 
@@ -387,9 +389,9 @@ TEST_F(TableTest, RowsFilledByFieldNumberMatchNamedRows)
     EXPECT_THROW(byNumber->appendRecords(2, [](int i, RecordValues& r) {
         r.setDate(3, i == 0 ? QDate(2000, 1, 1) : QDate(10000, 1, 1));
     }), Error);
-    EXPECT_EQ(byNumber->recCount(), 4);
+    EXPECT_EQ(byNumber->recCount(), 5);
     byNumber->close();
-    EXPECT_EQ(Table::open(file("numbered.dbf"))->recCount(), 4);
+    EXPECT_EQ(Table::open(file("numbered.dbf"))->recCount(), 5);
 }
 
 // Many records marked at once: near ones share a write, far ones do not, records between

@@ -28,6 +28,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace dbf::detail {
 
 namespace {
@@ -1473,8 +1477,18 @@ void Store::encodeText(const QChar* c, char* out, qsizetype n) const
 {
     if (cpage->isWindows1252()) {
         qsizetype i = 0;
+#ifdef __SSE2__
+        // Mostly ASCII: eight characters at a time while they are, narrowed to their bytes.
+        const __m128i high = _mm_set1_epi16(short(0xFF80));
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        }
+#endif
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-        // Mostly ASCII: four characters at a time while they are.
+        // Four at a time while they are.
         for (; i + 4 <= n; i += 4) {
             quint64 w;
             std::memcpy(&w, c + i, 8);
