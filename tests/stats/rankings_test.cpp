@@ -121,10 +121,14 @@ TEST_F(RankingsTest, ExtraMatchesCountOnlyWhenTheLeagueSaysSo)
 // Labels of equal counts in the order of their stored bytes (Zoe < Zoë < Šimon 0x8A < Émile
 // 0xC9, not the order of their characters' codes); a row's events in one match by their minute
 // texts ("+10" before "+2", added minutes of 0 or below as none, the order entered kept for
-// equal texts). Deleted events and another league's events count nowhere.
+// equal texts). Deleted events and the events of another league, whose number begins with
+// this one's digits, count nowhere.
 TEST_F(RankingsTest, OrderOfStoredTextsAndOfMinuteTexts)
 {
-    const int other = testdb::createLeague(t.db, "Tweede", {"Lions", "Lions 2", "Bears"});
+    int other = 0;
+    for (int k = 0; k < 30 && !(other > id && QString::number(other).startsWith(QString::number(id))); ++k)
+        other = testdb::createLeague(t.db, QStringLiteral("Tweede %1").arg(k), {"Lions", "Lions 2", "Bears"});
+    ASSERT_TRUE(QString::number(other).startsWith(QString::number(id))) << other;
     testdb::openLeague(t.db, id);
     for (const char* name : {"Émile", "Šimon", "Zoë", "Zoe", "Zed"})
         event(1, 3, 15, 0, "G", name, 1);
