@@ -210,7 +210,76 @@ struct PendingEvent {
     int match;       // index into the matches met
     int minute;      // index into the minute texts met
     int thuisuit;
-    QString running; // the running score the score text carries; empty: the match's score
+    // The running score the score text carries: `runningSize` bytes at `running` in the
+    // running scores' bytes, or (runningSize < 0) the text at `running` among those kept
+    // whole; none: the match's score.
+    int running = 0;
+    int runningSize = 0;
+};
+
+// The running scores of the events, as the score texts carry them: plain ASCII ones (nearly
+// all) as their bytes, any other as the text the table reads.
+class RunningScores {
+public:
+    // Notes the running score of a `doelpunt` field; returns its place and size as
+    // PendingEvent keeps them.
+    void add(const dbf::Row& r, int field, int* at, int* size)
+    {
+        const QByteArrayView b = r.raw(field);
+        // As the table reads a text: trailing blanks and NULs cut; then the blanks at both ends.
+        qsizetype to = b.size();
+        while (to > 0 && (b[to - 1] == ' ' || b[to - 1] == '\0'))
+            --to;
+        qsizetype from = 0;
+        while (from < to && b[from] == ' ')
+            ++from;
+        bool plain = true;
+        for (qsizetype i = from; i < to && plain; ++i)
+            plain = b[i] >= 0x20 && b[i] < 0x7F;
+        if (plain) {
+            *at = int(m_bytes.size());
+            *size = int(to - from);
+            m_bytes.append(b.data() + from, size_t(to - from));
+            return;
+        }
+        QString text = trimBlanks(r.str(field));
+        if (text.isEmpty()) {
+            *at = *size = 0;
+            return;
+        }
+        *at = int(m_texts.size());
+        *size = -1;
+        m_texts.push_back(std::move(text));
+    }
+    // The score text of an event: `score`, with a running score "score (running)", cut to
+    // `width` characters.
+    QString scoreText(const QString& score, int at, int size, qsizetype width) const
+    {
+        if (size == 0)
+            return score.left(width);
+        if (size < 0)
+            return QString(score % u" (" % m_texts[size_t(at)] % u')').left(width);
+        const qsizetype n = std::min(width, score.size() + 2 + size + 1);
+        QString out(n, Qt::Uninitialized);
+        QChar* o = out.data();
+        qsizetype k = 0;
+        auto put = [&](QChar c) {
+            if (k < n)
+                o[k++] = c;
+        };
+        for (QChar c : score)
+            put(c);
+        put(u' ');
+        put(u'(');
+        for (int i = 0; i < size; ++i)
+            put(QLatin1Char(m_bytes[size_t(at + i)]));
+        put(u')');
+        return out;
+    }
+
+private:
+    std::string m_bytes;
+    std::vector<QString> m_texts;
 };
 
 // The minute texts met, each made once: an event's minute and added minutes find theirs with
@@ -252,7 +321,7 @@ public:
     }
 
 private:
-    static constexpr int kMinutes = 256, kAdded = 64;
+    static constexpr int kMinutes = 128, kAdded = 16;
     int add(int minuut, int bles)
     {
         m_texts.push_back(minuteText(minuut, bles));
@@ -451,6 +520,7 @@ Result computeRankings(Database& db, const Options& options)
     std::array<std::vector<int>, kKinds> rowOfPlayer;
     int players = 0;
     std::vector<PendingEvent> pending;
+    RunningScores runningScores;
     MinuteTexts minuteTexts;
     int nextUid = 1;
     const dbf::Table& dreg = db.dreg();
@@ -463,6 +533,7 @@ Result computeRankings(Database& db, const Options& options)
     const int fMinuut = dreg.fieldIndex(u"minuut"_s);
     const int fBles = dreg.fieldIndex(u"minuutbles"_s);
     const std::vector<int> recs = dreg.recordsWithKeyPrefix(u"regidx"_s, leagueKey);
+    pending.reserve(recs.size() + recs.size() / 4);
     for (size_t i = 0; i < recs.size(); ++i) {
         // The league's events lie apart in the table: the record a few ahead is fetched early.
         if (i + 8 < recs.size())
@@ -503,10 +574,10 @@ Result computeRankings(Database& db, const Options& options)
                 rowOf.push_back(-1);
         }
         const int minute = minuteTexts.idOf(wholeNumber(r, fMinuut), wholeNumber(r, fBles));
-        QString running;
+        int runningAt = 0, runningSize = 0;
         for (int i = 0; i < nTargets; ++i) {
             if (withRunningScore(targets[i].kind)) {
-                running = trimBlanks(r.str(fDoelpunt));
+                runningScores.add(r, fDoelpunt, &runningAt, &runningSize);
                 break;
             }
         }
@@ -539,7 +610,10 @@ Result computeRankings(Database& db, const Options& options)
                 if (!listHolds(c.teams, team))
                     c.teams.append(team);
             }
-            pending.push_back({c.uid, m, minute, thuisuit, withRunningScore(t.kind) ? running : QString()});
+            if (withRunningScore(t.kind))
+                pending.push_back({c.uid, m, minute, thuisuit, runningAt, runningSize});
+            else
+                pending.push_back({c.uid, m, minute, thuisuit});
         }
     }
 
@@ -651,12 +725,8 @@ Result computeRankings(Database& db, const Options& options)
     for (int i : eventOrder) {
         const PendingEvent& p = pending[size_t(i)];
         const MatchInfo& match = matches[size_t(p.match)];
-        QString uitslag;
-        if (p.running.isEmpty())
-            uitslag = match.score.left(kScoreWidth);
-        else
-            uitslag = QString(match.score % u" (" % p.running % u')').left(kScoreWidth);
-        out.events.push_back({p.uid, match.datum, match.home, match.away, std::move(uitslag),
+        out.events.push_back({p.uid, match.datum, match.home, match.away,
+                              runningScores.scoreText(match.score, p.running, p.runningSize, kScoreWidth),
                               minuteTexts.text(p.minute), p.thuisuit});
     }
     return out;
