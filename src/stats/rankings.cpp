@@ -200,9 +200,11 @@ struct MatchInfo {
 struct Counting {
     QString label;
     int halves = 0;
-    QStringList teams;        // the teams met, in order
-    std::vector<int> teamIds; // the numbers of the names met that are among them
     int uid = 0;
+    // The numbers of the names met with the row, in order (0: none yet); the teams shown are
+    // their names, a name left out when it equals an earlier one, case ignored.
+    int firstTeam = 0;
+    std::vector<int> moreTeams;
 };
 
 struct PendingEvent {
@@ -604,11 +606,12 @@ Result computeRankings(Database& db, const Options& options)
             Counting& c = rows[size_t(index)];
             c.halves += t.halves;
             // The teams met: a name is one of them when it equals one, case ignored.
-            if ((options.cumulative || c.teams.isEmpty()) && teamId != 0 && !team.isEmpty()
-                && std::find(c.teamIds.begin(), c.teamIds.end(), teamId) == c.teamIds.end()) {
-                c.teamIds.push_back(teamId);
-                if (!listHolds(c.teams, team))
-                    c.teams.append(team);
+            if ((options.cumulative || c.firstTeam == 0) && teamId != 0 && teamId != c.firstTeam && !team.isEmpty()
+                && std::find(c.moreTeams.begin(), c.moreTeams.end(), teamId) == c.moreTeams.end()) {
+                if (c.firstTeam == 0)
+                    c.firstTeam = teamId;
+                else
+                    c.moreTeams.push_back(teamId);
             }
             if (withRunningScore(t.kind))
                 pending.push_back({c.uid, m, minute, thuisuit, runningAt, runningSize});
@@ -624,7 +627,15 @@ Result computeRankings(Database& db, const Options& options)
         ranking.rows.reserve(counting[size_t(k)].size());
         for (Counting& c : counting[size_t(k)]) {
             Row row;
-            row.team = cut(c.teams.size() == 1 ? c.teams.first() : c.teams.join(u", "_s));
+            if (c.moreTeams.empty()) {
+                row.team = c.firstTeam == 0 ? QString() : cut(names[size_t(c.firstTeam)]);
+            } else {
+                QStringList teamsMet{names[size_t(c.firstTeam)]};
+                for (int id : c.moreTeams)
+                    if (!listHolds(teamsMet, names[size_t(id)]))
+                        teamsMet.append(names[size_t(id)]);
+                row.team = cut(teamsMet.size() == 1 ? teamsMet.first() : teamsMet.join(u", "_s));
+            }
             row.label = options.cumulative ? cut(trimBlanks(c.label) % u" (" % trimBlanks(row.team) % u')')
                                            : c.label;
             row.halves = c.halves;
