@@ -284,6 +284,72 @@ private:
     std::vector<QString> m_texts;
 };
 
+// The players met, numbered from 0 in the order met: a player is its bytes and a team number,
+// found with one probe of an open table over the bytes kept side by side.
+class PlayerNumbers {
+public:
+    explicit PlayerNumbers(size_t expected)
+    {
+        size_t n = 64;
+        while (n < 2 * expected)
+            n *= 2;
+        m_slots.assign(n, -1);
+        m_entries.reserve(expected);
+    }
+    // The player's number; `added` says whether it is new.
+    int numberOf(int team, QByteArrayView b, bool* added)
+    {
+        const quint64 h = hash(team, b);
+        size_t i = size_t(h) & (m_slots.size() - 1);
+        for (;; i = (i + 1) & (m_slots.size() - 1)) {
+            const int e = m_slots[i];
+            if (e < 0)
+                break;
+            const Entry& x = m_entries[size_t(e)];
+            if (x.hash == h && x.team == team && x.size == size_t(b.size())
+                && std::memcmp(m_bytes.data() + x.from, b.data(), x.size) == 0) {
+                *added = false;
+                return e;
+            }
+        }
+        const int id = int(m_entries.size());
+        m_entries.push_back({h, m_bytes.size(), size_t(b.size()), team});
+        m_bytes.append(b.data(), size_t(b.size()));
+        m_slots[i] = id;
+        if (2 * m_entries.size() > m_slots.size())
+            grow();
+        *added = true;
+        return id;
+    }
+
+private:
+    struct Entry {
+        quint64 hash;
+        size_t from, size;
+        int team;
+    };
+    static quint64 hash(int team, QByteArrayView b)
+    {
+        quint64 h = 0xcbf29ce484222325ULL ^ quint64(unsigned(team));
+        for (char c : b)
+            h = (h ^ uchar(c)) * 0x100000001b3ULL;
+        return h ^ (h >> 29);
+    }
+    void grow()
+    {
+        m_slots.assign(2 * m_slots.size(), -1);
+        for (size_t e = 0; e < m_entries.size(); ++e) {
+            size_t i = size_t(m_entries[e].hash) & (m_slots.size() - 1);
+            while (m_slots[i] >= 0)
+                i = (i + 1) & (m_slots.size() - 1);
+            m_slots[i] = int(e);
+        }
+    }
+    std::vector<int> m_slots;
+    std::vector<Entry> m_entries;
+    std::string m_bytes;
+};
+
 // The minute texts met, each made once: an event's minute and added minutes find theirs with
 // one look-up (a table for the usual ones).
 class MinuteTexts {
@@ -518,9 +584,7 @@ Result computeRankings(Database& db, const Options& options)
     std::array<QHash<QString, int>, kKinds> byLabel;
     // A player (its bytes and team number) met is found with one look-up per event; each
     // ranking keeps the row it counts that player in (-1: not looked up yet).
-    std::vector<QHash<QByteArray, int>> playerIds;  // [team number] -> player id
     std::array<std::vector<int>, kKinds> rowOfPlayer;
-    int players = 0;
     std::vector<PendingEvent> pending;
     RunningScores runningScores;
     MinuteTexts minuteTexts;
@@ -536,6 +600,8 @@ Result computeRankings(Database& db, const Options& options)
     const int fBles = dreg.fieldIndex(u"minuutbles"_s);
     const std::vector<int> recs = dreg.recordsWithKeyPrefix(u"regidx"_s, leagueKey);
     pending.reserve(recs.size() + recs.size() / 4);
+    // A league has far fewer players than events.
+    PlayerNumbers playerNumbers(recs.size() / 4);
     for (size_t i = 0; i < recs.size(); ++i) {
         // The league's events lie apart in the table: the record a few ahead is fetched early.
         if (i + 8 < recs.size())
@@ -565,13 +631,9 @@ Result computeRankings(Database& db, const Options& options)
         // The row's key: the player, and in the mode with teams in the labels, the team.
         const int keyTeam = options.cumulative ? 0 : teamId;
         const QByteArrayView playerBytes = trimmedBytes(r.raw(fSpeler));
-        if (playerIds.size() <= size_t(keyTeam))
-            playerIds.resize(size_t(keyTeam) + 1);
-        QHash<QByteArray, int>& idsOfTeam = playerIds[size_t(keyTeam)];
-        int playerId = idsOfTeam.value(QByteArray::fromRawData(playerBytes.data(), playerBytes.size()), -1);
-        if (playerId < 0) {
-            playerId = players++;
-            idsOfTeam.insert(QByteArray(playerBytes.data(), playerBytes.size()), playerId);
+        bool newPlayer = false;
+        const int playerId = playerNumbers.numberOf(keyTeam, playerBytes, &newPlayer);
+        if (newPlayer) {
             for (std::vector<int>& rowOf : rowOfPlayer)
                 rowOf.push_back(-1);
         }
