@@ -602,6 +602,12 @@ Result computeRankings(Database& db, const Options& options)
     pending.reserve(recs.size() + recs.size() / 4);
     // A league has far fewer players than events.
     PlayerNumbers playerNumbers(recs.size() / 4);
+    for (int k = 0; k < kKinds; ++k)
+        rowOfPlayer[size_t(k)].reserve(recs.size() / 4);
+    for (int k : {int(Goals), int(YellowCards)}) {
+        counting[size_t(k)].reserve(recs.size() / 8);
+        byLabel[size_t(k)].reserve(qsizetype(recs.size() / 8));
+    }
     for (size_t i = 0; i < recs.size(); ++i) {
         // The league's events lie apart in the table: the record a few ahead is fetched early.
         if (i + 8 < recs.size())
