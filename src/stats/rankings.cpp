@@ -330,10 +330,24 @@ private:
     };
     static quint64 hash(int team, QByteArrayView b)
     {
-        quint64 h = 0xcbf29ce484222325ULL ^ quint64(unsigned(team));
-        for (char c : b)
-            h = (h ^ uchar(c)) * 0x100000001b3ULL;
-        return h ^ (h >> 29);
+        // Eight bytes at a time, the last word padded with zeros.
+        quint64 h = 0x9e3779b97f4a7c15ULL ^ (quint64(unsigned(team)) << 32) ^ quint64(b.size());
+        const char* p = b.data();
+        qsizetype n = b.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            quint64 w;
+            std::memcpy(&w, p, 8);
+            h = (h ^ w) * 0xff51afd7ed558ccdULL;
+            h ^= h >> 32;
+        }
+        if (n > 0) {
+            quint64 w = 0;
+            std::memcpy(&w, p, size_t(n));
+            h = (h ^ w) * 0xff51afd7ed558ccdULL;
+        }
+        h ^= h >> 33;
+        h *= 0xc4ceb9fe1a85ec53ULL;
+        return h ^ (h >> 33);
     }
     void grow()
     {
