@@ -130,11 +130,8 @@ QByteArrayView trimmedBytes(QByteArrayView b)
 
 // A whole-number field's value: straight from its bytes when they are blanks, an optional
 // minus and digits, else as the engine reads it.
-int wholeNumber(const dbf::Row& r, int field)
+int wholeNumber(QByteArrayView b, const dbf::Row& r, int field)
 {
-    if (field < 0)
-        return int(r.num(field));
-    const QByteArrayView b = r.raw(field);
     qsizetype i = 0;
     while (i < b.size() && b[i] == ' ')
         ++i;
@@ -152,6 +149,50 @@ int wholeNumber(const dbf::Row& r, int field)
     }
     return negative ? -v : v;
 }
+
+int wholeNumber(const dbf::Row& r, int field)
+{
+    return field < 0 ? int(r.num(field)) : wholeNumber(r.raw(field), r, field);
+}
+
+// The bytes of some fields of a table's records, found from those of one field: every record
+// holds its fields at the same distances from one another, so the distances are taken once
+// from the first record.
+class FieldBytes {
+public:
+    FieldBytes(const dbf::Table& t, const std::vector<int>& recs, int anchor, std::initializer_list<int> fields)
+        : m_anchor(anchor), m_fields(fields)
+    {
+        m_ok = !recs.empty() && anchor >= 0
+               && std::all_of(m_fields.begin(), m_fields.end(), [](int f) { return f >= 0; });
+        if (!m_ok)
+            return;
+        const dbf::Row r = t.row(recs.front());
+        const char* at = r.raw(anchor).data();
+        for (int f : m_fields) {
+            const QByteArrayView b = r.raw(f);
+            m_spans.push_back({b.data() - at, b.size()});
+        }
+    }
+    // The record's bytes of field `fields[i]`, from `at`, the bytes of the anchor field.
+    QByteArrayView field(const dbf::Row& r, const char* at, size_t i) const
+    {
+        if (!m_ok)
+            return r.raw(m_fields[i]);
+        return QByteArrayView(at + m_spans[i].from, m_spans[i].size);
+    }
+    bool ok() const { return m_ok; }
+    const char* anchor(const dbf::Row& r) const { return m_ok ? r.raw(m_anchor).data() : nullptr; }
+
+private:
+    struct Span {
+        qsizetype from, size;
+    };
+    int m_anchor;
+    std::vector<int> m_fields;
+    std::vector<Span> m_spans;
+    bool m_ok = false;
+};
 
 // The rankings an event's kind counts in, with the count it adds in halves.
 struct Target {
@@ -622,17 +663,23 @@ Result computeRankings(Database& db, const Options& options)
         counting[size_t(k)].reserve(recs.size() / 8);
         byLabel[size_t(k)].reserve(qsizetype(recs.size() / 8));
     }
+    enum { kSoort, kTeam1, kTeam2, kThuisuit, kSpeler, kMinuut, kBles };
+    const FieldBytes fields(dreg, recs, fSpeler, {fSoort, fTeam1, fTeam2, fThuisuit, fSpeler, fMinuut, fBles});
     for (size_t i = 0; i < recs.size(); ++i) {
         // The league's events lie apart in the table: the record a few ahead is fetched early.
         if (i + 8 < recs.size())
             __builtin_prefetch(dreg.row(recs[i + 8]).raw(fSpeler).data());
         const dbf::Row r = dreg.row(recs[i]);
+        const char* at = fields.anchor(r);
+        auto number = [&](size_t i, int field) {
+            return fields.ok() ? wholeNumber(fields.field(r, at, i), r, field) : wholeNumber(r, field);
+        };
         Target targets[2];
-        const int nTargets = targetsOf(trimmedBytes(r.raw(fSoort)), targets);
+        const int nTargets = targetsOf(trimmedBytes(fields.field(r, at, kSoort)), targets);
         if (nTargets == 0)
             continue;
-        const int team1 = wholeNumber(r, fTeam1);
-        const int team2 = wholeNumber(r, fTeam2);
+        const int team1 = number(kTeam1, fTeam1);
+        const int team2 = number(kTeam2, fTeam2);
         if (team2 < 0 || (team2 == 0 && !extraCounts))
             continue;
         // An event whose team numbers lie outside the league's team table counts nowhere.
@@ -643,21 +690,21 @@ Result computeRankings(Database& db, const Options& options)
         }
         const int m = matchOf(team1, team2);
         const MatchInfo& match = matches[size_t(m)];
-        const int thuisuit = wholeNumber(r, fThuisuit);
+        const int thuisuit = number(kThuisuit, fThuisuit);
         // A scheduled match's away side is side 2; an extra match's home side is side 1.
         const bool homeSide = team2 > 0 ? thuisuit != 2 : thuisuit == 1;
         const int teamId = match.hasTeams ? (homeSide ? match.homeId : match.awayId) : 0;
         const QString& team = names[size_t(teamId)];
         // The row's key: the player, and in the mode with teams in the labels, the team.
         const int keyTeam = options.cumulative ? 0 : teamId;
-        const QByteArrayView playerBytes = trimmedBytes(r.raw(fSpeler));
+        const QByteArrayView playerBytes = trimmedBytes(fields.field(r, at, kSpeler));
         bool newPlayer = false;
         const int playerId = playerNumbers.numberOf(keyTeam, playerBytes, &newPlayer);
         if (newPlayer) {
             for (std::vector<int>& rowOf : rowOfPlayer)
                 rowOf.push_back(-1);
         }
-        const int minute = minuteTexts.idOf(wholeNumber(r, fMinuut), wholeNumber(r, fBles));
+        const int minute = minuteTexts.idOf(number(kMinuut, fMinuut), number(kBles, fBles));
         int runningAt = 0, runningSize = 0;
         for (int i = 0; i < nTargets; ++i) {
             if (withRunningScore(targets[i].kind)) {
