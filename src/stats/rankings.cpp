@@ -68,6 +68,19 @@ public:
         }
         m_spans.push_back({from, size_t(s.size())});
     }
+    // The first eight bytes of text i, blanks after its end, the first byte highest: texts
+    // whose prefixes differ compare as their prefixes do.
+    quint64 prefix(size_t i) const
+    {
+        const Span& a = m_spans[i];
+        uchar b[8];
+        std::memset(b, ' ', sizeof b);
+        std::memcpy(b, m_bytes.data() + a.from, std::min<size_t>(a.size, 8));
+        quint64 p = 0;
+        for (uchar c : b)
+            p = p << 8 | c;
+        return p;
+    }
     int compare(size_t i, size_t j) const
     {
         const Span& a = m_spans[i];
@@ -781,9 +794,14 @@ Result computeRankings(Database& db, const Options& options)
             labels.add(row.label);
         std::vector<int> order(rows.size());
         std::iota(order.begin(), order.end(), 0);
+        std::vector<quint64> prefixes(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            prefixes[i] = labels.prefix(i);
         std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
             if (rows[size_t(a)].halves != rows[size_t(b)].halves)
                 return rows[size_t(a)].halves > rows[size_t(b)].halves;
+            if (prefixes[size_t(a)] != prefixes[size_t(b)])
+                return prefixes[size_t(a)] < prefixes[size_t(b)];
             return labels.compare(size_t(a), size_t(b)) < 0;
         });
         std::vector<Row> sorted;
