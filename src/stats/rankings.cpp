@@ -764,6 +764,7 @@ Result computeRankings(Database& db, const Options& options)
 
     // The rows as shown: in cumulative mode with their teams, filtered, in display order.
     const QString filterTeam = trimBlanks(options.team);
+    std::vector<signed char> shownOfName(names.size(), -1);  // -1: not asked yet
     for (int k = 0; k < kKinds; ++k) {
         Ranking& ranking = out.lists[size_t(k)];
         ranking.rows.reserve(counting[size_t(k)].size());
@@ -782,7 +783,17 @@ Result computeRankings(Database& db, const Options& options)
                                            : c.label;
             row.halves = c.halves;
             row.uid = c.uid;
-            row.shown = filterTeam.isEmpty() || row.team.contains(filterTeam, Qt::CaseInsensitive);
+            if (filterTeam.isEmpty()) {
+                row.shown = true;
+            } else if (c.moreTeams.empty()) {
+                // Rows of one team share its answer.
+                signed char& known = shownOfName[size_t(c.firstTeam)];
+                if (known < 0)
+                    known = row.team.contains(filterTeam, Qt::CaseInsensitive) ? 1 : 0;
+                row.shown = known == 1;
+            } else {
+                row.shown = row.team.contains(filterTeam, Qt::CaseInsensitive);
+            }
             if (row.shown)
                 ranking.shownHalves += row.halves;
             ranking.rows.push_back(std::move(row));
