@@ -1219,8 +1219,20 @@ QDate Store::date(int recNo, int field) const
         return {};
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
-    if ((l.type == 'D' || l.type == 'C') && l.width >= 8 && isDigits(p, 8))
-        return dateOf(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
+    if ((l.type == 'D' || l.type == 'C') && l.width >= 8) {
+        // yyyymmdd: eight digits tested, and read in pairs, at once (the first byte lowest).
+        constexpr quint64 kOnes = 0x0101010101010101ULL;
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 digitTest = ((w & 0xF0F0F0F0F0F0F0F0ULL) ^ (0x30 * kOnes)) |
+                                  (((w & 0x0F0F0F0F0F0F0F0FULL) + 0x06 * kOnes) & 0xF0F0F0F0F0F0F0F0ULL);
+        if (digitTest != 0)
+            return {};
+        const quint64 pairs = (((w & 0x0F0F0F0F0F0F0F0FULL) * 10) + ((w >> 8) & 0x000F000F000F000FULL)) &
+                              0x00FF00FF00FF00FFULL;
+        return dateOf(int(pairs & 0xFF) * 100 + int((pairs >> 16) & 0xFF), int((pairs >> 32) & 0xFF),
+                      int((pairs >> 48) & 0xFF));
+    }
     if (l.type == 'T' && l.width == 8)
         return julianToDate(qint32(le32(p)));
     return {};
