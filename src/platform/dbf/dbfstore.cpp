@@ -1037,8 +1037,14 @@ public:
         quint64 h;
         if (width >= 8) {
             // Whole words, the last one overlapping the one before it.
-            for (int k = 0; 8 * k < width; ++k)
-                std::memcpy(&w[k], p + std::min(8 * k, width - 8), 8);
+            const int last = width - 8;
+            std::memcpy(&w[0], p, 8);
+            if (width > 8)
+                std::memcpy(&w[1], p + std::min(8, last), 8);
+            if (width > 16)
+                std::memcpy(&w[2], p + std::min(16, last), 8);
+            if (width > 24)
+                std::memcpy(&w[3], p + std::min(24, last), 8);
             h = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[1] * 0xC2B2AE3D27D4EB4FULL);
             if (width > 16)
                 h ^= (w[2] * 0x165667B19E3779F9ULL) ^ (w[3] * 0x27D4EB2F165667C5ULL);
