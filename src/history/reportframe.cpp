@@ -328,16 +328,21 @@ RowFilter::RowFilter(Database& db, const Filters& filters)
 
 RowFilter::~RowFilter() = default;
 
-bool RowFilter::passes(int leagueId, int team1, int team2, int side)
+bool RowFilter::leaguePasses(int leagueId)
 {
-    if (!m_lookup)
-        return true;
     auto lp = m_leaguePasses.constFind(leagueId);
     if (lp == m_leaguePasses.constEnd()) {
         const LeagueLookup::League* l = m_lookup->find(leagueId);
         lp = m_leaguePasses.insert(leagueId, l && m_filters.league.passes(l->name));
     }
-    if (!lp.value())
+    return lp.value();
+}
+
+bool RowFilter::passes(int leagueId, int team1, int team2, int side)
+{
+    if (!m_lookup)
+        return true;
+    if (!leaguePasses(leagueId))
         return false;
     if (m_filters.team.isEmpty())
         return true;
@@ -357,12 +362,7 @@ bool RowFilter::passesExtra(int leagueId, int teller, int side)
 {
     if (!m_lookup)
         return true;
-    auto lp = m_leaguePasses.constFind(leagueId);
-    if (lp == m_leaguePasses.constEnd()) {
-        const LeagueLookup::League* l = m_lookup->find(leagueId);
-        lp = m_leaguePasses.insert(leagueId, l && m_filters.league.passes(l->name));
-    }
-    if (!lp.value())
+    if (!leaguePasses(leagueId))
         return false;
     if (m_filters.team.isEmpty())
         return true;
