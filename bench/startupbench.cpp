@@ -184,9 +184,20 @@ int main(int argc, char** argv)
         t.start();
         const bool ok = start.start(db, prompter);
         const qint64 ms = t.elapsed();
-        rusage ru{};
-        getrusage(RUSAGE_SELF, &ru);
-        std::printf("ok=%d ms=%lld peak_kb=%ld\n", ok ? 1 : 0, qint64(ms), ru.ru_maxrss);
+        // The peak of this program's own memory: VmHWM starts again at the exec, whereas
+        // getrusage's maxrss also counts the parent's memory the fork copied before it.
+        qint64 peakKb = -1;
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmHWM:"))
+                    peakKb = line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (peakKb < 0) {
+            rusage ru{};
+            getrusage(RUSAGE_SELF, &ru);
+            peakKb = ru.ru_maxrss;
+        }
+        std::printf("ok=%d ms=%lld peak_kb=%lld\n", ok ? 1 : 0, qint64(ms), peakKb);
         return ok ? 0 : 1;
     }
 

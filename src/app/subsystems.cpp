@@ -40,6 +40,8 @@
 #include "platform/httpclient.h"
 #include "platform/secretstore.h"
 #include "stats/statisticspage.h"
+#include "teamstats/teamspage.h"
+#include "webexport/htmlwindow.h"
 
 #include <QWidget>
 
@@ -66,6 +68,7 @@ PageHooks windowPages(Database& db)
 {
     PageHooks hooks;
     addStatisticsPages(db, hooks);
+    addTeamsPage(db, hooks);
     addHistoryPage(db, hooks, [&db](HistoryReportsPage& history) {
         HistoryReportsPage* page = &history;
         page->setExtremities(
@@ -96,6 +99,8 @@ void wireLeagueCommands(MainWindow& w, Database& db)
     w.setCommand(C::ImportExportfileByFtp, [&db] { importExportfileByFtp(db); });
     // The online results input.
     w.setCommand(C::Ftp, [&w, &db] { ftp(db, &w); });
+    // The league web pages.
+    w.setCommand(C::Html, [&w, &db] { html(db, 0, &w); });
 
     // League files, person and club files.
     w.setCommand(C::ExportLeague, [&db] { exportLeague(db); });

@@ -132,15 +132,8 @@ const dbf::Table* Resolver::leagueTable(int league)
     auto it = d->tables.find(league);
     if (it != d->tables.end())
         return it->second.get();
-    std::unique_ptr<dbf::Table> t;
-    const QString file = leaguewalk::leagueTableFile(d->db, league);
-    if (!file.isEmpty()) {
-        try {
-            t = dbf::Table::open(file, dbf::OpenMode::Shared);
-        } catch (const dbf::Error&) {
-            t.reset();  // held elsewhere or damaged: its matches stay unresolved
-        }
-    }
+    // A table held elsewhere or damaged: its matches stay unresolved.
+    std::unique_ptr<dbf::Table> t = leaguewalk::openLeagueTable(d->db, league);
     return d->tables.emplace(league, std::move(t)).first->second.get();
 }
 

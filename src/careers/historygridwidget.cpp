@@ -1,5 +1,6 @@
 #include "historygridwidget.h"
 
+#include "common/headercolourview.h"
 #include "data/database.h"
 #include "mainwindow/leaguetable/leaguetable.h"
 
@@ -31,9 +32,7 @@ HistoryGridWidget::HistoryGridWidget(Database& db, int columns, QWidget* parent)
     small.setPointSize(8);
     setFont(small);
     h->setFont(small);
-    h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
-                                    "border: 1px solid #808080; padding: 1px; font-size: 8pt; }")
-                         .arg(TableColours::ofProgram(db).header.name()));
+    colourGridHeader(db, h, QStringLiteral("color: black; border: 1px solid #808080; padding: 1px; font-size: 8pt;"));
     for (int c = 0; c < columns; ++c)
         setHorizontalHeaderItem(c, new QTableWidgetItem);
 }

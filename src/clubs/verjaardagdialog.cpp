@@ -1,5 +1,6 @@
 #include "verjaardagdialog.h"
 
+#include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/translate.h"
 #include "common/pagewriter.h"
@@ -33,11 +34,6 @@ QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture)
     auto* b = new QToolButton(parent);
     b->setIcon(QIcon(programPicture(db, QLatin1StringView(picture))));
     return b;
-}
-
-QColor colourOf(int n)
-{
-    return QColor(n & 0xff, (n >> 8) & 0xff, (n >> 16) & 0xff);
 }
 
 }  // namespace
@@ -82,8 +78,7 @@ VerjaardagDialog::VerjaardagDialog(Database& db, QWidget* parent)
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
     if (m_db.goProgramRow())
-        m_grid->horizontalHeader()->setStyleSheet(
-            u"QHeaderView::section { background-color: %1; }"_s.arg(colourOf(m_db.initfile().integer(u"kleurkop"_s)).name()));
+        colourGridHeader(m_db, m_grid->horizontalHeader());
     m_grid->setMinimumSize(460, 260);
     top->addWidget(m_grid, 1);
 

@@ -7,6 +7,7 @@
 #include "data/tablestore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -177,6 +178,23 @@ namespace {
 bool asciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool ascii(char c) { return uchar(c) < 0x80; }
 
+// The place of the first byte that is not a blank, b.size() when there is none. Fields are
+// mostly blanks (0x20) after their text, so eight of those are passed at a time.
+qsizetype firstNonBlank(QByteArrayView b)
+{
+    static constexpr quint64 kBlanks = 0x2020202020202020ULL;
+    qsizetype i = 0;
+    for (; i + 8 <= b.size(); i += 8) {
+        quint64 w;
+        std::memcpy(&w, b.data() + i, 8);
+        if (w != kBlanks)
+            break;
+    }
+    while (i < b.size() && asciiBlank(b[i]))
+        ++i;
+    return i;
+}
+
 QByteArrayView trimmedBytes(QByteArrayView b)
 {
     qsizetype from = 0, to = b.size();
@@ -189,7 +207,10 @@ QByteArrayView trimmedBytes(QByteArrayView b)
 
 bool hasSide(const dbf::Row& r, const Fields& f)
 {
-    const QByteArrayView b = trimmedBytes(r.raw(f.side));
+    const QByteArrayView raw = r.raw(f.side);
+    if (raw.size() == 1 && !asciiBlank(raw[0]))  // the usual one-byte field, not blank
+        return raw[0] == '1' || raw[0] == '2';
+    const QByteArrayView b = trimmedBytes(raw);
     if (b.size() == 1)
         return b[0] == '1' || b[0] == '2';
     const int side = int(r.num(f.side));
@@ -208,19 +229,26 @@ bool atMinuteZero(const dbf::Row& r, const Fields& f)
 
 bool isGoalKind(const dbf::Row& r, const Fields& f)
 {
-    const QByteArrayView b = trimmedBytes(r.raw(f.soort));
-    if (b.isEmpty())
+    // Only the first byte of the trimmed text counts.
+    const QByteArrayView raw = r.raw(f.soort);
+    const qsizetype first = firstNonBlank(raw);
+    if (first == raw.size())
         return false;
-    const QChar kind = ascii(b[0]) ? QChar(QLatin1Char(b[0])) : kindOf(r.str(f.soort));
+    const char c = raw[first];
+    const QChar kind = ascii(c) ? QChar(QLatin1Char(c)) : kindOf(r.str(f.soort));
     return kind == QLatin1Char('A') || kind == QLatin1Char('B') || kind == QLatin1Char('F');
 }
 
 bool hasScoreText(const dbf::Row& r, const Fields& f)
 {
-    const QByteArrayView b = trimmedBytes(r.raw(f.doel));
-    if (b.isEmpty())
+    const QByteArrayView raw = r.raw(f.doel);
+    const qsizetype first = firstNonBlank(raw);
+    if (first == raw.size())
         return false;
-    if (ascii(b[0]) || ascii(b[b.size() - 1]))  // a non-blank ASCII end: not empty
+    if (ascii(raw[first]))  // a non-blank ASCII end: not empty
+        return true;
+    const QByteArrayView b = trimmedBytes(raw);
+    if (ascii(b[b.size() - 1]))
         return true;
     return !r.str(f.doel).trimmed().isEmpty();
 }

@@ -134,6 +134,18 @@ void walk(Database& db, const std::function<bool(const League&, const dbf::Table
     walk(db, {}, visit);
 }
 
+std::unique_ptr<dbf::Table> openLeagueTable(const Database& db, int id)
+{
+    const QString file = leagueTableFile(db, id);
+    if (file.isEmpty())
+        return nullptr;
+    try {
+        return dbf::Table::open(file, dbf::OpenMode::Shared);
+    } catch (const dbf::Error&) {
+        return nullptr;
+    }
+}
+
 void walk(Database& db, const std::function<bool(const League&)>& accept,
           const std::function<bool(const League&, const dbf::Table&)>& visit)
 {
@@ -141,15 +153,9 @@ void walk(Database& db, const std::function<bool(const League&)>& accept,
     for (const League& l : leagues(db)) {
         if (accept && !accept(l))
             continue;
-        const QString file = leagueTableFile(db, l.id);
-        if (file.isEmpty())
+        const std::unique_ptr<dbf::Table> teams = openLeagueTable(db, l.id);
+        if (!teams)
             continue;
-        std::unique_ptr<dbf::Table> teams;
-        try {
-            teams = dbf::Table::open(file, dbf::OpenMode::Shared);
-        } catch (const dbf::Error&) {
-            continue;  // held by another program or damaged: this league is passed over
-        }
         if (!visit(l, *teams))
             break;
     }

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class Database;
@@ -69,6 +70,10 @@ std::vector<League> leagues(Database& db);
 
 // The file of a league's team table in the data folder; empty when it does not exist.
 QString leagueTableFile(const Database& db, int id);
+
+// A league's team table opened read-only (shared) beside the current one; null when its file is
+// missing, held by another program or damaged (the league is then passed over).
+std::unique_ptr<dbf::Table> openLeagueTable(const Database& db, int id);
 
 // Visits every league of leagues(db) in that order with its team table open read-only (shared,
 // apart from `sfile`; the current league's records are shared with it). A league whose table is

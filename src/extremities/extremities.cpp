@@ -426,15 +426,9 @@ Report compute(Database& db, const extremenini::Flags& flags, const Filters& fil
             progress.step(++read, total);
             if (filters.league && !filters.league(league.name))
                 continue;
-            const QString file = leaguewalk::leagueTableFile(db, league.id);
-            if (file.isEmpty())
+            const std::unique_ptr<dbf::Table> teams = leaguewalk::openLeagueTable(db, league.id);
+            if (!teams)
                 continue;
-            std::unique_ptr<dbf::Table> teams;
-            try {
-                teams = dbf::Table::open(file, dbf::OpenMode::Shared);
-            } catch (const dbf::Error&) {
-                continue;  // held by another program or damaged: passed over
-            }
             Hiscomp comp;
             comp.compnaam = league.name;
             const int settings = db.leagueRecNo(league.id);

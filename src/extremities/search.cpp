@@ -36,14 +36,7 @@ public:
         auto it = m_tables.find(id);
         if (it != m_tables.end())
             return it->second.get();
-        std::unique_ptr<dbf::Table> t;
-        const QString file = leaguewalk::leagueTableFile(m_db, id);
-        if (!file.isEmpty()) {
-            try {
-                t = dbf::Table::open(file, dbf::OpenMode::Shared);
-            } catch (const dbf::Error&) {
-            }
-        }
+        std::unique_ptr<dbf::Table> t = leaguewalk::openLeagueTable(m_db, id);
         return m_tables.emplace(id, std::move(t)).first->second.get();
     }
 

@@ -1,5 +1,6 @@
 #include "teamaliasdialog.h"
 
+#include "common/headercolourview.h"
 #include "base/globalsettings.h"
 #include "base/translate.h"
 #include "common/icons.h"
@@ -94,9 +95,7 @@ TeamAliasDialog::TeamAliasDialog(Database& db, QWidget* parent)
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->verticalHeader()->hide();
     if (db.goProgramRow())
-        m_grid->horizontalHeader()->setStyleSheet(
-            u"QHeaderView::section { background-color: %1; font-size: 8pt; }"_s.arg(
-                colorFromNumber(db.initfile().num(u"kleurkop"_s)).name()));
+        colourGridHeader(db, m_grid->horizontalHeader(), u"font-size: 8pt;"_s);
     // The five names always stay in view together: a move that would scroll sideways goes back
     // to the first name of the row.
     connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {

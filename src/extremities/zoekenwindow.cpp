@@ -1,5 +1,6 @@
 #include "zoekenwindow.h"
 
+#include "common/headercolourview.h"
 #include "base/globalsettings.h"
 #include "base/translate.h"
 #include "common/paintsuspensionwidget.h"
@@ -75,9 +76,7 @@ ZoekenWindow::ZoekenWindow(Database& db, std::function<void()> rebuild,
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     m_grid->verticalHeader()->hide();
     if (db.goProgramRow())
-        m_grid->horizontalHeader()->setStyleSheet(
-            u"QHeaderView::section { background-color: %1; font-size: 8pt; }"_s.arg(
-                colorFromNumber(db.initfile().num(u"kleurkop"_s)).name()));
+        colourGridHeader(db, m_grid->horizontalHeader(), u"font-size: 8pt;"_s);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_words, 1);

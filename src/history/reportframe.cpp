@@ -289,15 +289,9 @@ const QStringList& LeagueLookup::teams(int id)
         return it.value();
     QStringList names;
     if (find(id)) {
-        const QString file = leaguewalk::leagueTableFile(m_db, id);
-        if (!file.isEmpty()) {
-            try {
-                const std::unique_ptr<dbf::Table> t = dbf::Table::open(file, dbf::OpenMode::Shared);
-                names = teamNames(*t);
-            } catch (const dbf::Error&) {
-                // held elsewhere or damaged: the league has no teams to test
-            }
-        }
+        // A table held elsewhere or damaged: the league has no teams to test.
+        if (const std::unique_ptr<dbf::Table> t = leaguewalk::openLeagueTable(m_db, id))
+            names = teamNames(*t);
     }
     return m_teams.insert(id, names).value();
 }
@@ -334,16 +328,21 @@ RowFilter::RowFilter(Database& db, const Filters& filters)
 
 RowFilter::~RowFilter() = default;
 
-bool RowFilter::passes(int leagueId, int team1, int team2, int side)
+bool RowFilter::leaguePasses(int leagueId)
 {
-    if (!m_lookup)
-        return true;
     auto lp = m_leaguePasses.constFind(leagueId);
     if (lp == m_leaguePasses.constEnd()) {
         const LeagueLookup::League* l = m_lookup->find(leagueId);
         lp = m_leaguePasses.insert(leagueId, l && m_filters.league.passes(l->name));
     }
-    if (!lp.value())
+    return lp.value();
+}
+
+bool RowFilter::passes(int leagueId, int team1, int team2, int side)
+{
+    if (!m_lookup)
+        return true;
+    if (!leaguePasses(leagueId))
         return false;
     if (m_filters.team.isEmpty())
         return true;
@@ -363,12 +362,7 @@ bool RowFilter::passesExtra(int leagueId, int teller, int side)
 {
     if (!m_lookup)
         return true;
-    auto lp = m_leaguePasses.constFind(leagueId);
-    if (lp == m_leaguePasses.constEnd()) {
-        const LeagueLookup::League* l = m_lookup->find(leagueId);
-        lp = m_leaguePasses.insert(leagueId, l && m_filters.league.passes(l->name));
-    }
-    if (!lp.value())
+    if (!leaguePasses(leagueId))
         return false;
     if (m_filters.team.isEmpty())
         return true;

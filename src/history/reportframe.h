@@ -203,6 +203,7 @@ private:
     std::optional<LeagueLookup> m_lookup;
     Aliases m_aliases;
     QHash<int, std::vector<signed char>> m_teamPasses;  // league -> per record: 1 passes, 0 not
+    bool leaguePasses(int leagueId);  // the league test, once per league
     QHash<int, bool> m_leaguePasses;
 };
 

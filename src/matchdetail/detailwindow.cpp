@@ -1,5 +1,6 @@
 #include "detailwindow.h"
 
+#include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/globalsettings.h"
 #include "base/scoretext.h"
@@ -425,10 +426,8 @@ void DetailWindow::fillHeader()
     hetweer();
 
     // Colours of the grid header and the panels' titles.
-    m_db.goProgramRow();
-    const QColor head = colour(int(m_db.initfile().num(QStringLiteral("kleurkop"))));
-    m_grid->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(head.name()));
+    const QColor head = gridHeaderColour(m_db);
+    colourGridHeader(m_db, m_grid->horizontalHeader());
     for (QFrame* panel : {m_playerPanel, m_refPanel})
         if (auto* title = panel->findChild<QLabel*>(QStringLiteral("title")))
             paint(title, head);

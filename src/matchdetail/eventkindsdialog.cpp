@@ -1,5 +1,6 @@
 #include "eventkindsdialog.h"
 
+#include "common/headercolourview.h"
 #include "base/globalsettings.h"
 #include "base/services.h"
 #include "base/translate.h"
@@ -92,10 +93,7 @@ EventKindsDialog::EventKindsDialog(Database& db, QWidget* parent)
     m_leagueList->horizontalHeader()->setStretchLastSection(true);
     m_leagueList->verticalHeader()->hide();
     m_leagueList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    db.goProgramRow();
-    const QColor head = colorFromNumber(int(db.initfile().num(QStringLiteral("kleurkop"))));
-    m_leagueList->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; font-size: 8pt; }").arg(head.name()));
+    colourGridHeader(db, m_leagueList->horizontalHeader(), QStringLiteral("font-size: 8pt;"));
     l->addWidget(m_leagueList);
     m_close = new QPushButton(text("Close"));
     l->addWidget(m_close);

@@ -1,5 +1,6 @@
 #include "matchpageswidget.h"
 
+#include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "common/basedialog.h"
 #include "base/globalsettings.h"
@@ -47,10 +48,7 @@ QPixmap scaled(const QString& path, int w, int h)
 
 void headerColour(Database& db, QTableWidget* grid)
 {
-    db.goProgramRow();
-    const QColor head = colorFromNumber(int(db.initfile().num(QStringLiteral("kleurkop"))));
-    grid->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; }").arg(head.name()));
+    colourGridHeader(db, grid->horizontalHeader());
 }
 
 QTableWidgetItem* item(const QString& text, int rec, bool editable)

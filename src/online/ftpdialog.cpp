@@ -1,5 +1,6 @@
 #include "ftpdialog.h"
 
+#include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/globalsettings.h"
 #include "base/scoretext.h"
@@ -40,15 +41,9 @@ QString txt(Database& db, const QString& key)
     return translate(db, key);
 }
 
-QColor headColour(Database& db)
-{
-    return db.goProgramRow() ? colorFromNumber(db.initfile().num(u"kleurkop"_s)) : QColor(162, 187, 97);
-}
-
 void colourHeads(Database& db, QTableWidget* t)
 {
-    const QColor c = headColour(db);
-    t->horizontalHeader()->setStyleSheet(u"QHeaderView::section { background-color: %1; }"_s.arg(c.name()));
+    colourGridHeader(db, t->horizontalHeader());
 }
 
 QString scoreText(const onlineresults::Score& s, int uitslagen)

@@ -117,15 +117,9 @@ QList<Row> vulgrid(Database& db, const Request& r)
     const dbf::Table& extra = db.table(tabledefs::extra().openName);
 
     for (const ChosenLeague& l : leagues) {
-        const QString file = leaguewalk::leagueTableFile(db, l.nId);
-        if (file.isEmpty())
+        const std::unique_ptr<dbf::Table> teams = leaguewalk::openLeagueTable(db, l.nId);
+        if (!teams)
             continue;
-        std::unique_ptr<dbf::Table> teams;
-        try {
-            teams = dbf::Table::open(file, dbf::OpenMode::Shared);
-        } catch (const dbf::Error&) {
-            continue;  // held by another program or damaged: this league is passed over
-        }
         const int n = teams->recCount();
         const int fName = teams->fieldIndex(u"Team"_s);
         const int fShort = teams->fieldIndex(u"Sortteam"_s);

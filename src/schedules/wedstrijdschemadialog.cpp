@@ -1,5 +1,6 @@
 #include "wedstrijdschemadialog.h"
 
+#include "common/headercolourview.h"
 #include "base/globalsettings.h"
 #include "base/translate.h"
 #include "data/database.h"
@@ -24,9 +25,7 @@ WedstrijdschemaDialog::WedstrijdschemaDialog(Database& db, int nSchema, QWidget*
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->hide();
     if (db.isOpen(QStringLiteral("initfile")))
-        m_grid->horizontalHeader()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: %1; }")
-                .arg(colorFromNumber(db.programRow().num(QStringLiteral("kleurkop"))).name()));
+        colourGridHeader(db, m_grid->horizontalHeader());
     for (int i = 0; i < rows.size(); ++i) {
         const int values[3] = {rows[i].nDag, rows[i].nThuis, rows[i].nUit};
         for (int c = 0; c < 3; ++c) {

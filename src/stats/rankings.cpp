@@ -7,9 +7,12 @@
 #include "platform/dbf/dbf.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <numeric>
 
@@ -49,6 +52,47 @@ int compareStored(QStringView a, QStringView b)
     return 0;
 }
 
+// Texts by their bytes in the tables' code page, for orders that compare many texts many
+// times: compare(i, j) orders texts i and j as compareStored does.
+class StoredTexts {
+public:
+    explicit StoredTexts(size_t count) { m_spans.reserve(count); }
+    void add(QStringView s)
+    {
+        const size_t from = m_bytes.size();
+        m_bytes.resize(from + size_t(s.size()));
+        char* out = m_bytes.data() + from;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const char16_t u = s[i].unicode();
+            out[i] = char(u < 0x80 ? int(u) : byteOf(s[i]));
+        }
+        m_spans.push_back({from, size_t(s.size())});
+    }
+    int compare(size_t i, size_t j) const
+    {
+        const Span& a = m_spans[i];
+        const Span& b = m_spans[j];
+        const size_t n = std::min(a.size, b.size);
+        if (const int c = std::memcmp(m_bytes.data() + a.from, m_bytes.data() + b.from, n))
+            return c;
+        const bool aLonger = a.size > n;
+        const Span& longer = aLonger ? a : b;
+        for (size_t k = n; k < longer.size; ++k) {
+            const int x = uchar(m_bytes[longer.from + k]);
+            if (x != ' ')
+                return aLonger ? x - ' ' : ' ' - x;
+        }
+        return 0;
+    }
+
+private:
+    struct Span {
+        size_t from, size;
+    };
+    std::string m_bytes;
+    std::vector<Span> m_spans;
+};
+
 // A label or team text as a C(90) field keeps it.
 QString cut(const QString& s)
 {
@@ -70,9 +114,43 @@ QByteArrayView trimmedBytes(QByteArrayView b)
     qsizetype from = 0, to = b.size();
     while (from < to && b[from] == ' ')
         ++from;
+    // Fields are mostly blanks at their end: eight of them at a time.
+    static constexpr quint64 kBlanks = 0x2020202020202020ULL;
+    while (to - from >= 8) {
+        quint64 w;
+        std::memcpy(&w, b.data() + to - 8, 8);
+        if (w != kBlanks)
+            break;
+        to -= 8;
+    }
     while (to > from && b[to - 1] == ' ')
         --to;
     return b.sliced(from, to - from);
+}
+
+// A whole-number field's value: straight from its bytes when they are blanks, an optional
+// minus and digits, else as the engine reads it.
+int wholeNumber(const dbf::Row& r, int field)
+{
+    if (field < 0)
+        return int(r.num(field));
+    const QByteArrayView b = r.raw(field);
+    qsizetype i = 0;
+    while (i < b.size() && b[i] == ' ')
+        ++i;
+    const bool negative = i < b.size() && b[i] == '-';
+    if (negative)
+        ++i;
+    if (i == b.size() || b.size() - i > 9)
+        return int(r.num(field));
+    int v = 0;
+    for (; i < b.size(); ++i) {
+        const unsigned d = unsigned(uchar(b[i])) - unsigned('0');
+        if (d > 9)
+            return int(r.num(field));
+        v = v * 10 + int(d);
+    }
+    return negative ? -v : v;
 }
 
 // The rankings an event's kind counts in, with the count it adds in halves.
@@ -130,9 +208,59 @@ struct Counting {
 struct PendingEvent {
     int uid;
     int match;       // index into the matches met
-    int minute;      // key into the minute texts: (minuut + 1000) * 1000 + minuutbles
+    int minute;      // index into the minute texts met
     int thuisuit;
-    QString uitslag; // empty: the match's score as it is
+    QString running; // the running score the score text carries; empty: the match's score
+};
+
+// The minute texts met, each made once: an event's minute and added minutes find theirs with
+// one look-up (a table for the usual ones).
+class MinuteTexts {
+public:
+    int idOf(int minuut, int bles)
+    {
+        // Added minutes of 0 or below write nothing, so they share a text.
+        bles = std::max(0, bles);
+        if (minuut >= 0 && minuut < kMinutes && bles < kAdded) {
+            int& slot = m_usual[size_t(minuut * kAdded + bles)];
+            if (slot < 0)
+                slot = add(minuut, bles);
+            return slot;
+        }
+        const int key = (minuut + 1000) * 1000 + bles;
+        const auto it = m_other.constFind(key);
+        if (it != m_other.constEnd())
+            return *it;
+        const int id = add(minuut, bles);
+        m_other.insert(key, id);
+        return id;
+    }
+    const QString& text(int id) const { return m_texts[size_t(id)]; }
+    // Each text's place in the order of the stored texts (equal texts share one).
+    std::vector<int> ranks() const
+    {
+        std::vector<int> order(m_texts.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(),
+                  [&](int a, int b) { return compareStored(m_texts[size_t(a)], m_texts[size_t(b)]) < 0; });
+        std::vector<int> rank(m_texts.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            rank[size_t(order[i])] = i > 0 && compareStored(m_texts[size_t(order[i - 1])], m_texts[size_t(order[i])]) == 0
+                                         ? rank[size_t(order[i - 1])]
+                                         : int(i);
+        return rank;
+    }
+
+private:
+    static constexpr int kMinutes = 256, kAdded = 64;
+    int add(int minuut, int bles)
+    {
+        m_texts.push_back(minuteText(minuut, bles));
+        return int(m_texts.size()) - 1;
+    }
+    std::vector<int> m_usual = std::vector<int>(size_t(kMinutes * kAdded), -1);
+    QHash<int, int> m_other;
+    std::vector<QString> m_texts;
 };
 
 }  // namespace
@@ -203,6 +331,12 @@ Result computeRankings(Database& db, const Options& options)
     std::vector<QString> teamNames(size_t(teams) + 1);
     for (int t = 1; t <= teams; ++t)
         teamNames[size_t(t)] = fTeam >= 0 ? trimBlanks(sfile.row(t).str(fTeam)) : QString();
+    // The away codes run up to the second part's last (opponent + 25); their score fields are
+    // looked up once.
+    const int maxCode = teams + kSecondPart;
+    std::vector<int> scoreFields(size_t(2 * maxCode) + 1, -1);
+    for (int k = 1; k <= 2 * maxCode; ++k)
+        scoreFields[size_t(k)] = sfile.fieldIndex(tabledefs::resultField(k));
 
     // The league's match rows and extra matches, each read once.
     const QString leagueKey = dbf::numKey(leagueId, 8);
@@ -250,12 +384,22 @@ Result computeRankings(Database& db, const Options& options)
     };
 
     std::vector<MatchInfo> matches;
-    QHash<int, int> matchIndex;  // team1 * 100 + team2 -> index into matches
+    // Index into matches: of a scheduled match by its place team1 * (maxCode + 1) + team2, of
+    // an extra match by its number.
+    std::vector<int> scheduledIndex(size_t(teams + 1) * size_t(maxCode + 1), -1);
+    QHash<int, int> extraIndex;
     auto matchOf = [&](int team1, int team2) -> int {
+        int* slot = nullptr;
+        if (team2 > 0) {
+            slot = &scheduledIndex[size_t(team1) * size_t(maxCode + 1) + size_t(team2)];
+            if (*slot >= 0)
+                return *slot;
+        } else {
+            const auto found = extraIndex.constFind(team1);
+            if (found != extraIndex.constEnd())
+                return *found;
+        }
         const int key = team1 * 100 + team2;
-        const auto found = matchIndex.constFind(key);
-        if (found != matchIndex.constEnd())
-            return *found;
         MatchInfo m;
         m.datum = dates.value(key);
         if (team2 == 0) {
@@ -278,18 +422,22 @@ Result computeRankings(Database& db, const Options& options)
             m.home = teamNames[size_t(team1)];
             m.away = teamNames[size_t(away)];
             const dbf::Row r = sfile.row(team1);
-            auto score = [&](int field) {
-                const int f = sfile.fieldIndex(tabledefs::resultField(field));
+            auto score = [&](int k) {
+                const int f = scoreFields[size_t(k)];
                 return f >= 0 ? trimBlanks(r.str(f)) : QString();
             };
-            m.score = score(2 * team2 - 1) + u" - "_s + score(2 * team2);
+            m.score = score(2 * team2 - 1) % u" - " % score(2 * team2);
         }
         // As the events cursor keeps them.
         m.home.truncate(30);
         m.away.truncate(30);
         matches.push_back(std::move(m));
-        matchIndex.insert(key, int(matches.size()) - 1);
-        return int(matches.size()) - 1;
+        const int index = int(matches.size()) - 1;
+        if (slot)
+            *slot = index;
+        else
+            extraIndex.insert(team1, index);
+        return index;
     };
 
     // One pass over the league's events in the standing order of `dreg`. A ranking finds an
@@ -297,9 +445,13 @@ Result computeRankings(Database& db, const Options& options)
     // are made once per row.
     std::array<std::vector<Counting>, kKinds> counting;
     std::array<QHash<QString, int>, kKinds> byLabel;
-    std::array<std::vector<QHash<QByteArray, int>>, kKinds> byPlayer;  // [kind][team number]
+    // A player (its bytes and team number) met is found with one look-up per event; each
+    // ranking keeps the row it counts that player in (-1: not looked up yet).
+    std::vector<QHash<QByteArray, int>> playerIds;  // [team number] -> player id
+    std::array<std::vector<int>, kKinds> rowOfPlayer;
+    int players = 0;
     std::vector<PendingEvent> pending;
-    QHash<int, QString> minuteTexts;
+    MinuteTexts minuteTexts;
     int nextUid = 1;
     const dbf::Table& dreg = db.dreg();
     const int fTeam1 = dreg.fieldIndex(u"team1"_s);
@@ -310,14 +462,18 @@ Result computeRankings(Database& db, const Options& options)
     const int fDoelpunt = dreg.fieldIndex(u"doelpunt"_s);
     const int fMinuut = dreg.fieldIndex(u"minuut"_s);
     const int fBles = dreg.fieldIndex(u"minuutbles"_s);
-    for (int rec : dreg.recordsWithKeyPrefix(u"regidx"_s, leagueKey)) {
-        const dbf::Row r = dreg.row(rec);
+    const std::vector<int> recs = dreg.recordsWithKeyPrefix(u"regidx"_s, leagueKey);
+    for (size_t i = 0; i < recs.size(); ++i) {
+        // The league's events lie apart in the table: the record a few ahead is fetched early.
+        if (i + 8 < recs.size())
+            __builtin_prefetch(dreg.row(recs[i + 8]).raw(fSpeler).data());
+        const dbf::Row r = dreg.row(recs[i]);
         Target targets[2];
         const int nTargets = targetsOf(trimmedBytes(r.raw(fSoort)), targets);
         if (nTargets == 0)
             continue;
-        const int team1 = int(r.num(fTeam1));
-        const int team2 = int(r.num(fTeam2));
+        const int team1 = wholeNumber(r, fTeam1);
+        const int team2 = wholeNumber(r, fTeam2);
         if (team2 < 0 || (team2 == 0 && !extraCounts))
             continue;
         // An event whose team numbers lie outside the league's team table counts nowhere.
@@ -328,7 +484,7 @@ Result computeRankings(Database& db, const Options& options)
         }
         const int m = matchOf(team1, team2);
         const MatchInfo& match = matches[size_t(m)];
-        const int thuisuit = int(r.num(fThuisuit));
+        const int thuisuit = wholeNumber(r, fThuisuit);
         // A scheduled match's away side is side 2; an extra match's home side is side 1.
         const bool homeSide = team2 > 0 ? thuisuit != 2 : thuisuit == 1;
         const int teamId = match.hasTeams ? (homeSide ? match.homeId : match.awayId) : 0;
@@ -336,11 +492,17 @@ Result computeRankings(Database& db, const Options& options)
         // The row's key: the player, and in the mode with teams in the labels, the team.
         const int keyTeam = options.cumulative ? 0 : teamId;
         const QByteArrayView playerBytes = trimmedBytes(r.raw(fSpeler));
-        const QByteArray playerKey = QByteArray::fromRawData(playerBytes.data(), playerBytes.size());
-        // Added minutes of 0 or below write nothing, so they share a text.
-        const int minute = (int(r.num(fMinuut)) + 1000) * 1000 + std::max(0, int(r.num(fBles)));
-        if (!minuteTexts.contains(minute))
-            minuteTexts.insert(minute, minuteText(minute / 1000 - 1000, minute % 1000));
+        if (playerIds.size() <= size_t(keyTeam))
+            playerIds.resize(size_t(keyTeam) + 1);
+        QHash<QByteArray, int>& idsOfTeam = playerIds[size_t(keyTeam)];
+        int playerId = idsOfTeam.value(QByteArray::fromRawData(playerBytes.data(), playerBytes.size()), -1);
+        if (playerId < 0) {
+            playerId = players++;
+            idsOfTeam.insert(QByteArray(playerBytes.data(), playerBytes.size()), playerId);
+            for (std::vector<int>& rowOf : rowOfPlayer)
+                rowOf.push_back(-1);
+        }
+        const int minute = minuteTexts.idOf(wholeNumber(r, fMinuut), wholeNumber(r, fBles));
         QString running;
         for (int i = 0; i < nTargets; ++i) {
             if (withRunningScore(targets[i].kind)) {
@@ -352,24 +514,21 @@ Result computeRankings(Database& db, const Options& options)
         for (int i = 0; i < nTargets; ++i) {
             const Target& t = targets[i];
             std::vector<Counting>& rows = counting[size_t(t.kind)];
-            std::vector<QHash<QByteArray, int>>& players = byPlayer[size_t(t.kind)];
-            if (players.size() <= size_t(keyTeam))
-                players.resize(size_t(keyTeam) + 1);
-            int index = players[size_t(keyTeam)].value(playerKey, -1);
+            int& index = rowOfPlayer[size_t(t.kind)][size_t(playerId)];
             if (index < 0) {
                 const QString player = trimBlanks(r.str(fSpeler));
-                const QString label = cut(!options.cumulative && match.hasTeams ? player + u" ("_s + team + u')'
+                const QString label = cut(!options.cumulative && match.hasTeams ? QString(player % u" (" % team % u')')
                                                                                  : player);
-                index = byLabel[size_t(t.kind)].value(label, -1);
-                if (index < 0) {
+                int found = byLabel[size_t(t.kind)].value(label, -1);
+                if (found < 0) {
                     Counting c;
                     c.label = label;
                     c.uid = nextUid++;
-                    index = int(rows.size());
-                    byLabel[size_t(t.kind)].insert(label, index);
+                    found = int(rows.size());
+                    byLabel[size_t(t.kind)].insert(label, found);
                     rows.push_back(std::move(c));
                 }
-                players[size_t(keyTeam)].insert(QByteArray(playerBytes.data(), playerBytes.size()), index);
+                index = found;
             }
             Counting& c = rows[size_t(index)];
             c.halves += t.halves;
@@ -380,10 +539,7 @@ Result computeRankings(Database& db, const Options& options)
                 if (!listHolds(c.teams, team))
                     c.teams.append(team);
             }
-            QString uitslag;
-            if (withRunningScore(t.kind) && !running.isEmpty())
-                uitslag = match.score + u" ("_s + running + u')';
-            pending.push_back({c.uid, m, minute, thuisuit, uitslag});
+            pending.push_back({c.uid, m, minute, thuisuit, withRunningScore(t.kind) ? running : QString()});
         }
     }
 
@@ -394,8 +550,8 @@ Result computeRankings(Database& db, const Options& options)
         ranking.rows.reserve(counting[size_t(k)].size());
         for (Counting& c : counting[size_t(k)]) {
             Row row;
-            row.team = cut(c.teams.join(u", "_s));
-            row.label = options.cumulative ? cut(trimBlanks(c.label) + u" ("_s + trimBlanks(row.team) + u')')
+            row.team = cut(c.teams.size() == 1 ? c.teams.first() : c.teams.join(u", "_s));
+            row.label = options.cumulative ? cut(trimBlanks(c.label) % u" (" % trimBlanks(row.team) % u')')
                                            : c.label;
             row.halves = c.halves;
             row.uid = c.uid;
@@ -404,44 +560,59 @@ Result computeRankings(Database& db, const Options& options)
                 ranking.shownHalves += row.halves;
             ranking.rows.push_back(std::move(row));
         }
-        std::stable_sort(ranking.rows.begin(), ranking.rows.end(), [](const Row& a, const Row& b) {
-            if (a.halves != b.halves)
-                return a.halves > b.halves;
-            return compareStored(a.label, b.label) < 0;
+        // Sorted by place, each label's bytes made once, then the rows put in that order.
+        const std::vector<Row>& rows = ranking.rows;
+        StoredTexts labels(rows.size());
+        for (const Row& row : rows)
+            labels.add(row.label);
+        std::vector<int> order(rows.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            if (rows[size_t(a)].halves != rows[size_t(b)].halves)
+                return rows[size_t(a)].halves > rows[size_t(b)].halves;
+            return labels.compare(size_t(a), size_t(b)) < 0;
         });
+        std::vector<Row> sorted;
+        sorted.reserve(rows.size());
+        for (int i : order)
+            sorted.push_back(std::move(ranking.rows[size_t(i)]));
+        ranking.rows = std::move(sorted);
     }
 
     // The events, ordered by row, date (undated first), home team, away team and minute text:
     // the matches ranked once by date and names, then the events by row, match and minute.
     {
+        // Match i's home team is text 2i, its away team 2i + 1.
+        std::vector<qint64> days(matches.size());
+        StoredTexts names(2 * matches.size());
+        for (size_t i = 0; i < matches.size(); ++i) {
+            const MatchInfo& m = matches[i];
+            days[i] = m.datum.isValid() ? m.datum.toJulianDay() : std::numeric_limits<qint64>::min();
+            names.add(m.home);
+            names.add(m.away);
+        }
+        auto compare = [&](int x, int y) {
+            if (days[size_t(x)] != days[size_t(y)])
+                return days[size_t(x)] < days[size_t(y)] ? -1 : 1;
+            if (const int c = names.compare(2 * size_t(x), 2 * size_t(y)))
+                return c;
+            return names.compare(2 * size_t(x) + 1, 2 * size_t(y) + 1);
+        };
         std::vector<int> order(matches.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
-            const MatchInfo& a = matches[size_t(x)];
-            const MatchInfo& b = matches[size_t(y)];
-            const qint64 da = a.datum.isValid() ? a.datum.toJulianDay() : std::numeric_limits<qint64>::min();
-            const qint64 db = b.datum.isValid() ? b.datum.toJulianDay() : std::numeric_limits<qint64>::min();
-            if (da != db)
-                return da < db;
-            if (const int c = compareStored(a.home, b.home))
-                return c < 0;
-            return compareStored(a.away, b.away) < 0;
-        });
+        std::stable_sort(order.begin(), order.end(), [&](int x, int y) { return compare(x, y) < 0; });
         // Matches with equal dates and names share a rank.
         for (size_t i = 0; i < order.size(); ++i) {
             int rank = int(i);
-            if (i > 0) {
-                const MatchInfo& a = matches[size_t(order[i - 1])];
-                const MatchInfo& b = matches[size_t(order[i])];
-                if (a.datum == b.datum && compareStored(a.home, b.home) == 0 && compareStored(a.away, b.away) == 0)
-                    rank = matches[size_t(order[i - 1])].rank;
-            }
+            if (i > 0 && compare(order[i - 1], order[i]) == 0)
+                rank = matches[size_t(order[i - 1])].rank;
             matches[size_t(order[i])].rank = rank;
         }
     }
     // By row first (a counting sort that keeps the events' order), then within a row, whose
     // events are few, by match and minute.
     std::vector<int> eventOrder(pending.size());
+    const std::vector<int> minuteRank = minuteTexts.ranks();
     {
         std::vector<int> start(size_t(nextUid) + 1, 0);
         for (const PendingEvent& p : pending)
@@ -451,27 +622,42 @@ Result computeRankings(Database& db, const Options& options)
         std::vector<int> fill(start.begin(), start.end() - 1);
         for (size_t i = 0; i < pending.size(); ++i)
             eventOrder[size_t(fill[size_t(pending[i].uid)]++)] = int(i);
-        auto before = [&](int x, int y) {
-            const PendingEvent& a = pending[size_t(x)];
-            const PendingEvent& b = pending[size_t(y)];
-            const int ra = matches[size_t(a.match)].rank;
-            const int rb = matches[size_t(b.match)].rank;
-            if (ra != rb)
-                return ra < rb;
-            if (a.minute == b.minute)
-                return false;
-            return compareStored(minuteTexts.value(a.minute), minuteTexts.value(b.minute)) < 0;
-        };
-        for (int u = 1; u < nextUid; ++u)
-            std::stable_sort(eventOrder.begin() + start[size_t(u)], eventOrder.begin() + start[size_t(u) + 1], before);
+        // Each event's place within its row: its match's rank, then its minute text's.
+        std::vector<qint64> place(pending.size());
+        for (size_t i = 0; i < pending.size(); ++i)
+            place[i] = qint64(matches[size_t(pending[i].match)].rank) << 32 | quint32(minuteRank[size_t(pending[i].minute)]);
+        auto before = [&](int x, int y) { return place[size_t(x)] < place[size_t(y)]; };
+        for (int u = 1; u < nextUid; ++u) {
+            const auto from = eventOrder.begin() + start[size_t(u)];
+            const auto to = eventOrder.begin() + start[size_t(u) + 1];
+            if (to - from > 32) {
+                std::stable_sort(from, to, before);
+                continue;
+            }
+            // A row's few events: an insertion sort, which keeps equal ones in their order.
+            for (auto i = from + 1; i < to; ++i) {
+                const int e = *i;
+                auto j = i;
+                for (; j > from && before(e, *(j - 1)); --j)
+                    *j = *(j - 1);
+                *j = e;
+            }
+        }
     }
     out.events.reserve(pending.size());
+    // The score text as the events cursor keeps it (21 characters), with the running score
+    // made here, once per event written.
+    constexpr qsizetype kScoreWidth = 21;
     for (int i : eventOrder) {
         const PendingEvent& p = pending[size_t(i)];
         const MatchInfo& match = matches[size_t(p.match)];
-        out.events.push_back({p.uid, match.datum, match.home, match.away,
-                              (p.uitslag.isEmpty() ? match.score : p.uitslag).left(21),
-                              minuteTexts.value(p.minute), p.thuisuit});
+        QString uitslag;
+        if (p.running.isEmpty())
+            uitslag = match.score.left(kScoreWidth);
+        else
+            uitslag = QString(match.score % u" (" % p.running % u')').left(kScoreWidth);
+        out.events.push_back({p.uid, match.datum, match.home, match.away, std::move(uitslag),
+                              minuteTexts.text(p.minute), p.thuisuit});
     }
     return out;
 }
@@ -513,19 +699,22 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
         cursor->addTag({displayTag(k),
                         {k == YellowCards ? KeyPart::descending(u"caant"_s, 5, 1) : KeyPart::descending(u"caant"_s, 4),
                          KeyPart::asIs(u"cspel"_s)}});
+        const int fSpel = cursor->fieldIndex(u"cspel"_s);
+        const int fAant = cursor->fieldIndex(u"caant"_s);
         const int fTeam = cursor->fieldIndex(u"cteam"_s);
+        const int fUid = cursor->fieldIndex(u"uid"_s);
         // Written in display order, so that the record order is that of the tag, which is built
         // only when a reader moves through it.
         const std::vector<Row>& listed = out.lists[size_t(k)].rows;
-        QList<QList<QPair<QString, QVariant>>> rows;
-        rows.reserve(qsizetype(listed.size()));
-        int firstShown = -1;
-        for (const Row& r : listed) {
-            if (r.shown && firstShown < 0)
-                firstShown = int(rows.size());
-            rows.append({{u"cspel"_s, r.label}, {u"caant"_s, r.halves / 2.0}, {u"cteam"_s, r.team}, {u"uid"_s, r.uid}});
-        }
-        const int firstRec = cursor->appendRows(rows);
+        const auto shown = std::find_if(listed.begin(), listed.end(), [](const Row& r) { return r.shown; });
+        const int firstShown = shown == listed.end() ? -1 : int(shown - listed.begin());
+        const int firstRec = cursor->appendRecords(int(listed.size()), [&](int i, dbf::RecordValues& v) {
+            const Row& r = listed[size_t(i)];
+            v.setText(fSpel, r.label);
+            v.setNumber(fAant, r.halves / 2.0);
+            v.setText(fTeam, r.team);
+            v.setNumber(fUid, r.uid);
+        });
         const int first = firstShown >= 0 ? firstRec + firstShown : 0;
         if (!filterTeam.isEmpty()) {
             cursor->setFilter([fTeam, filterTeam](const dbf::Row& row) {
@@ -544,17 +733,23 @@ rankings::Result maakcursor5(Database& db, const rankings::Options& options)
     events->addTag({QString::fromLatin1(kEventsTag),
                     {KeyPart::num(u"uid"_s, 8), KeyPart::date(u"datum"_s), KeyPart::asIs(u"team1"_s),
                      KeyPart::asIs(u"team2"_s), KeyPart::asIs(u"minuut"_s)}});
-    QList<QList<QPair<QString, QVariant>>> rows;
-    rows.reserve(qsizetype(out.events.size()));
-    for (const Event& e : out.events)
-        rows.append({{u"uid"_s, e.uid},
-                     {u"datum"_s, e.datum},
-                     {u"team1"_s, e.team1},
-                     {u"team2"_s, e.team2},
-                     {u"uitslag"_s, e.uitslag},
-                     {u"minuut"_s, e.minuut},
-                     {u"thuisuit"_s, e.thuisuit}});
-    events->appendRows(rows);
+    const int fUid = events->fieldIndex(u"uid"_s);
+    const int fDatum = events->fieldIndex(u"datum"_s);
+    const int fTeam1 = events->fieldIndex(u"team1"_s);
+    const int fTeam2 = events->fieldIndex(u"team2"_s);
+    const int fUitslag = events->fieldIndex(u"uitslag"_s);
+    const int fMinuut = events->fieldIndex(u"minuut"_s);
+    const int fThuisuit = events->fieldIndex(u"thuisuit"_s);
+    events->appendRecords(int(out.events.size()), [&](int i, dbf::RecordValues& v) {
+        const Event& e = out.events[size_t(i)];
+        v.setNumber(fUid, e.uid);
+        v.setDate(fDatum, e.datum);
+        v.setText(fTeam1, e.team1);
+        v.setText(fTeam2, e.team2);
+        v.setText(fUitslag, e.uitslag);
+        v.setText(fMinuut, e.minuut);
+        v.setNumber(fThuisuit, e.thuisuit);
+    });
     events->setOrder(QString::fromLatin1(kEventsTag));
     if (events->recCount() > 0)
         events->go(1);

@@ -1,5 +1,6 @@
 #include "speldetdialog.h"
 
+#include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/translate.h"
 #include "common/basedialog.h"
@@ -99,9 +100,7 @@ SpeldetDialog::SpeldetDialog(Database& db, const QString& cSpelnaam, int nUid, i
     small.setPointSize(8);
     m_events->setFont(small);
     h->setFont(small);
-    h->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; color: black; "
-                                    "border: 1px solid #808080; padding: 1px; font-size: 8pt; }")
-                         .arg(TableColours::ofProgram(db).header.name()));
+    colourGridHeader(db, h, QStringLiteral("color: black; border: 1px solid #808080; padding: 1px; font-size: 8pt;"));
     const int widths[5] = {80, 48, 150, 150, 100};
     for (int c = 0; c < 5; ++c)
         m_events->setColumnWidth(c, widths[c]);

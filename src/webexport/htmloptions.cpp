@@ -3,6 +3,7 @@
 #include "base/services.h"
 #include "base/translate.h"
 #include "data/database.h"
+#include "platform/cp1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,7 +59,7 @@ bool writeWhole(Database& db, const QString& path, const QStringList& lines)
 {
     QByteArray data;
     for (const QString& l : lines)
-        data += l.toUtf8() + "\r\n";
+        data += cp1252::encode(l) + "\r\n";
     QSaveFile f(path);
     if (f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.commit())
         return true;
@@ -278,7 +279,7 @@ bool laden(const QString& path, HtmlOptions& o)
         QByteArray b = f.readLine();
         while (b.endsWith('\n') || b.endsWith('\r'))
             b.chop(1);
-        lines << QString::fromUtf8(b);
+        lines << cp1252::decode(b.left(kMaxLine));
     }
     fromLines(o, lines);
     return true;

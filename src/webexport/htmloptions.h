@@ -1,8 +1,8 @@
 #pragma once
 // The options of the league web pages, as the export window holds them and as its settings files
 // keep them: `html.ini` in the data folder and any number of named option sets of the same
-// layout (73 lines, one value per line, CR LF), plus `htmlwindow.ini`, which groups of the window
-// are expanded.
+// layout (73 lines, one value per line, CR LF, Windows-1252 like the program's other settings
+// files), plus `htmlwindow.ini`, which groups of the window are expanded.
 //
 // The section writers read the options from this value, so every page is written without the
 // window; the window only edits it.

@@ -143,11 +143,12 @@ TEST(Herstelregels, RunningScoresOfMatchesWhereAGoalLacksOne)
 }
 
 // Fields as another program may store them: the repair reads them as their values, a blank
-// that is not a space (Windows-1252 0xA0) as a blank and a letter above 127 as a letter.
+// that is not a space (Windows-1252 0xA0) as a blank and a letter above 127 as a letter; texts
+// behind many blanks, or behind a tab and blanks, are texts.
 TEST(Herstelregels, StoredFormsAreReadAsTheirValues)
 {
     testdb::TestDb t;
-    const int id = testdb::createLeague(t.db, "League", {"A", "B", "C"});
+    const int id = testdb::createLeague(t.db, "League", {"A", "B", "C", "D"});
     // Each event is the only goal of its match, so a match is rewritten only when its own
     // goal is seen to lack a score.
     const int nbspKind = add(t.db, {id, 1, 2, 10, 0, "A", "x", 1, ""});      // soort "\xA0A": a goal
@@ -156,6 +157,8 @@ TEST(Herstelregels, StoredFormsAreReadAsTheirValues)
     const int letterScore = add(t.db, {id, 2, 3, 10, 0, "A", "x", 1, "x"});  // doelpunt "\xBD": a text
     const int nbspCard = add(t.db, {id, 3, 1, 10, 0, "C", "x", 1, ""});      // soort "\xA0C": a card
     const int leftAligned = add(t.db, {id, 3, 2, 10, 0, "A", "x", 2, ""});      // minuut "7  ": minute 7
+    const int farKind = add(t.db, {id, 1, 4, 10, 0, "A", "x", 1, ""});       // soort "\t" + 9 blanks + "A"
+    const int farScore = add(t.db, {id, 4, 1, 10, 0, "A", "x", 1, "x"});     // doelpunt 8 blanks + "5"
     const dbf::Table& stored = t.db.dreg();
     const QString path = stored.path();
     const dbf::Schema fields = stored.fields();
@@ -166,6 +169,8 @@ TEST(Herstelregels, StoredFormsAreReadAsTheirValues)
     patchField(path, fields, letterScore, "doelpunt", "\xBD");
     patchField(path, fields, nbspCard, "soort", "\xA0" "C");
     patchField(path, fields, leftAligned, "minuut", "7");
+    patchField(path, fields, farKind, "soort", "\t         A");
+    patchField(path, fields, farScore, "doelpunt", "        5");
 
     ASSERT_TRUE(t.restart());
     const dbf::Table& dreg = t.db.dreg();
@@ -176,4 +181,6 @@ TEST(Herstelregels, StoredFormsAreReadAsTheirValues)
     EXPECT_EQ(dreg.row(nbspCard).str("doelpunt"), "");
     EXPECT_EQ(dreg.row(leftAligned).str("doelpunt"), "0 - 1");
     EXPECT_EQ(dreg.row(leftAligned).integer("minuut"), 7);
+    EXPECT_EQ(dreg.row(farKind).str("doelpunt"), "1 - 0");
+    EXPECT_EQ(dreg.row(farScore).str("doelpunt"), "        5");  // a text already: kept
 }

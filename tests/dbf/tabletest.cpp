@@ -333,6 +333,67 @@ TEST_F(TableTest, BatchRowsWriteEachValueIntoItsNamedField)
     EXPECT_EQ(t->recCount(), 5);
 }
 
+// Rows filled by field number give the bytes that rows of named values give: texts cut to their
+// field and in the code page ('?' for a character it has not), numbers rounded to their
+// decimals or asterisks when too wide, dates as yyyymmdd, fields not set blank; a number
+// given as text and a text into a number field take the general conversion. A bad field
+// number, a memo field or a year the field cannot hold refuses the whole call.
+TEST_F(TableTest, RowsFilledByFieldNumberMatchNamedRows)
+{
+    const Schema schema = {FieldDef::C("naam", 12), FieldDef::N("aantal", 6, 1), FieldDef::N("nr", 3),
+                           FieldDef::D("datum"), {"ok", FieldType::Logical, 1, 0}, FieldDef::M("memo")};
+    struct Value {
+        QString naam;
+        double aantal;
+        QVariant nr;
+        QDate datum;
+    };
+    const QList<Value> values = {
+        {"Zoë €5", 1.5, 7, QDate(2024, 3, 10)},
+        {"Ωmega-lang-en-langer", 12.25, 1234, QDate()},
+        {"", -0.04, QStringLiteral(" 12"), QDate(987, 6, 5)},
+        {"a  ", 99999.9, QVariant(), QDate(1, 1, 1)},
+        {"Abcdefghij€é", 0, 5, QDate(2024, 3, 10)},
+    };
+    auto named = Table::create(file("named.dbf"), schema);
+    auto byNumber = Table::create(file("numbered.dbf"), schema);
+    QList<QList<QPair<QString, QVariant>>> rows;
+    for (const Value& v : values)
+        rows.append({{"naam", v.naam}, {"aantal", v.aantal}, {"nr", v.nr}, {"datum", v.datum}});
+    ASSERT_EQ(named->appendRows(rows), 1);
+    ASSERT_EQ(byNumber->appendRecords(int(values.size()), [&](int i, RecordValues& r) {
+        const Value& v = values[i];
+        r.setText(0, v.naam);
+        r.setNumber(1, v.aantal);
+        if (v.nr.typeId() == QMetaType::QString)
+            r.setText(2, v.nr.toString());
+        else if (v.nr.isValid())
+            r.setNumber(2, v.nr.toDouble());
+        r.setDate(3, v.datum);
+    }), 1);
+    EXPECT_EQ(byNumber->recNo(), 5);
+    ASSERT_EQ(byNumber->recCount(), 5);
+    for (int rec = 1; rec <= 5; ++rec) {
+        SCOPED_TRACE(rec);
+        for (int f = 0; f < 5; ++f)
+            EXPECT_EQ(byNumber->row(rec).raw(f).toByteArray(), named->row(rec).raw(f).toByteArray()) << f;
+    }
+    EXPECT_EQ(byNumber->row(1).raw(0).toByteArray(), QByteArray("Zo\xEB \x80" "5      "));
+    EXPECT_EQ(byNumber->row(2).raw(0).toByteArray(), QByteArray("?mega-lang-e"));
+    EXPECT_EQ(byNumber->row(5).raw(0).toByteArray(), QByteArray("Abcdefghij\x80\xE9"));
+    EXPECT_EQ(byNumber->row(2).raw(2).toByteArray(), QByteArray("***"));
+    EXPECT_EQ(byNumber->row(3).raw(1).toByteArray(), QByteArray("   0.0"));
+
+    EXPECT_THROW(byNumber->appendRecords(2, [](int i, RecordValues& r) { r.setNumber(i == 0 ? 2 : 6, 1); }), Error);
+    EXPECT_THROW(byNumber->appendRecords(1, [](int, RecordValues& r) { r.setText(5, u"memo"); }), Error);
+    EXPECT_THROW(byNumber->appendRecords(2, [](int i, RecordValues& r) {
+        r.setDate(3, i == 0 ? QDate(2000, 1, 1) : QDate(10000, 1, 1));
+    }), Error);
+    EXPECT_EQ(byNumber->recCount(), 5);
+    byNumber->close();
+    EXPECT_EQ(Table::open(file("numbered.dbf"))->recCount(), 5);
+}
+
 // Many records marked at once: near ones share a write, far ones do not, records between
 // them keep their bytes, and a record out of range refuses the whole call.
 TEST_F(TableTest, ManyRecordsMarkedDeletedAtOnce)

@@ -118,6 +118,44 @@ TEST_F(RankingsTest, ExtraMatchesCountOnlyWhenTheLeagueSaysSo)
     EXPECT_EQ(shown(r, RedCards), QStringList{});
 }
 
+// Labels of equal counts in the order of their stored bytes (Zoe < Zoë < Šimon 0x8A < Émile
+// 0xC9, not the order of their characters' codes); a row's events in one match by their minute
+// texts ("+10" before "+2", added minutes of 0 or below as none, the order entered kept for
+// equal texts). Deleted events and the events of another league, whose number begins with
+// this one's digits, count nowhere.
+TEST_F(RankingsTest, OrderOfStoredTextsAndOfMinuteTexts)
+{
+    int other = 0;
+    for (int k = 0; k < 30 && !(other > id && QString::number(other).startsWith(QString::number(id))); ++k)
+        other = testdb::createLeague(t.db, QStringLiteral("Tweede %1").arg(k), {"Lions", "Lions 2", "Bears"});
+    ASSERT_TRUE(QString::number(other).startsWith(QString::number(id))) << other;
+    testdb::openLeague(t.db, id);
+    for (const char* name : {"Émile", "Šimon", "Zoë", "Zoe", "Zed"})
+        event(1, 3, 15, 0, "G", name, 1);
+    event(1, 3, 15, 0, "G", "Zed", 1);
+    event(1, 3, 16, 0, "G", "Émile", 1);
+    t.db.dreg().deleteRecord(t.db.dreg().recNo());  // the one just entered
+    t.db.dreg().append({{"competitie", other}, {"team1", 1}, {"team2", 3}, {"minuut", 1}, {"soort", "G"},
+                        {"speler", "Zoe"}, {"thuisuit", 1}});
+    const struct {
+        int minute, added;
+    } minutes[] = {{45, 2}, {45, 10}, {9, 0}, {45, -1}, {45, 0}, {120, 1}};
+    for (const auto& m : minutes)
+        event(1, 3, m.minute, m.added, "H", "Min", 1);
+
+    for (const bool cumulative : {false, true}) {
+        SCOPED_TRACE(cumulative);
+        const Result r = computeRankings(t.db, {QString(), cumulative});
+        EXPECT_EQ(shown(r, KindG), (QStringList{"Zed (Lions)=2", "Zoe (Lions)=1", "Zoë (Lions)=1", "Šimon (Lions)=1",
+                                                "Émile (Lions)=1"}));
+        const QStringList events = eventsOf(r, KindH, "Min (Lions)");
+        QStringList minuteTexts;
+        for (const QString& e : events)
+            minuteTexts << e.section(u'|', 1, 1);
+        EXPECT_EQ(minuteTexts, (QStringList{"  9", " 45", " 45", " 45+10", " 45+2", "120+1"}));
+    }
+}
+
 TEST_F(RankingsTest, CursorsHoldTheRowsInDisplayOrder)
 {
     const Result r = maakcursor5(t.db, {QStringLiteral("Lions 2"), false});

@@ -68,7 +68,7 @@ TEST(HtmlIni, EveryOptionSurvivesSaveAndLoad)
     testdb::TestDb t;
     HtmlOptions o;
     o.keuze = kSelection;
-    o.woorden = u"cup final"_s;
+    o.woorden = u"cup final caf\u00e9"_s;
     o.enOf = 2;
     o.volgorde = u"213456"_s;
     o.filter = 10;  // "Period 6"
@@ -96,7 +96,7 @@ TEST(HtmlIni, EveryOptionSurvivesSaveAndLoad)
     EXPECT_EQ(lines.at(22), "1\r");
     EXPECT_EQ(lines.at(23), "0\r");
     EXPECT_EQ(lines.at(40), "1\r");
-    EXPECT_EQ(lines.at(41), "cup final\r");
+    EXPECT_EQ(lines.at(41), "cup final caf\xe9\r");  // Windows-1252, as the other settings files
     EXPECT_EQ(lines.at(70), "2\r");
 
     HtmlOptions back;

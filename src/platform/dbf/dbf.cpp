@@ -856,6 +856,26 @@ struct Table::Impl : detail::StoreView {
         });
     }
 
+    // Appends `count` records made in buf in one go; the pointer goes to the last.
+    int appendBuffer(QByteArray&& buf, int count)
+    {
+        Store& s = st();
+        const bool due = pendingTop;
+        pendingTop = false;
+        int firstNew = 0;
+        try {
+            firstNew = s.appendRecords(std::move(buf), count);
+        } catch (...) {
+            pendingTop = due;
+            throw;
+        }
+        s.notifyAppended(firstNew, count);
+        cur = firstNew + count - 1;
+        atEof = false;
+        atBof = false;
+        return firstNew;
+    }
+
     // The field numbers of named values; an unknown name throws before anything is written.
     using FieldNumbers = QVarLengthArray<int, 64>;
     FieldNumbers byIndex(const QList<QPair<QString, QVariant>>& values) const
@@ -1219,21 +1239,76 @@ int Table::appendRows(const QList<QList<QPair<QString, QVariant>>>& rows)
             Impl::encodeValues(s, rec, values.size(), [&](qsizetype i) { return idx[i]; },
                                [&](qsizetype i) -> const QVariant& { return values[i].second; });
         }
-        const bool due = d->pendingTop;
-        d->pendingTop = false;
-        int first = 0;
-        try {
-            first = s.appendRecords(buf.constData(), int(rows.size()));
-        } catch (...) {
-            d->pendingTop = due;
-            throw;
+        return d->appendBuffer(std::move(buf), int(rows.size()));
+    });
+}
+
+int RecordValues::checked(int field) const
+{
+    if (field < 0 || field >= m_s.schema.size())
+        m_s.fail(QStringLiteral("There is no field number %1.").arg(field));
+    const char type = m_s.layout[size_t(field)].type;
+    if (type == 'M' || type == 'G')
+        m_s.fail(QStringLiteral("Field %1 is a memo field.").arg(m_s.schema[field].name));
+    return field;
+}
+
+void RecordValues::setText(int field, QStringView text)
+{
+    if (m_s.layout[size_t(checked(field))].type == 'C')
+        m_s.encodeChars(m_rec, field, text);
+    else
+        m_s.encode(m_rec, field, text.toString());
+}
+
+void RecordValues::setNumber(int field, double value)
+{
+    const char type = m_s.layout[size_t(checked(field))].type;
+    if (type == 'N' || type == 'F')
+        m_s.encodeNumber(m_rec, field, value);
+    else
+        m_s.encode(m_rec, field, value);
+}
+
+void RecordValues::setDate(int field, const QDate& date)
+{
+    const Layout& l = m_s.layout[size_t(checked(field))];
+    if (l.type == 'D') {
+        const qint64 day = date.isValid() ? date.toJulianDay() : 0;
+        const size_t slot = size_t(quint64(day) % Dates::kSlots);
+        if (date.isValid() && m_dates.day[slot] == day) {
+            std::memcpy(m_rec + l.offset, m_dates.bytes[slot], 8);
+            return;
         }
-        const int last = first + int(rows.size()) - 1;
-        s.notifyAppended(first, int(rows.size()));
-        d->cur = last;
-        d->atEof = false;
-        d->atBof = false;
-        return first;
+        if (m_s.encodeDate(m_rec, field, date)) {
+            if (date.isValid()) {
+                m_dates.day[slot] = day;
+                std::memcpy(m_dates.bytes[slot], m_rec + l.offset, 8);
+            }
+            return;
+        }
+            m_s.fail(QStringLiteral("The value \"%1\" is not a date of four-digit years (field %2).")
+                         .arg(date.toString(Qt::ISODate), m_s.schema[field].name));
+    } else {
+        m_s.encode(m_rec, field, date);
+    }
+}
+
+int Table::appendRecords(int count, const std::function<void(int, RecordValues&)>& fill)
+{
+    return guarded([&] { return fileOf(*d); }, [&]() -> int {
+        Store& s = d->st();
+        if (count <= 0)
+            return 0;
+        QByteArray buf(qsizetype(count) * qsizetype(s.recLen), Qt::Uninitialized);
+        RecordValues::Dates dates;
+        for (int k = 0; k < count; ++k) {
+            char* rec = buf.data() + qsizetype(k) * s.recLen;
+            std::memcpy(rec, s.blankRec.constData(), size_t(s.recLen));
+            RecordValues values(s, rec, dates);
+            fill(k, values);
+        }
+        return d->appendBuffer(std::move(buf), count);
     });
 }
 

@@ -27,7 +27,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -111,6 +114,33 @@ private:
 enum class OpenMode { Shared, Exclusive };
 
 class Table;
+namespace detail {
+class Store;
+}
+
+// The values of one new record for Table::appendRecords, set by field number, each encoded as
+// replace() encodes a value of that kind; a field not set stays blank. Not for memo fields.
+class RecordValues {
+public:
+    void setText(int field, QStringView text);
+    void setNumber(int field, double value);
+    void setDate(int field, const QDate& date);
+private:
+    friend class Table;
+    // Dates written in D fields with their bytes, kept for the records of one call (rows
+    // written together share few dates): slot day % 64.
+    struct Dates {
+        static constexpr int kSlots = 64;
+        qint64 day[kSlots];
+        char bytes[kSlots][8];
+        Dates() { std::fill(std::begin(day), std::end(day), std::numeric_limits<qint64>::min()); }
+    };
+    RecordValues(detail::Store& s, char* rec, Dates& dates) : m_s(s), m_rec(rec), m_dates(dates) {}
+    int checked(int field) const;
+    detail::Store& m_s;
+    char* m_rec;
+    Dates& m_dates;
+};
 
 // A read view of one record. A record number outside 1..recCount() (end of file) reads as
 // blank values: empty text, 0, an invalid date.
@@ -206,6 +236,9 @@ public:
     // crash before the call returns leaves none of them. Returns the first one's number (0 for
     // no rows); the pointer goes to the last.
     int appendRows(const QList<QList<QPair<QString, QVariant>>>& rows);
+    // The same for `count` rows whose values fill(i, values) sets by field number (i from 0):
+    // for many rows written by a program rather than typed, without naming each value.
+    int appendRecords(int count, const std::function<void(int, RecordValues&)>& fill);
     void deleteRecord();          // current record
     void deleteRecord(int recNo);
     void deleteRecords(const std::vector<int>& recNos);  // in few writes however many there are

@@ -28,6 +28,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace dbf::detail {
 
 namespace {
@@ -1275,6 +1279,26 @@ static void putNumber(char* p, const Layout& l, double x)
         std::memset(p, '*', size_t(l.width));
         return;
     }
+    // Whole numbers without decimals, the most common, right-aligned straight into place.
+    if (l.decimals == 0 && std::fabs(x) < 1e15 && x == std::trunc(x)) {
+        const qint64 n = qint64(x);
+        quint64 u = n < 0 ? quint64(-n) : quint64(n);
+        char digits[20];
+        int len = 0;
+        do {
+            digits[sizeof digits - 1 - size_t(len++)] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (n < 0)
+            digits[sizeof digits - 1 - size_t(len++)] = '-';
+        if (len > l.width) {
+            std::memset(p, '*', size_t(l.width));
+            return;
+        }
+        std::memset(p, ' ', size_t(l.width - len));
+        std::memcpy(p + l.width - len, digits + sizeof digits - size_t(len), size_t(len));
+        return;
+    }
     static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     char fast[32];
@@ -1320,6 +1344,46 @@ static void putNumber(char* p, const Layout& l, double x)
 
 static bool isNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+void Store::encodeChars(char* r, int field, QStringView text) const
+{
+    const Layout& l = layout[size_t(field)];
+    char* p = r + l.offset;
+    const qsizetype n = std::min<qsizetype>(text.size(), l.width);
+    encodeText(text.data(), p, n);
+    std::memset(p + n, ' ', size_t(l.width - n));
+}
+
+void Store::encodeNumber(char* r, int field, double x) const
+{
+    const Layout& l = layout[size_t(field)];
+    putNumber(r + l.offset, l, x);
+}
+
+bool Store::encodeDate(char* r, int field, const QDate& d) const
+{
+    char* p = r + layout[size_t(field)].offset;
+    if (!d.isValid()) {
+        std::memset(p, ' ', 8);
+        return true;
+    }
+    int year = 0, month = 0, day = 0;
+    d.getDate(&year, &month, &day);
+    if (year >= 1 && year <= 9999) {
+        const int digits[3] = {year, month, day};
+        const int widths[3] = {4, 2, 2};
+        char* out = p + 8;
+        for (int part = 2; part >= 0; --part)
+            for (int w = 0, x = digits[part]; w < widths[part]; ++w, x /= 10)
+                *--out = char('0' + x % 10);
+        return true;
+    }
+    const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
+    if (t.size() != 8)
+        return false;
+    std::memcpy(p, t.constData(), 8);
+    return true;
+}
+
 void Store::encode(char* r, int field, const QVariant& v)
 {
     const Layout& l = layout[size_t(field)];
@@ -1329,13 +1393,9 @@ void Store::encode(char* r, int field, const QVariant& v)
         fail(QStringLiteral("The value \"%1\" is not %2 (field %3).").arg(v.toString(), QLatin1String(what), fname));
     };
     switch (l.type) {
-    case 'C': {
-        const QString s = isNull(v) ? QString() : v.toString();
-        const qsizetype n = std::min<qsizetype>(s.size(), l.width);
-        encodeText(s, p, n);
-        std::memset(p + n, ' ', size_t(l.width - n));
+    case 'C':
+        encodeChars(r, field, isNull(v) ? QString() : v.toString());
         return;
-    }
     case 'N':
     case 'F': {
         if (isNull(v) || (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())) {
@@ -1365,24 +1425,8 @@ void Store::encode(char* r, int field, const QVariant& v)
                     notA("a date");
             }
         }
-        if (!d.isValid()) {
-            std::memset(p, ' ', 8);
-            return;
-        }
-        const int year = d.year();
-        if (year >= 1 && year <= 9999) {
-            const int digits[3] = {year, d.month(), d.day()};
-            const int widths[3] = {4, 2, 2};
-            char* out = p + 8;
-            for (int part = 2; part >= 0; --part)
-                for (int w = 0, x = digits[part]; w < widths[part]; ++w, x /= 10)
-                    *--out = char('0' + x % 10);
-            return;
-        }
-        const QByteArray t = d.toString(QStringLiteral("yyyyMMdd")).toLatin1();
-        if (t.size() != 8)
+        if (!encodeDate(r, field, d))
             notA("a date of four-digit years");
-        std::memcpy(p, t.constData(), 8);
         return;
     }
     case 'L':
@@ -1429,12 +1473,40 @@ void Store::encode(char* r, int field, const QVariant& v)
     fail(QStringLiteral("Field %1 of type %2 cannot be written.").arg(fname).arg(QLatin1Char(l.type)));
 }
 
-void Store::encodeText(const QString& s, char* out, qsizetype n) const
+void Store::encodeText(const QChar* c, char* out, qsizetype n) const
 {
-    const QChar* c = s.constData();
     if (cpage->isWindows1252()) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const int b = cp1252::fromUnicode(c[i].unicode());
+        qsizetype i = 0;
+#ifdef __SSE2__
+        // Mostly ASCII: eight characters at a time while they are, narrowed to their bytes.
+        const __m128i high = _mm_set1_epi16(short(0xFF80));
+        for (; i + 8 <= n; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, high), _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(v, v));
+        }
+#endif
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // Four at a time while they are.
+        for (; i + 4 <= n; i += 4) {
+            quint64 w;
+            std::memcpy(&w, c + i, 8);
+            if (w & 0xFF80FF80FF80FF80ULL)
+                break;
+            out[i] = char(w);
+            out[i + 1] = char(w >> 16);
+            out[i + 2] = char(w >> 32);
+            out[i + 3] = char(w >> 48);
+        }
+#endif
+        for (; i < n; ++i) {
+            const char16_t u = c[i].unicode();
+            if (u < 0x80) {
+                out[i] = char(u);
+                continue;
+            }
+            const int b = cp1252::fromUnicode(u);
             out[i] = b < 0 ? '?' : char(b);
         }
         return;
@@ -1619,6 +1691,21 @@ void Store::writeRecord(int recNo, const char* bytes)
 }
 
 int Store::appendRecord(const char* bytes) { return appendRecords(bytes, 1); }
+
+int Store::appendRecords(QByteArray&& bytes, int count)
+{
+    if (fd >= 0 || nrec > 0 || !data.isEmpty() || readOnly || count < 1
+        || bytes.size() != qsizetype(count) * recLen)
+        return appendRecords(bytes.constData(), count);
+    notifyBeforeChange();
+    data = std::move(bytes);
+    nrec = count;
+    for (int k = 0; k < count; ++k)
+        if (data[qsizetype(k) * recLen] == '*')
+            ++ndeleted;
+    touchHeader(true);
+    return 1;
+}
 
 int Store::appendRecords(const char* bytes, int count)
 {

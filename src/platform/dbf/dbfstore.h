@@ -76,7 +76,8 @@ public:
     const codepage::CodePage* cpage = &codepage::windows1252();
     // Text in the table's code page. Windows-1252 writes '?' for a character it cannot hold;
     // another code page refuses it (no table holds two code pages).
-    void encodeText(const QString& s, char* out, qsizetype n) const;
+    void encodeText(const QString& s, char* out, qsizetype n) const { encodeText(s.constData(), out, n); }
+    void encodeText(const QChar* c, char* out, qsizetype n) const;
     QString decodeText(const char* p, qsizetype n) const
     {
         return cpage->isWindows1252() ? cp1252::decode(p, n) : cpage->decode(p, n);
@@ -118,6 +119,12 @@ public:
     QDate date(int recNo, int field) const;
     // Encodes v into the field's bytes inside rec (memo texts are written to the memo file).
     void encode(char* rec, int field, const QVariant& v);
+    // The same for a value of a known kind: a text into a C field (cut to its width), a number
+    // into an N or F field, a date into a D field (false, nothing written, for a date whose
+    // year has not four digits).
+    void encodeChars(char* rec, int field, QStringView text) const;
+    void encodeNumber(char* rec, int field, double x) const;
+    bool encodeDate(char* rec, int field, const QDate& d) const;
     void putMemoBytes(char* rec, int field, const QByteArray& bytes);
     void blankRecord(char* rec) const;  // every field in the empty form of its type
     QByteArray blankRec;                 // a blank record, as blankRecord writes it
@@ -127,6 +134,9 @@ public:
     int appendRecord(const char* bytes);             // returns its number
     // `count` records (count * recLen bytes) in three writes; returns the first one's number.
     int appendRecords(const char* bytes, int count);
+    // The same with the records in a block of their own: an empty temporary table takes the
+    // block over instead of copying it.
+    int appendRecords(QByteArray&& bytes, int count);
     void setDeleted(int recNo, bool deleted);
     // Marks the records deleted, in few writes; a record out of range throws before any is.
     void setDeleted(const std::vector<int>& recNos);
