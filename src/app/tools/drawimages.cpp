@@ -630,6 +630,53 @@ void referee(QPainter& p)
     p.drawRoundedRect(QRectF(17.5, 21.2, 5.5, 3.2), 1.5, 1.5);
 }
 
+// A player: a head and shoulders in the program's green shirt.
+void player(QPainter& p) { drawPerson(p, kGreen, Qt::white); }
+
+// The pitch with a red minus badge: the matches not played.
+void matchesNotPlayed(QPainter& p)
+{
+    p.save();
+    p.setOpacity(0.75);
+    matches(p);
+    p.restore();
+    drawBadge(p, kBadge, kBadgeRadius, kRed);
+    p.setPen(glyph());
+    p.drawLine(kBadge - QPointF(3.6, 0), kBadge + QPointF(3.6, 0));
+}
+
+// A clock face with the minute hand on the quarter: the minutes played.
+void minutesPlayed(QPainter& p)
+{
+    const QPointF c(14, 14);
+    const qreal r = 11;
+    p.setPen(ink(1.6));
+    QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.6);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, QColor(0xd8, 0xe8, 0xd0));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kGreen.red(), kGreen.green(), kGreen.blue(), 120));
+    QPainterPath quarter;
+    quarter.moveTo(c);
+    quarter.arcTo(QRectF(c.x() - r + 1.5, c.y() - r + 1.5, 2 * r - 3, 2 * r - 3), 90, -90);
+    quarter.closeSubpath();
+    p.drawPath(quarter);
+    p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 12; k += 3) {
+        const qreal a = k * M_PI / 6;
+        p.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (r - 1.2),
+                   c + QPointF(std::sin(a), -std::cos(a)) * (r - 3.5));
+    }
+    p.setPen(QPen(kInk, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -(r - 3)));
+    p.drawLine(c, c + QPointF(r - 3.5, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(c, 1.5, 1.5);
+}
+
 // A floppy disk: save.
 void disk(QPainter& p)
 {
@@ -951,7 +998,8 @@ const ToolPicture kButtonPictures[] = {
     {"wedstrijden", matches}, {"straf", timePenalties}, {"cijfer", rating},
     {"soccer_referee", referee}, {"disk2", disk},      {"page_world", pageWorld},
     {"upload16", upload},     {"ongedaan", undo},      {"ok", okTick},
-    {"open", openFolder},     {"kalender2", calendar},
+    {"open", openFolder},     {"kalender2", calendar},    {"speler", player},
+    {"wedstrijdform", matchesNotPlayed}, {"minuut", minutesPlayed},
 };
 
 // The pictures of the event kinds (16 pixels) and of the weather (32 pixels).

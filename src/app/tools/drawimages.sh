@@ -32,7 +32,8 @@ for n in doelpunt eigendoelpunt gelekaart rodekaart strafschop strafschopmis \
 done
 # The pictures of the buttons and grid headings (BMP with an alpha channel) and the placeholder
 # of a team without a logo.
-for n in wedstrijden straf cijfer soccer_referee disk2 page_world upload16 ongedaan ok open kalender2; do
+for n in wedstrijden straf cijfer soccer_referee disk2 page_world upload16 ongedaan ok open kalender2 \
+         speler wedstrijdform minuut; do
   convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
 done
 convert "$O/empty_logo.png" -background none "GIF:$IMAGES/empty_logo.gif"
