@@ -35,12 +35,11 @@ enum Column { ColTime, ColDate, ColHome, ColResult, ColAway, ColumnCount };
 
 const QColor kOwnTeamRow(224, 210, 121);
 
-// A button with one of the program's pictures, or the style's icon when the picture is missing.
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, QStyle::StandardPixmap fallback)
+// A button with one of the program's pictures.
+QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture)
 {
     auto* b = new QToolButton(parent);
-    const QPixmap p(programPicture(db, QLatin1StringView(picture)));
-    b->setIcon(p.isNull() ? parent->style()->standardIcon(fallback) : QIcon(p));
+    b->setIcon(QIcon(programPicture(db, QLatin1StringView(picture))));
     b->setMinimumSize(32, 28);
     return b;
 }
@@ -143,11 +142,11 @@ QuickDialog::QuickDialog(Database& db, QWidget* parent) : BaseDialog(db, parent)
 
     // The page buttons.
     auto* buttons = new QVBoxLayout;
-    m_write = pictureButton(db, this, "html16.bmp", QStyle::SP_FileIcon);
+    m_write = pictureButton(db, this, "html16.bmp");
     m_write->setToolTip(u"HTML"_s);  // a fixed text in either language
-    m_open = pictureButton(db, this, "page_world.bmp", QStyle::SP_CommandLink);
+    m_open = pictureButton(db, this, "page_world.bmp");
     m_open->setToolTip(tr("Create and open HTML file(s)"));
-    m_upload = pictureButton(db, this, "ftp16.bmp", QStyle::SP_ArrowUp);
+    m_upload = pictureButton(db, this, "ftp16.bmp");
     m_upload->setToolTip(tr("Upload by FTP"));
     for (QToolButton* b : {m_write, m_open, m_upload})
         buttons->addWidget(b);
