@@ -1,5 +1,6 @@
 #include "leaguepage.h"
 
+#include "common/picturebuttonwidget.h"
 #include "base/translate.h"
 #include "charts/chartpicture.h"
 #include "charts/chartview.h"
@@ -31,10 +32,9 @@ namespace {
 
 constexpr int kNoUpperLimit = 99999;
 
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture)
+QToolButton* chartButton(Database& db, QWidget* parent, const char* picture)
 {
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(programPicture(db, QLatin1String(picture))));
+    QToolButton* b = pictureButton(db, parent, picture);
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     return b;
@@ -144,9 +144,9 @@ void LeaguePage::buildChart(QWidget* parent)
     m_depth = new QCheckBox(QStringLiteral("3D"), parent);
     m_depth->setChecked(true);
     connect(m_depth, &QCheckBox::clicked, this, [this] { depthToggled(); });
-    m_save = pictureButton(m_db, parent, "disk2.bmp");
-    m_browser = pictureButton(m_db, parent, "page_world.bmp");
-    m_upload = pictureButton(m_db, parent, "upload16.bmp");
+    m_save = chartButton(m_db, parent, "disk2.bmp");
+    m_browser = chartButton(m_db, parent, "page_world.bmp");
+    m_upload = chartButton(m_db, parent, "upload16.bmp");
     connect(m_save, &QToolButton::clicked, this, [this] { save(); });
     connect(m_browser, &QToolButton::clicked, this, [this] { browserExample(); });
     connect(m_upload, &QToolButton::clicked, this, [this] { saveAndUpload(); });
@@ -178,7 +178,7 @@ void LeaguePage::buildChart(QWidget* parent)
         m_bounds[size_t(p)] = spin;
         periods->addWidget(spin);
     }
-    m_reset = pictureButton(m_db, m_periodRow, "ongedaan.bmp");
+    m_reset = chartButton(m_db, m_periodRow, "ongedaan.bmp");
     m_reset->setToolTip(QStringLiteral("Reset"));
     connect(m_reset, &QToolButton::clicked, this, [this] { resetBounds(); });
     periods->addWidget(m_reset);

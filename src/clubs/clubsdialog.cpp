@@ -1,5 +1,6 @@
 #include "clubsdialog.h"
 
+#include "common/picturebuttonwidget.h"
 #include "base/datetext.h"
 #include "base/services.h"
 #include "base/translate.h"
@@ -60,13 +61,6 @@ void paint(QPushButton* b, int n, bool caption)
 {
     b->setStyleSheet(u"background-color: %1;"_s.arg(colourOf(n).name()));
     b->setText(caption ? u"X"_s : QString());
-}
-
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture)
-{
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(programPicture(db, QLatin1StringView(picture))));
-    return b;
 }
 
 }  // namespace

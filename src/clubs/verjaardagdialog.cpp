@@ -1,5 +1,6 @@
 #include "verjaardagdialog.h"
 
+#include "common/picturebuttonwidget.h"
 #include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/translate.h"
@@ -28,13 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture)
-{
-    auto* b = new QToolButton(parent);
-    b->setIcon(QIcon(programPicture(db, QLatin1StringView(picture))));
-    return b;
-}
 
 }  // namespace
 
