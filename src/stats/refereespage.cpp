@@ -110,15 +110,8 @@ void RefereesPage::placeColumns()
     // controls have them; the grid narrows by each hidden column.
     const EventKindButtons& kinds = m_window.eventKindButtons();
     for (int c = 0; c < refereestats::kColumns; ++c) {
-        QString picture;
-        if (c == Column::KindG)
-            picture = kinds.pictureG;
-        else if (c == Column::KindH)
-            picture = kinds.pictureH;
-        else
-            picture = programPicture(m_db, QLatin1String(kColumns[c].picture));
-        QToolButton* b = m_buttons[size_t(c)];
-        b->setIcon(QIcon(QPixmap(picture)));
+        const char kind = c == Column::KindG ? 'G' : c == Column::KindH ? 'H' : 0;
+        m_buttons[size_t(c)]->setIcon(QIcon(QPixmap(kinds.picture(m_db, kind, kColumns[c].picture))));
     }
     const bool g = kinds.inUseG;
     const bool h = kinds.inUseH;
