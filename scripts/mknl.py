@@ -3,12 +3,13 @@
 
 A fragment line is "English key<TAB>Dutch text". nl.txt holds one line per key: the key in
 columns 1-100 and the Dutch text in columns 101-200, Windows-1252, lines ending CR LF.
-The first fragment (in name order) that gives a key wins.
+A key may stand in several fragments, always with the same Dutch text: one English text has
+one translation, so a fragment that gives it another is an error.
 """
 import sys
 
 out, fragments = sys.argv[1], sorted(sys.argv[2:])
-seen = set()
+seen = {}
 lines = []
 for path in fragments:
     with open(path, encoding="utf-8") as f:
@@ -22,8 +23,11 @@ for path in fragments:
             if len(key) > 100 or len(text) > 100:
                 sys.exit(f"{path}:{n}: a text is longer than 100 characters")
             if key in seen:
+                if seen[key][0] != text:
+                    sys.exit(f"{path}:{n}: '{key}' is translated as '{text}' here and as "
+                             f"'{seen[key][0]}' in {seen[key][1]}")
                 continue
-            seen.add(key)
+            seen[key] = (text, path)
             lines.append(key.ljust(100) + text.ljust(100))
 with open(out, "wb") as f:
     for line in lines:

@@ -45,12 +45,9 @@ void HistoryGridWidget::setHeadingText(int column, const QString& text)
 void HistoryGridWidget::setHeadingPicture(int column, const QString& picture, const QString& meaning)
 {
     QTableWidgetItem* h = horizontalHeaderItem(column);
-    const QPixmap pm = picture.isEmpty() ? QPixmap() : QPixmap(picture);
-    h->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
-    h->setText(pm.isNull() ? meaning : QString());
+    h->setIcon(picture.isEmpty() ? QIcon() : QIcon(QPixmap(picture)));
+    h->setText(QString());
     h->setToolTip(meaning);
-    if (pm.isNull() && !meaning.isEmpty())
-        setColumnWidth(column, std::max(columnWidth(column), horizontalHeader()->fontMetrics().horizontalAdvance(meaning) + 10));
 }
 
 void HistoryGridWidget::setStretchColumn(int column)

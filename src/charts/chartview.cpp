@@ -28,6 +28,7 @@ namespace {
 
 constexpr qreal kOpacity = 200.0 / 255.0;
 constexpr int kBarSpace = 15;  // pixels between the bars of two categories
+constexpr int kMostPointLabels = 24;  // more points than this: the X axis shows no labels
 
 // The point markers of series 1, 2, 3: a star, a small figure of a person, a diamond.
 QImage marker(int series, const QColor& colour)
@@ -184,8 +185,11 @@ void ChartView::redraw()
     categoryAxis->setLabelsFont(font);
     categoryAxis->setTitleFont(font);
     // Point labels wider than their place stand upright; where even so they would not fit (a
-    // long season), the axis shows its caption and grid alone.
-    categoryAxis->setLabelsVisible(rows.size() <= 24);
+    // long season), the axis shows its caption and grid alone. The labels are then drawn
+    // transparent rather than hidden: a hidden label row leaves the caption no room, and the
+    // chart cuts it to "...".
+    if (rows.size() > kMostPointLabels)
+        categoryAxis->setLabelsColor(Qt::transparent);
     auto* valueAxis = new QValueAxis;
     valueAxis->setRange(low, high + std::max(1.0, (high - low) * 0.1));
     valueAxis->applyNiceNumbers();
@@ -318,7 +322,9 @@ void ChartView::placeBarSpacing()
             int widest = 0;
             for (const auto& r : m_drawing.rows)
                 widest = std::max(widest, fm.horizontalAdvance(r.legend));
-            const int angle = widest * 5 / 4 + 10 > chart()->plotArea().width() / count ? -90 : 0;
+            // Labels too many to show (drawn transparent) keep to one line below the plot.
+            const bool upright = count <= kMostPointLabels && widest * 5 / 4 + 10 > chart()->plotArea().width() / count;
+            const int angle = upright ? -90 : 0;
             if (categories->labelsAngle() != angle)
                 categories->setLabelsAngle(angle);
         }

@@ -1,5 +1,6 @@
 #include "leaguepage.h"
 
+#include "common/picturebuttonwidget.h"
 #include "base/translate.h"
 #include "charts/chartpicture.h"
 #include "charts/chartview.h"
@@ -31,11 +32,9 @@ namespace {
 
 constexpr int kNoUpperLimit = 99999;
 
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, QStyle::StandardPixmap fallback)
+QToolButton* chartButton(Database& db, QWidget* parent, const char* picture)
 {
-    auto* b = new QToolButton(parent);
-    const QString file = programPicture(db, QLatin1String(picture));
-    b->setIcon(QFileInfo::exists(file) ? QIcon(file) : parent->style()->standardIcon(fallback));
+    QToolButton* b = pictureButton(db, parent, picture);
     b->setIconSize(QSize(16, 16));
     b->setAutoRaise(true);
     return b;
@@ -145,9 +144,9 @@ void LeaguePage::buildChart(QWidget* parent)
     m_depth = new QCheckBox(QStringLiteral("3D"), parent);
     m_depth->setChecked(true);
     connect(m_depth, &QCheckBox::clicked, this, [this] { depthToggled(); });
-    m_save = pictureButton(m_db, parent, "disk2.bmp", QStyle::SP_DialogSaveButton);
-    m_browser = pictureButton(m_db, parent, "page_world.bmp", QStyle::SP_FileDialogContentsView);
-    m_upload = pictureButton(m_db, parent, "upload16.bmp", QStyle::SP_ArrowUp);
+    m_save = chartButton(m_db, parent, "disk2.bmp");
+    m_browser = chartButton(m_db, parent, "page_world.bmp");
+    m_upload = chartButton(m_db, parent, "upload16.bmp");
     connect(m_save, &QToolButton::clicked, this, [this] { save(); });
     connect(m_browser, &QToolButton::clicked, this, [this] { browserExample(); });
     connect(m_upload, &QToolButton::clicked, this, [this] { saveAndUpload(); });
@@ -179,7 +178,7 @@ void LeaguePage::buildChart(QWidget* parent)
         m_bounds[size_t(p)] = spin;
         periods->addWidget(spin);
     }
-    m_reset = pictureButton(m_db, m_periodRow, "ongedaan.bmp", QStyle::SP_BrowserReload);
+    m_reset = chartButton(m_db, m_periodRow, "ongedaan.bmp");
     m_reset->setToolTip(QStringLiteral("Reset"));
     connect(m_reset, &QToolButton::clicked, this, [this] { resetBounds(); });
     periods->addWidget(m_reset);

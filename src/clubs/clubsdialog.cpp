@@ -1,5 +1,6 @@
 #include "clubsdialog.h"
 
+#include "common/picturebuttonwidget.h"
 #include "base/datetext.h"
 #include "base/services.h"
 #include "base/translate.h"
@@ -62,17 +63,6 @@ void paint(QPushButton* b, int n, bool caption)
     b->setText(caption ? u"X"_s : QString());
 }
 
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, const QString& fallback)
-{
-    auto* b = new QToolButton(parent);
-    const QPixmap p(programPicture(db, QLatin1StringView(picture)));
-    if (p.isNull())
-        b->setText(fallback);
-    else
-        b->setIcon(QIcon(p));
-    return b;
-}
-
 }  // namespace
 
 ClubsDialog::ClubsDialog(Database& db, QWidget* parent, ColorChooser* colours)
@@ -92,15 +82,15 @@ ClubsDialog::ClubsDialog(Database& db, QWidget* parent, ColorChooser* colours)
     m_name = new QLineEdit(this);
     m_name->setMaxLength(30);
     m_name->hide();
-    m_import = pictureButton(m_db, this, "open.bmp", u"..."_s);
+    m_import = pictureButton(m_db, this, "open.bmp");
     m_import->setToolTip(tr("Import from file"));
-    m_deleteAll = pictureButton(m_db, this, "verwijder16.bmp", u"XX"_s);
+    m_deleteAll = pictureButton(m_db, this, "verwijder16.bmp");
     m_deleteAll->setToolTip(tr("Delete all clubs"));
-    m_delete = pictureButton(m_db, this, "verwijder16.bmp", u"X"_s);
+    m_delete = pictureButton(m_db, this, "verwijder16.bmp");
     m_delete->setToolTip(tr("Delete this club"));
-    m_addLeague = pictureButton(m_db, this, "nieuw16.bmp", u"++"_s);
+    m_addLeague = pictureButton(m_db, this, "nieuw16.bmp");
     m_addLeague->setToolTip(tr("Add clubs from opened league"));
-    m_add = pictureButton(m_db, this, "nieuw16.bmp", u"+"_s);
+    m_add = pictureButton(m_db, this, "nieuw16.bmp");
     m_add->setToolTip(tr("Add club"));
     head->addWidget(m_chooser, 1);
     head->addWidget(m_name, 1);
@@ -122,7 +112,7 @@ ClubsDialog::ClubsDialog(Database& db, QWidget* parent, ColorChooser* colours)
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
         if (field == u"opgericht"_s) {
-            m_calendar = pictureButton(m_db, this, "kalender2.bmp", u"..."_s);
+            m_calendar = pictureButton(m_db, this, "kalender2.bmp");
             grid->addWidget(m_calendar, row, 2);
             connect(m_calendar, &QToolButton::clicked, this, [this] {
                 if (m_rec == 0)
@@ -178,9 +168,9 @@ ClubsDialog::ClubsDialog(Database& db, QWidget* parent, ColorChooser* colours)
     options->addWidget(m_full);
     side->addLayout(options);
     auto* writeRow = new QHBoxLayout;
-    m_write = pictureButton(m_db, this, "html16.bmp", u"HTML"_s);
-    m_writeOpen = pictureButton(m_db, this, "page_world.bmp", u"HTML+"_s);
-    m_upload = pictureButton(m_db, this, "upload16.bmp", u"FTP"_s);
+    m_write = pictureButton(m_db, this, "html16.bmp");
+    m_writeOpen = pictureButton(m_db, this, "page_world.bmp");
+    m_upload = pictureButton(m_db, this, "upload16.bmp");
     for (QToolButton* b : {m_write, m_writeOpen, m_upload})
         writeRow->addWidget(b);
     side->addLayout(writeRow);

@@ -1,5 +1,6 @@
 #include "verjaardagdialog.h"
 
+#include "common/picturebuttonwidget.h"
 #include "common/headercolourview.h"
 #include "base/datetext.h"
 #include "base/translate.h"
@@ -28,17 +29,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, const QString& fallback)
-{
-    auto* b = new QToolButton(parent);
-    const QPixmap p(programPicture(db, QLatin1StringView(picture)));
-    if (p.isNull())
-        b->setText(fallback);
-    else
-        b->setIcon(QIcon(p));
-    return b;
-}
 
 }  // namespace
 
@@ -104,7 +94,7 @@ VerjaardagDialog::VerjaardagDialog(Database& db, QWidget* parent)
     for (auto [label, box] : {std::pair{"From", m_from}, std::pair{"To", m_to}}) {
         rangeLayout->addWidget(new QLabel(tr(label), range), row, 0);
         rangeLayout->addWidget(box, row, 1);
-        QToolButton* cal = pictureButton(m_db, range, "kalender2.bmp", u"..."_s);
+        QToolButton* cal = pictureButton(m_db, range, "kalender2.bmp");
         rangeLayout->addWidget(cal, row, 2);
         QLineEdit* target = box;
         connect(cal, &QToolButton::clicked, this, [this, target] {
@@ -128,11 +118,11 @@ VerjaardagDialog::VerjaardagDialog(Database& db, QWidget* parent)
     lower->addWidget(show);
 
     auto* buttons = new QVBoxLayout;
-    m_write = pictureButton(m_db, this, "html16.bmp", u"HTML"_s);
+    m_write = pictureButton(m_db, this, "html16.bmp");
     m_write->setToolTip(tr("HTML"));
-    m_writeOpen = pictureButton(m_db, this, "page_world.bmp", u"HTML+"_s);
+    m_writeOpen = pictureButton(m_db, this, "page_world.bmp");
     m_writeOpen->setToolTip(tr("Create and open HTML file"));
-    m_upload = pictureButton(m_db, this, "upload16.bmp", u"FTP"_s);
+    m_upload = pictureButton(m_db, this, "upload16.bmp");
     m_upload->setToolTip(tr("Create and upload HTML file"));
     for (QToolButton* b : {m_write, m_writeOpen, m_upload})
         buttons->addWidget(b);

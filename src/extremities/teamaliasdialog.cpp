@@ -30,7 +30,7 @@ namespace {
 // its row to its place in the order of the first names.
 class AliasModel : public TableModel {
 public:
-    AliasModel(Database& db, std::function<void(int rec, int column)> moved, QObject* parent)
+    AliasModel(Database& db, std::function<void(int rec)> moved, QObject* parent)
         : TableModel(parent), m_db(db), m_moved(std::move(moved))
     {
     }
@@ -54,7 +54,7 @@ public:
         const int rec = recNo(index.row());
         aliases::setName(m_db, rec, index.column(), value.toString());
         if (index.column() == 0)
-            QTimer::singleShot(0, this, [this, rec] { m_moved(rec, 0); });  // after the editor is gone
+            QTimer::singleShot(0, this, [this, rec] { m_moved(rec); });  // after the editor is gone
         else
             refreshRow(index.row());
         return true;
@@ -62,7 +62,7 @@ public:
 
 private:
     Database& m_db;
-    std::function<void(int, int)> m_moved;
+    std::function<void(int)> m_moved;
 };
 
 }  // namespace
@@ -75,7 +75,7 @@ TeamAliasDialog::TeamAliasDialog(Database& db, QWidget* parent)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     m_grid = new QTableView(this);
-    auto* model = new AliasModel(db, [this](int rec, int column) { reloadAt(rec, column); }, this);
+    auto* model = new AliasModel(db, [this](int rec) { followRow(rec); }, this);
     m_model = model;
     QList<TableModel::Column> columns;
     for (int c = 0; c < aliases::kNames; ++c)
@@ -160,6 +160,13 @@ void TeamAliasDialog::reloadAt(int rec, int column)
         m_grid->setCurrentIndex(m_model->index(row, column));
     else if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
+}
+
+void TeamAliasDialog::followRow(int rec)
+{
+    // The row moved by its new first name; the cursor goes with it and stays in the column the
+    // user went on to (a Tab or a click after typing the name), where the grid opens its editor.
+    reloadAt(rec, std::max(0, m_grid->currentIndex().column()));
 }
 
 void TeamAliasDialog::add()

@@ -27,6 +27,7 @@ protected:
 
 private:
     void reloadAt(int rec, int column);
+    void followRow(int rec);
     void fitColumns();
 
     QTableView* m_grid = nullptr;

@@ -256,21 +256,23 @@ QWidget* PersonsPage::buildPlayerFields()
     g->setContentsMargins(0, 0, 0, 0);
     g->setHorizontalSpacing(3);
     g->setVerticalSpacing(2);
-    auto row = [&](int at, QLabel*& label, QLineEdit*& edit, QToolButton** button) {
+    // The date buttons open the calendar and show its picture; the list buttons read "...".
+    const QIcon calendar = picture(m_db, "kalender2.bmp");
+    auto row = [&](int at, QLabel*& label, QLineEdit*& edit, QToolButton** button, bool date = false) {
         label = new QLabel(w);
         edit = new QLineEdit(w);
         g->addWidget(label, at * 2, 0, 1, 2);
         g->addWidget(edit, at * 2 + 1, 0);
         if (button) {
-            *button = pictureButton(w, QIcon(), QStringLiteral("..."));
+            *button = date ? pictureButton(w, calendar) : pictureButton(w, QIcon(), QStringLiteral("..."));
             g->addWidget(*button, at * 2 + 1, 1);
         }
     };
     row(0, m_landLabel, m_land, &m_landButton);
-    row(1, m_geboorteLabel, m_geboorte, &m_geboorteButton);
+    row(1, m_geboorteLabel, m_geboorte, &m_geboorteButton, true);
     row(2, m_positieLabel, m_positie, &m_positieButton);
     row(3, m_waardeLabel, m_waarde, nullptr);
-    row(4, m_debuutLabel, m_debuut, &m_debuutButton);
+    row(4, m_debuutLabel, m_debuut, &m_debuutButton, true);
     m_land->setMaxLength(20);
     m_positie->setMaxLength(20);
     m_waarde->setValidator(new QIntValidator(0, 99999999, m_waarde));

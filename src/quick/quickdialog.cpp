@@ -1,5 +1,6 @@
 #include "quickdialog.h"
 
+#include "common/picturebuttonwidget.h"
 #include "base/datetext.h"
 #include "base/translate.h"
 #include "common/pagewriter.h"
@@ -35,12 +36,10 @@ enum Column { ColTime, ColDate, ColHome, ColResult, ColAway, ColumnCount };
 
 const QColor kOwnTeamRow(224, 210, 121);
 
-// A button with one of the program's pictures, or the style's icon when the picture is missing.
-QToolButton* pictureButton(Database& db, QWidget* parent, const char* picture, QStyle::StandardPixmap fallback)
+// A button with one of the program's pictures.
+QToolButton* pageButton(Database& db, QWidget* parent, const char* picture)
 {
-    auto* b = new QToolButton(parent);
-    const QPixmap p(programPicture(db, QLatin1StringView(picture)));
-    b->setIcon(p.isNull() ? parent->style()->standardIcon(fallback) : QIcon(p));
+    QToolButton* b = pictureButton(db, parent, picture);
     b->setMinimumSize(32, 28);
     return b;
 }
@@ -143,11 +142,11 @@ QuickDialog::QuickDialog(Database& db, QWidget* parent) : BaseDialog(db, parent)
 
     // The page buttons.
     auto* buttons = new QVBoxLayout;
-    m_write = pictureButton(db, this, "html16.bmp", QStyle::SP_FileIcon);
+    m_write = pageButton(db, this, "html16.bmp");
     m_write->setToolTip(u"HTML"_s);  // a fixed text in either language
-    m_open = pictureButton(db, this, "page_world.bmp", QStyle::SP_CommandLink);
+    m_open = pageButton(db, this, "page_world.bmp");
     m_open->setToolTip(tr("Create and open HTML file(s)"));
-    m_upload = pictureButton(db, this, "ftp16.bmp", QStyle::SP_ArrowUp);
+    m_upload = pageButton(db, this, "ftp16.bmp");
     m_upload->setToolTip(tr("Upload by FTP"));
     for (QToolButton* b : {m_write, m_open, m_upload})
         buttons->addWidget(b);

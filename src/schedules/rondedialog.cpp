@@ -23,12 +23,9 @@
 
 namespace {
 
-QIcon picture(Database& db, const QString& file, QStyle* style, QStyle::StandardPixmap fallback)
+QIcon picture(Database& db, const QString& file)
 {
-    const QString path = db.startDir + QStringLiteral("/images/") + file;
-    if (QFile::exists(path))
-        return QIcon(path);
-    return style->standardIcon(fallback);
+    return QIcon(db.startDir + QStringLiteral("/images/") + file);
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ RondeDialog::RondeDialog(Database& db, QWidget* parent)
     m_applyPeriod = new QCheckBox(tr("Apply period"));
     m_fillDates = new QPushButton(tr("Fill dates"));
     m_ok = new QPushButton;
-    m_ok->setIcon(picture(db, QStringLiteral("ok.bmp"), style(), QStyle::SP_DialogOkButton));
+    m_ok->setIcon(picture(db, QStringLiteral("ok.bmp")));
     m_ok->setText(tr("OK"));
     m_ok->setToolTip(tr("OK"));
     m_ok->setAutoDefault(false);
@@ -128,7 +125,7 @@ RondeDialog::RondeDialog(Database& db, QWidget* parent)
         connect(spin, &QSpinBox::valueChanged, this, [this, k] { spinnerChanged(k); });
     }
     m_zeroPeriods = new QToolButton;
-    m_zeroPeriods->setIcon(picture(db, QStringLiteral("verwijder16.bmp"), style(), QStyle::SP_DialogResetButton));
+    m_zeroPeriods->setIcon(picture(db, QStringLiteral("verwijder16.bmp")));
     m_zeroPeriods->setToolTip(tr("Set all periods to '0'"));
     pl->addWidget(m_zeroPeriods, roundassignment::kPeriods + 1, 1);
     pl->setColumnStretch(2, 1);
@@ -143,7 +140,7 @@ RondeDialog::RondeDialog(Database& db, QWidget* parent)
         auto* box = new QLineEdit;
         box->setFixedWidth(110);
         auto* cal = new QToolButton;
-        cal->setIcon(picture(db, QStringLiteral("kalender2.bmp"), style(), QStyle::SP_FileDialogContentsView));
+        cal->setIcon(picture(db, QStringLiteral("kalender2.bmp")));
         m_dates << box;
         m_calendars << cal;
         gl->addWidget(label, r - 1, 0);

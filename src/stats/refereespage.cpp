@@ -33,18 +33,17 @@ constexpr int kButtonHeight = 30;
 struct ColumnDef {
     const char* field;
     const char* picture;  // empty: the kind's own picture (G and H)
-    const char* fallback; // shown when the picture is missing
     const char* tip;
 };
 const ColumnDef kColumns[refereestats::kColumns] = {
-    {"cursch", "soccer_referee.bmp", "A-Z", "Order by name"},
-    {"curaw", "wedstrijden.bmp", "#", "Order by number of matches"},
-    {"curstr", "strafschop.bmp", "P", "Order by penalties"},
-    {"currood", "rodekaart.bmp", "R", "Order by red cards"},
-    {"curgeel", "gelekaart.bmp", "Y", "Order by yellow cards"},
-    {"curcijfer", "cijfer.bmp", "\xC3\x98", "Order by average valuation"},
-    {"curhal", "", "G", "Order by 1st extra column"},
-    {"curext", "", "H", "Order by 2nd extra column"},
+    {"cursch", "soccer_referee.bmp", "Order by name"},
+    {"curaw", "wedstrijden.bmp", "Order by number of matches"},
+    {"curstr", "strafschop.bmp", "Order by penalties"},
+    {"currood", "rodekaart.bmp", "Order by red cards"},
+    {"curgeel", "gelekaart.bmp", "Order by yellow cards"},
+    {"curcijfer", "cijfer.bmp", "Order by average valuation"},
+    {"curhal", "", "Order by 1st extra column"},
+    {"curext", "", "Order by 2nd extra column"},
 };
 
 }  // namespace
@@ -111,22 +110,8 @@ void RefereesPage::placeColumns()
     // controls have them; the grid narrows by each hidden column.
     const EventKindButtons& kinds = m_window.eventKindButtons();
     for (int c = 0; c < refereestats::kColumns; ++c) {
-        QString picture;
-        if (c == Column::KindG)
-            picture = kinds.pictureG;
-        else if (c == Column::KindH)
-            picture = kinds.pictureH;
-        else
-            picture = programPicture(m_db, QLatin1String(kColumns[c].picture));
-        QToolButton* b = m_buttons[size_t(c)];
-        const QPixmap p = QFileInfo::exists(picture) ? QPixmap(picture) : QPixmap();
-        if (p.isNull()) {
-            b->setIcon(QIcon());
-            b->setText(QString::fromUtf8(kColumns[c].fallback));
-        } else {
-            b->setText(QString());
-            b->setIcon(QIcon(p));
-        }
+        const char kind = c == Column::KindG ? 'G' : c == Column::KindH ? 'H' : 0;
+        m_buttons[size_t(c)]->setIcon(QIcon(QPixmap(kinds.picture(m_db, kind, kColumns[c].picture))));
     }
     const bool g = kinds.inUseG;
     const bool h = kinds.inUseH;

@@ -312,13 +312,8 @@ void TeamsPage::placeColumns()
     // controls have them; the name column widens by each hidden column.
     const EventKindButtons& kinds = m_window.eventKindButtons();
     for (int c = 0; c < teamstats::kColumns; ++c) {
-        QString picture;
-        if (c == Column::KindG)
-            picture = kinds.pictureG;
-        else if (c == Column::KindH)
-            picture = kinds.pictureH;
-        else
-            picture = programPicture(m_db, QLatin1String(kButtons[c].picture));
+        const char kind = c == Column::KindG ? 'G' : c == Column::KindH ? 'H' : 0;
+        const QString picture = kinds.picture(m_db, kind, kButtons[c].picture);
         QToolButton* b = m_buttons[size_t(c)];
         const QPixmap p = QFileInfo::exists(picture) ? QPixmap(picture) : QPixmap();
         if (p.isNull()) {

@@ -22,6 +22,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTimer>
@@ -150,12 +153,21 @@ void HtmlWindow::build()
     tg->addWidget(m_zipLink, 3, 4);
     root->addWidget(top);
 
+    // The section groups scroll when the screen is too low for all of them expanded.
+    auto* sectionsWidget = new QWidget(this);
+    auto* sectionsColumn = new QVBoxLayout(sectionsWidget);
+    sectionsColumn->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+
     // League information.
     m_infoGroup = new QGroupBox(this);
     auto* ig = new QHBoxLayout(m_infoGroup);
     m_leagueInfo = box(u"League information"_s, m_infoGroup);
     ig->addWidget(m_leagueInfo);
-    root->addWidget(m_infoGroup);
+    sectionsColumn->addWidget(m_infoGroup);
 
     // A collapsible group: its first line stays, the body folds away.
     auto group = [this](int g, QWidget* first) {
@@ -413,7 +425,10 @@ void HtmlWindow::build()
         l->addWidget(m_statsShirts, 2, 2);
     }
     for (QGroupBox* g : m_groups)
-        root->addWidget(g);
+        sectionsColumn->addWidget(g);
+    sectionsColumn->addStretch();
+    m_scroll->setWidget(sectionsWidget);
+    root->addWidget(m_scroll, 1);
 
     // Every section box repaints its group.
     QList<QCheckBox*> sections{m_leagueInfo, m_results, m_table, m_tableHome, m_tableAway, m_schedule};
@@ -460,7 +475,42 @@ void HtmlWindow::setGroupExpanded(int g, bool expanded)
 {
     m_bodies[g]->setVisible(expanded);
     m_arrows[g]->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+    // Before the window is first shown nothing recomputes the group's size by itself: without
+    // this the window opens at the height of the expanded groups, its collapsed ones stretched.
+    m_groups[g]->layout()->invalidate();
+    m_groups[g]->updateGeometry();
+    fitWindow();
+}
+
+void HtmlWindow::fitWindow()
+{
+    QWidget* sections = m_scroll->widget();
+    sections->layout()->invalidate();
+    const QSize wanted = sections->sizeHint();
+    int room = wanted.height();
+    if (const QScreen* s = screen()) {
+        // What the window holds besides the groups, and its frame (a guess until it is shown).
+        // The top group above, the button bar below.
+        QLayout* root = layout();
+        const QMargins m = root->contentsMargins();
+        const int others = m.top() + m.bottom() + 2 * root->spacing() + root->itemAt(0)->sizeHint().height()
+                           + root->itemAt(2)->sizeHint().height();
+        const int frame = isVisible() ? frameGeometry().height() - height() : 40;
+        room = std::max(120, s->availableGeometry().height() - others - frame);
+    }
+    const bool scrolls = wanted.height() > room;
+    m_scroll->setFixedHeight(std::min(wanted.height(), room));
+    m_scroll->setMinimumWidth(wanted.width() + (scrolls ? m_scroll->verticalScrollBar()->sizeHint().width() : 0));
     adjustSize();
+    if (isVisible()) {
+        if (const QScreen* s = screen()) {
+            // Keep the button bar on the screen.
+            const QRect avail = s->availableGeometry();
+            const QRect f = frameGeometry();
+            if (f.bottom() > avail.bottom())
+                move(x(), std::max(avail.top(), avail.bottom() - f.height() + 1));
+        }
+    }
 }
 
 QWidget* HtmlWindow::groupBox(int g) const

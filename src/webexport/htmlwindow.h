@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QToolButton;
 class QWidget;
@@ -68,6 +69,8 @@ private:
     void fillSets(const QString& shown);
     void putout(int voorbeeld, bool uploading);
     void pickDate(QLineEdit* box, bool emptyOnCancel);
+    // Sizes the window to its groups, at most the height of the screen (the groups then scroll).
+    void fitWindow();
 
     QStringList m_atmparray;
     QString m_bestand1;
@@ -150,6 +153,7 @@ private:
     QGroupBox* m_groups[4] = {};
     QWidget* m_bodies[4] = {};
     QToolButton* m_arrows[4] = {};
+    QScrollArea* m_scroll = nullptr;
     // Button bar.
     QComboBox* m_sets = nullptr;
 };

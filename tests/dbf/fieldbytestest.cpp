@@ -242,3 +242,64 @@ TEST(FieldBytes, PackOfAnotherFormsWidthsRewritesTheRecords)
 }
 
 }  // namespace
+
+namespace {
+
+// Memo texts and narrow texts of many rows read alike whether the texts read before are kept
+// or let go at once, in any order of lengths (longer, shorter, longer again), and with the
+// characters of their table's code page wherever they stand in the text.
+TEST(FieldBytes, TextsReadAlikeWhetherEarlierOnesAreKeptOrLetGo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.dbf");
+    const QString piece = QString::fromUtf8("Café € „André”, ");  // é 0xE9, € 0x80, „ 0x84, ” 0x94
+    const std::vector<int> lengths = {300, 1, 16, 17, 15, 40, 0, 2000, 3, 20000, 33, 300};
+    const int rows = 1200;  // more than the narrow texts' slots: some land on a slot in use
+    auto memoOf = [&](int r) {
+        const int n = lengths[size_t(r % int(lengths.size()))];
+        QString s = QString::number(r) + u' ';
+        while (s.size() < n)
+            s += piece;
+        return s.left(n);
+    };
+    auto nrOf = [&](int r) { return QString::number(r * 7919 % 100000) + (r % 3 == 0 ? QString::fromUtf8("é") : QString()); };
+    {
+        auto t = Table::create(path, {FieldDef::C("nr", 8), FieldDef::M("tekst")});
+        for (int r = 1; r <= rows; ++r)
+            t->append({{"nr", nrOf(r)}, {"tekst", memoOf(r)}});
+    }
+    // The same file read as DOS 437: é reads as Θ, € as Ç, „ as ä, ” as ö.
+    auto as437 = [](QString s) {
+        return s.replace(QString::fromUtf8("é"), QString::fromUtf8("Θ"))
+            .replace(QString::fromUtf8("€"), QString::fromUtf8("Ç"))
+            .replace(QString::fromUtf8("„"), QString::fromUtf8("ä"))
+            .replace(QString::fromUtf8("”"), QString::fromUtf8("ö"));
+    };
+    for (const quint8 codePage : {quint8(0x03), quint8(0x01)}) {
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            f.seek(29);
+            f.write(QByteArray(1, char(codePage)));
+        }
+        SCOPED_TRACE(codePage);
+        auto expected = [&](const QString& s) { return codePage == 0x01 ? as437(s) : s; };
+        auto t = Table::open(path);
+        for (int r = 1; r <= rows; ++r) {  // each text let go at once
+            ASSERT_EQ(t->row(r).str("tekst"), expected(memoOf(r))) << r;
+            ASSERT_EQ(t->row(r).str("nr"), expected(nrOf(r))) << r;
+        }
+        QStringList memos, nrs;  // each text kept while the next ones are read
+        for (int r = 1; r <= rows; ++r) {
+            memos << t->row(r).str("tekst");
+            nrs << t->row(r).str("nr");
+        }
+        for (int r = 1; r <= rows; ++r) {
+            ASSERT_EQ(memos[r - 1], expected(memoOf(r))) << r;
+            ASSERT_EQ(nrs[r - 1], expected(nrOf(r))) << r;
+        }
+        EXPECT_TRUE(t->row(6).str("tekst").isEmpty());  // length 0: an empty memo
+    }
+}
+
+}  // namespace

@@ -4,7 +4,9 @@
 #include "platform/dbf/dbf.h"
 #include "testdb.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTableView>
 #include <QToolButton>
 
@@ -73,6 +75,43 @@ TEST_F(AliasesTest, GridEditsInPlaceAndFollowsTheOrder)
     dlg.deleteCurrent();
     EXPECT_EQ(m->rowCount(), 1);
     EXPECT_TRUE(aliases::table(t.db).row(zwolle).isDeleted());
+}
+
+// Typed at the keyboard as a user does: a first name, Tab, the next name. The Tab lands in the
+// second name although the row moves to its place by the new first name.
+TEST_F(AliasesTest, TabAfterAFirstNameGoesOnToTheSecondName)
+{
+    aliases::setName(t.db, aliases::add(t.db), 0, "Feyenoord");
+    TeamAliasDialog dlg(t.db);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    dlg.add();
+    QTest::qWait(20);
+    const int added = dlg.currentRecord();
+    auto typeInGrid = [&](const QString& text, int key) {
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key(key));
+        QTest::qWait(20);
+    };
+    typeInGrid("Arsenal FC", Qt::Key_Tab);
+    typeInGrid("The Gunners", Qt::Key_Return);
+    const dbf::Table& a = aliases::table(t.db);
+    EXPECT_EQ(a.row(added).str("naam1"), "Arsenal FC");
+    EXPECT_EQ(a.row(added).str("naam2"), "The Gunners");
+    EXPECT_EQ(firstNames(), (QStringList{"Arsenal FC", "Feyenoord"}));
+    // Clicking the third name of the row and typing goes there, not into the first name.
+    QTableView* grid = dlg.findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    const int row = dlg.model()->rowOfRecord(added);
+    const QRect cell = grid->visualRect(dlg.model()->index(row, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::qWait(20);
+    typeInGrid("AFC", Qt::Key_Return);
+    EXPECT_EQ(a.row(added).str("naam3"), "AFC");
+    EXPECT_EQ(a.row(added).str("naam1"), "Arsenal FC");
 }
 
 }  // namespace

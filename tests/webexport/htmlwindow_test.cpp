@@ -11,12 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 
 using namespace Qt::StringLiterals;
@@ -53,6 +55,33 @@ TEST(HtmlWindow, OpensWithDefaultsAndKeepsTheGroupsState)
     HtmlWindow again(t.db);
     EXPECT_FALSE(again.groupExpanded(0));
     EXPECT_TRUE(again.groupExpanded(2));
+}
+
+TEST(HtmlWindow, OpensAtItsCollapsedSizeAndStaysOnTheScreenExpanded)
+{
+    testdb::TestDb t;
+    testdb::createLeague(t.db, "North Cup", {"Ajax", "PSV"});
+    HtmlWindow w(t.db);
+    w.show();
+    QCoreApplication::processEvents();
+    // Collapsed groups take only their first line: the window is no higher than it needs.
+    const int collapsed = w.height();
+    EXPECT_EQ(collapsed, w.sizeHint().height());
+    w.setGroupExpanded(2, true);
+    EXPECT_GT(w.height(), collapsed);
+    w.setGroupExpanded(2, false);
+    EXPECT_EQ(w.height(), collapsed);
+
+    // Every group expanded is higher than the screen: the groups scroll, the button bar stays.
+    for (int g = 0; g < 4; ++g)
+        w.setGroupExpanded(g, true);
+    QCoreApplication::processEvents();
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_LE(w.frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(w.frameGeometry()));
+    const QRect sets(w.optionSetList()->mapTo(&w, QPoint(0, 0)), w.optionSetList()->size());
+    EXPECT_TRUE(w.rect().contains(sets));
+    w.reject();
 }
 
 TEST(HtmlWindow, OptionSetsLoadAndDependentControlsFollow)

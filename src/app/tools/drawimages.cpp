@@ -534,6 +534,307 @@ void language(QPainter& p)
     p.drawText(frontRect.adjusted(0, 0, 0, -0.5), Qt::AlignCenter, QStringLiteral("A"));
 }
 
+// --- The pictures of the buttons and grid headings (16 pixels, the same 28-unit grid) ---
+
+// A small pitch: the matches played.
+void matches(QPainter& p)
+{
+    const QRectF field(2, 5, 24, 18);
+    p.setPen(QPen(kDarkGreen.darker(130), 1.2));
+    p.setBrush(shade(field, kGreen));
+    p.drawRoundedRect(field, 1.5, 1.5);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(field.adjusted(2.5, 2.5, -2.5, -2.5));
+    p.drawLine(QPointF(14, 7.5), QPointF(14, 20.5));
+    p.drawEllipse(QPointF(14, 14), 3.2, 3.2);
+    p.drawRect(QRectF(4.5, 10, 3.5, 8));
+    p.drawRect(QRectF(20, 10, 3.5, 8));
+}
+
+// A stopwatch whose hand stands at two minutes: the time penalties.
+void drawStopwatch(QPainter& p, const QPointF& c, qreal r, const QColor& face, qreal handTurn)
+{
+    p.setPen(QPen(kInk, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c + QPointF(0, -r - 1), c + QPointF(0, -r - 3.5));
+    p.drawLine(c + QPointF(-3, -r - 4), c + QPointF(3, -r - 4));
+    p.setPen(ink(1.6));
+    QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.6);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, face);
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 12; k += 3) {
+        const qreal a = k * M_PI / 6;
+        p.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (r - 1.2),
+                   c + QPointF(std::sin(a), -std::cos(a)) * (r - 3.2));
+    }
+    const qreal a = handTurn * M_PI / 180.0;
+    p.setPen(QPen(kRed, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(std::sin(a), -std::cos(a)) * (r - 2.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(c, 1.4, 1.4);
+}
+
+void timePenalties(QPainter& p) { drawStopwatch(p, QPointF(14, 16), 9.5, QColor(0xf3, 0xd0, 0xd0), 72); }
+
+// A grade on a navy tile: the average rating.
+void rating(QPainter& p)
+{
+    const QRectF tile(3, 3, 22, 22);
+    p.setPen(QPen(kNavy.darker(140), 1.2));
+    p.setBrush(shade(tile, kNavy.lighter(130)));
+    p.drawRoundedRect(tile, 4, 4);
+    p.setPen(QPen(kGold, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(tile.adjusted(2, 2, -2, -2), 2.5, 2.5);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(tile.adjusted(0, 0, 0, -0.5), Qt::AlignCenter, QStringLiteral("8"));
+}
+
+// A head and shoulders in a shirt of the given colour.
+void drawPerson(QPainter& p, const QColor& shirt, const QColor& collar)
+{
+    QPainterPath body;
+    body.moveTo(3, 26);
+    body.cubicTo(3, 18, 7, 16, 14, 16);
+    body.cubicTo(21, 16, 25, 18, 25, 26);
+    body.closeSubpath();
+    p.setPen(ink());
+    p.setBrush(shade(QRectF(3, 16, 22, 10), shirt));
+    p.drawPath(body);
+    p.setPen(QPen(collar, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(10.5, 16.8), QPointF(14, 20), QPointF(17.5, 16.8)});
+    p.setPen(ink());
+    QRadialGradient g(QPointF(12.5, 7.5), 8);
+    g.setColorAt(0, QColor(0xf8, 0xd9, 0xb8));
+    g.setColorAt(1, QColor(0xd9, 0xa6, 0x7e));
+    p.setBrush(g);
+    p.drawEllipse(QPointF(14, 9.5), 5.8, 6.2);
+}
+
+// The referee: black shirt, white collar, a whistle on its cord.
+void referee(QPainter& p)
+{
+    drawPerson(p, QColor(0x30, 0x30, 0x34), Qt::white);
+    p.setPen(QPen(kGold, 1.0));
+    p.drawLine(QPointF(14, 20), QPointF(18.5, 22.5));
+    p.setPen(QPen(QColor(0x70, 0x70, 0x70), 0.8));
+    p.setBrush(QColor(0xe0, 0xe0, 0xe4));
+    p.drawRoundedRect(QRectF(17.5, 21.2, 5.5, 3.2), 1.5, 1.5);
+}
+
+// A player: a head and shoulders in the program's green shirt.
+void player(QPainter& p) { drawPerson(p, kGreen, Qt::white); }
+
+// The pitch with a red minus badge: the matches not played.
+void matchesNotPlayed(QPainter& p)
+{
+    p.save();
+    p.setOpacity(0.75);
+    matches(p);
+    p.restore();
+    drawBadge(p, kBadge, kBadgeRadius, kRed);
+    p.setPen(glyph());
+    p.drawLine(kBadge - QPointF(3.6, 0), kBadge + QPointF(3.6, 0));
+}
+
+// A clock face with the minute hand on the quarter: the minutes played.
+void minutesPlayed(QPainter& p)
+{
+    const QPointF c(14, 14);
+    const qreal r = 11;
+    p.setPen(ink(1.6));
+    QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.6);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, QColor(0xd8, 0xe8, 0xd0));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(kGreen.red(), kGreen.green(), kGreen.blue(), 120));
+    QPainterPath quarter;
+    quarter.moveTo(c);
+    quarter.arcTo(QRectF(c.x() - r + 1.5, c.y() - r + 1.5, 2 * r - 3, 2 * r - 3), 90, -90);
+    quarter.closeSubpath();
+    p.drawPath(quarter);
+    p.setPen(QPen(kInk, 1.3, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 12; k += 3) {
+        const qreal a = k * M_PI / 6;
+        p.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (r - 1.2),
+                   c + QPointF(std::sin(a), -std::cos(a)) * (r - 3.5));
+    }
+    p.setPen(QPen(kInk, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(0, -(r - 3)));
+    p.drawLine(c, c + QPointF(r - 3.5, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(c, 1.5, 1.5);
+}
+
+// A floppy disk: save.
+void disk(QPainter& p)
+{
+    const QRectF r(3, 3, 22, 22);
+    QPainterPath body;
+    body.moveTo(r.topLeft());
+    body.lineTo(r.right() - 4, r.top());
+    body.lineTo(r.right(), r.top() + 4);
+    body.lineTo(r.bottomRight());
+    body.lineTo(r.bottomLeft());
+    body.closeSubpath();
+    p.setPen(QPen(kNavy.darker(150), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade(r, kNavy.lighter(120)));
+    p.drawPath(body);
+    const QRectF shutter(8, 3.6, 11, 7.5);
+    p.setPen(QPen(QColor(0x80, 0x88, 0x90), 0.8));
+    p.setBrush(shade(shutter, QColor(0xc8, 0xce, 0xd4)));
+    p.drawRect(shutter);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kNavy.darker(110));
+    p.drawRect(QRectF(15.2, 5, 2.4, 4.8));
+    const QRectF label(6.5, 14, 15, 9.5);
+    p.setPen(QPen(QColor(0x9a, 0xa6, 0xb2), 0.8));
+    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
+    p.drawRoundedRect(label, 1, 1);
+    p.setPen(QPen(QColor(0x8c, 0x9b, 0xab), 1.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(9, 17.5), QPointF(19, 17.5));
+    p.drawLine(QPointF(9, 20.5), QPointF(19, 20.5));
+}
+
+// A page with a globe: the page in the web browser.
+void pageWorld(QPainter& p)
+{
+    drawPage(p, QRectF(2.5, 2.5, 16, 22), true);
+    drawGlobe(p, QPointF(19, 19), 7.2);
+}
+
+// A globe with an arrow up: upload.
+void upload(QPainter& p)
+{
+    drawGlobe(p, QPointF(12, 12), 9.5);
+    drawBadge(p, kBadge, kBadgeRadius, kGreen);
+    p.setPen(glyph());
+    drawArrow(p, kBadge + QPointF(0, 3.8), kBadge + QPointF(0, -3.6), 3.0);
+}
+
+// An arrow that bends back to the left: undo, back to the starting values.
+void undo(QPainter& p)
+{
+    QPainterPath bend;
+    bend.moveTo(7, 11);
+    bend.lineTo(17, 11);
+    bend.cubicTo(22.5, 11, 25, 14.5, 25, 17.5);
+    bend.cubicTo(25, 21, 22.5, 24, 17, 24);
+    bend.lineTo(11, 24);
+    p.setPen(QPen(kNavy.darker(140), 5.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bend);
+    p.setPen(QPen(kBlue.lighter(125), 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(bend);
+    QPolygonF head{QPointF(2, 11), QPointF(10, 4), QPointF(10, 18)};
+    p.setPen(QPen(kNavy.darker(140), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade(QRectF(2, 4, 8, 14), kBlue.lighter(125)));
+    p.drawPolygon(head);
+}
+
+// A green tick.
+void okTick(QPainter& p)
+{
+    const QPolygonF tick{QPointF(4, 15), QPointF(11, 22), QPointF(24, 7)};
+    p.setPen(QPen(kDarkGreen.darker(130), 6.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick);
+    p.setPen(QPen(kGreen.lighter(135), 3.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(tick);
+}
+
+// An open folder: import from a file.
+void openFolder(QPainter& p)
+{
+    const QColor folder(0xe8, 0xb8, 0x4a);
+    QPainterPath back;
+    back.moveTo(2.5, 23.5);
+    back.lineTo(2.5, 6);
+    back.lineTo(9.5, 6);
+    back.lineTo(12, 8.5);
+    back.lineTo(22.5, 8.5);
+    back.lineTo(22.5, 23.5);
+    back.closeSubpath();
+    p.setPen(QPen(kBrown.darker(130), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade(QRectF(2.5, 6, 20, 17.5), folder.darker(115)));
+    p.drawPath(back);
+    p.setPen(QPen(QColor(0x8c, 0x9b, 0xab), 0.8));
+    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
+    p.drawRect(QRectF(6, 10, 14, 10));
+    QPainterPath front;
+    front.moveTo(2.5, 23.5);
+    front.lineTo(6.5, 13);
+    front.lineTo(26.5, 13);
+    front.lineTo(22.5, 23.5);
+    front.closeSubpath();
+    p.setPen(QPen(kBrown.darker(130), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(shade(QRectF(2.5, 13, 24, 10.5), folder));
+    p.drawPath(front);
+}
+
+// A calendar sheet: pick a date.
+void calendar(QPainter& p)
+{
+    const QRectF r(3, 5, 22, 20);
+    p.setPen(ink());
+    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
+    p.drawRoundedRect(r, 2, 2);
+    QPainterPath sheet;
+    sheet.addRoundedRect(r, 2, 2);
+    p.save();
+    p.setClipRect(QRectF(r.left(), r.top(), r.width(), 6));
+    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), 6), kRed));
+    p.drawPath(sheet);
+    p.restore();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xb4, 0xc0, 0xcc));
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col)
+            p.drawRect(QRectF(5.5 + col * 4.6, 13 + row * 3.9, 3, 2.5));
+    p.setBrush(kRed);
+    p.drawRect(QRectF(5.5 + 2 * 4.6, 13 + 3.9, 3, 2.5));
+    p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 3), QPointF(8.5, 7.5));
+    p.drawLine(QPointF(19.5, 3), QPointF(19.5, 7.5));
+}
+
+// The placeholder for a team without a logo: a grey outlined shield with a question mark.
+QImage emptyTeamLogo(int s)
+{
+    QImage img = canvas(s, s);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(s / 36.0, s / 36.0);
+    QPainterPath shield;
+    shield.moveTo(6, 5);
+    shield.lineTo(30, 5);
+    shield.lineTo(30, 17);
+    shield.quadTo(30, 28, 18, 32);
+    shield.quadTo(6, 28, 6, 17);
+    shield.closeSubpath();
+    p.setPen(QPen(QColor(150, 150, 150), 1.5));
+    p.setBrush(QColor(240, 240, 240));
+    p.drawPath(shield);
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setBold(true);
+    f.setPixelSize(16);
+    p.setFont(f);
+    p.setPen(QColor(160, 160, 160));
+    p.drawText(QRectF(6, 5, 24, 24), Qt::AlignCenter, QStringLiteral("?"));
+    return img;
+}
+
 // --- Event kinds and weather (28 units square) ---
 
 void card(QPainter& p, const QColor& c)
@@ -692,6 +993,15 @@ const ToolPicture kToolPictures[] = {
     {"archief16", archive},       {"taal", language},
 };
 
+// The pictures of the buttons and grid headings (16 pixels).
+const ToolPicture kButtonPictures[] = {
+    {"wedstrijden", matches}, {"straf", timePenalties}, {"cijfer", rating},
+    {"soccer_referee", referee}, {"disk2", disk},      {"page_world", pageWorld},
+    {"upload16", upload},     {"ongedaan", undo},      {"ok", okTick},
+    {"open", openFolder},     {"kalender2", calendar},    {"speler", player},
+    {"wedstrijdform", matchesNotPlayed}, {"minuut", minutesPlayed},
+};
+
 // The pictures of the event kinds (16 pixels) and of the weather (32 pixels).
 const ToolPicture kKindPictures[] = {
     {"doelpunt", goal},       {"eigendoelpunt", ownGoal},       {"gelekaart", yellowCard},
@@ -732,6 +1042,9 @@ int main(int argc, char** argv)
     ok &= save(toolbarLogo(146, 26), out, QStringLiteral("logo10b.png"));
     for (const ToolPicture& t : kToolPictures)
         ok &= save(toolPicture(t.draw, 28), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
+    for (const ToolPicture& t : kButtonPictures)
+        ok &= save(toolPicture(t.draw, 16), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
+    ok &= save(emptyTeamLogo(36), out, QStringLiteral("empty_logo.png"));
     for (const ToolPicture& t : kKindPictures)
         ok &= save(toolPicture(t.draw, 16), out, QString::fromLatin1(t.name) + QStringLiteral(".png"));
     for (const ToolPicture& t : kWeatherPictures)

@@ -30,4 +30,11 @@ for n in doelpunt eigendoelpunt gelekaart rodekaart strafschop strafschopmis \
          zonnig half_bewolkt bewolkt regen zon_regen mist onweer sneeuw; do
   convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
 done
+# The pictures of the buttons and grid headings (BMP with an alpha channel) and the placeholder
+# of a team without a logo.
+for n in wedstrijden straf cijfer soccer_referee disk2 page_world upload16 ongedaan ok open kalender2 \
+         speler wedstrijdform minuut; do
+  convert "$O/$n.png" -define bmp:format=bmp4 "BMP:$IMAGES/$n.bmp"
+done
+convert "$O/empty_logo.png" -background none "GIF:$IMAGES/empty_logo.gif"
 convert "$O/leeg.png" -background none "GIF:$IMAGES/leeg.gif"

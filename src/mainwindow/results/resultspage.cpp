@@ -25,7 +25,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -49,26 +48,6 @@ public:
         QStyledItemDelegate::paint(p, o, index);
     }
 };
-
-// The placeholder of a team without a logo when the program's own picture is missing: an empty
-// shield outline.
-QPixmap emptyLogo()
-{
-    QPixmap pm(kLogoSize, kLogoSize);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(150, 150, 150), 1.5));
-    QPainterPath shield;
-    shield.moveTo(6, 5);
-    shield.lineTo(30, 5);
-    shield.lineTo(30, 17);
-    shield.quadTo(30, 28, 18, 32);
-    shield.quadTo(6, 28, 6, 17);
-    shield.closeSubpath();
-    p.drawPath(shield);
-    return pm;
-}
 
 QToolButton* makeButton(QWidget* parent, const QString& text, const QIcon& icon = {})
 {
@@ -510,9 +489,7 @@ void ResultsPage::showLogo(QLabel* label, const QString& team)
     if (!path.isEmpty())
         pic.load(path);
     if (pic.isNull()) {
-        QPixmap placeholder(os::programImage(QStringLiteral("empty_logo.gif")));
-        if (placeholder.isNull())
-            placeholder = emptyLogo();
+        const QPixmap placeholder(os::programImage(QStringLiteral("empty_logo.gif")));
         label->setPixmap(placeholder.scaled(kLogoSize, kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         label->setToolTip(translate(m_db, QStringLiteral("File")) + QLatin1Char(' ')
                           + QDir::toNativeSeparators(QDir(m_db.dbpad).filePath(QStringLiteral("teams/")

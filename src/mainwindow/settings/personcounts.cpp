@@ -44,6 +44,15 @@ QString clubPhoto(const QString& folder, const QString& club, const QString& nam
 
 }  // namespace
 
+QString EventKindButtons::picture(const Database& db, char kind, const char* own) const
+{
+    if (kind == 'G')
+        return pictureG;
+    if (kind == 'H')
+        return pictureH;
+    return programPicture(db, QLatin1StringView(own));
+}
+
 QString programPicture(const Database& db, const QString& name)
 {
     const QString own = os::programImage(name);

@@ -19,6 +19,10 @@ struct EventKindButtons {
     QString pictureH;
     bool inUseG = false;
     bool inUseH = false;
+
+    // The picture of a column that stands for an event kind: kind G's or H's as above for
+    // 'G' and 'H', else the program's own picture `own`.
+    QString picture(const Database& db, char kind, const char* own) const;
 };
 EventKindButtons knoppen(Database& db);
 

@@ -6,6 +6,10 @@
 
 #include <array>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace dbf::codepage {
 
 namespace {
@@ -116,6 +120,37 @@ QString CodePage::decode(const char* data, qsizetype size) const
     for (qsizetype i = 0; i < size; ++i)
         out[i] = chars[b[i]];
     return s;
+}
+
+void CodePage::decodeInto(const char* data, qsizetype size, char16_t* out) const
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(data);
+    qsizetype i = 0;
+#ifdef __SSE2__
+    // Bytes below 0x80 are the same characters in every code page: each block is widened as it
+    // is, and its bytes from 0x80 on are mended afterwards.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(v, zero));
+        for (unsigned m = unsigned(_mm_movemask_epi8(v)); m; m &= m - 1) {
+            const qsizetype k = i + __builtin_ctz(m);
+            out[k] = chars[b[k]];
+        }
+    }
+#endif
+    for (; i < size; ++i)
+        out[i] = chars[b[i]];
+}
+
+void CodePage::decodeReusing(const char* data, qsizetype size, QString& s) const
+{
+    if (s.isDetached() && s.capacity() >= size)
+        s.resize(size);
+    else
+        s = QString(size, Qt::Uninitialized);
+    decodeInto(data, size, reinterpret_cast<char16_t*>(s.data()));
 }
 
 const CodePage& windows1252()

@@ -17,6 +17,12 @@ struct CodePage {
     // The byte of a character, or -1 when the code page has none.
     int fromUnicode(char16_t c) const;
     QString decode(const char* data, qsizetype size) const;
+    // The characters of `size` bytes written to out (room for `size` characters), as decode()
+    // gives them.
+    void decodeInto(const char* data, qsizetype size, char16_t* out) const;
+    // decode() into s, in the buffer s holds when no other string shares it and it is large
+    // enough (no allocation then); a new one otherwise. For size > 0.
+    void decodeReusing(const char* data, qsizetype size, QString& s) const;
 };
 
 // The code page a header byte names: Windows-1252 when the byte is 0 or one we do not know.

@@ -1034,42 +1034,65 @@ public:
     QString get(const codepage::CodePage& cp, const char* p, int width, bool front)
     {
         quint64 w[4] = {0, 0, 0, 0};
+        quint64 h;
         if (width >= 8) {
             // Whole words, the last one overlapping the one before it.
-            for (int k = 0; 8 * k < width; ++k)
-                std::memcpy(&w[k], p + std::min(8 * k, width - 8), 8);
-        } else if (front) {
-            std::memcpy(&w[0], p + width - 8, 8);
-            w[0] >>= 8 * (8 - width);
+            const int last = width - 8;
+            std::memcpy(&w[0], p, 8);
+            if (width > 8)
+                std::memcpy(&w[1], p + std::min(8, last), 8);
+            if (width > 16)
+                std::memcpy(&w[2], p + std::min(16, last), 8);
+            if (width > 24)
+                std::memcpy(&w[3], p + std::min(24, last), 8);
+            h = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[1] * 0xC2B2AE3D27D4EB4FULL);
+            if (width > 16)
+                h ^= (w[2] * 0x165667B19E3779F9ULL) ^ (w[3] * 0x27D4EB2F165667C5ULL);
         } else {
-            for (int i = 0; i < width; ++i)
-                w[0] |= quint64(uchar(p[i])) << (8 * i);
+            if (front) {
+                std::memcpy(&w[0], p + width - 8, 8);
+                w[0] >>= 8 * (8 - width);
+            } else {
+                for (int i = 0; i < width; ++i)
+                    w[0] |= quint64(uchar(p[i])) << (8 * i);
+            }
+            h = w[0] * 0x9E3779B97F4A7C15ULL;
         }
-        const quint64 h = (w[0] * 0x9E3779B97F4A7C15ULL) ^ (w[1] * 0xC2B2AE3D27D4EB4FULL) ^
-                          (w[2] * 0x165667B19E3779F9ULL) ^ (w[3] * 0x27D4EB2F165667C5ULL) ^ quint64(width);
+        h ^= quint64(width);
         Slot& s = m_slots[(h ^ (h >> 29)) & (kSlots - 1)];
-        if (s.cp == &cp && s.width == width && s.w[0] == w[0] && s.w[1] == w[1] && s.w[2] == w[2] && s.w[3] == w[3])
+        if (s.width == width && s.codePage == cp.number && s.w[0] == w[0] && s.w[1] == w[1] && s.w[2] == w[2] &&
+            s.w[3] == w[3])
             return s.text;
         const int n = trimmedLength(p, width);
-        s.text = cp.isWindows1252() ? cp1252::decode(p, n) : cp.decode(p, n);
-        s.cp = &cp;
-        s.width = width;
+        if (n == 0)
+            s.text = cp.decode(p, 0);
+        else
+            cp.decodeReusing(p, n, s.text);  // the slot's old text is seldom still in use
+        s.width = qint16(width);
+        s.codePage = qint16(cp.number);
         std::memcpy(s.w, w, sizeof w);
         return s.text;
     }
 
 private:
     static constexpr size_t kSlots = 512;
-    struct Slot {
+    // One cache line each.
+    struct alignas(64) Slot {
         quint64 w[4] = {0, 0, 0, 0};
-        int width = -1;
-        const codepage::CodePage* cp = nullptr;
         QString text;
+        qint16 width = -1;
+        qint16 codePage = 0;
     };
     Slot m_slots[kSlots];
 };
 
 thread_local ShortTexts t_shortTexts;
+
+// The latest memo text read in this thread, whose buffer the next one reuses when nobody holds
+// the text any more (a scan that looks at each text and lets it go allocates nothing). Texts up
+// to kMaxChars, so that a thread keeps little.
+thread_local QString t_memoText;
+constexpr qsizetype kMaxReusedMemoChars = 16384;
 
 }  // namespace
 
@@ -1089,7 +1112,10 @@ QString Store::text(int recNo, int field) const
         const char* t;
         qsizetype n;
         memoSpan(recNo, field, &t, &n);
-        return decodeText(t, n);
+        if (n == 0 || n > kMaxReusedMemoChars)
+            return decodeText(t, n);
+        cpage->decodeReusing(t, n, t_memoText);
+        return t_memoText;
     }
     case 'B':
         if (l.width != 8) {
@@ -1199,8 +1225,20 @@ QDate Store::date(int recNo, int field) const
         return {};
     const Layout& l = layout[size_t(field)];
     const char* p = rec(recNo) + l.offset;
-    if ((l.type == 'D' || l.type == 'C') && l.width >= 8 && isDigits(p, 8))
-        return dateOf(digits(p, 4), digits(p + 4, 2), digits(p + 6, 2));
+    if ((l.type == 'D' || l.type == 'C') && l.width >= 8) {
+        // yyyymmdd: eight digits tested, and read in pairs, at once (the first byte lowest).
+        constexpr quint64 kOnes = 0x0101010101010101ULL;
+        quint64 w;
+        std::memcpy(&w, p, 8);
+        const quint64 digitTest = ((w & 0xF0F0F0F0F0F0F0F0ULL) ^ (0x30 * kOnes)) |
+                                  (((w & 0x0F0F0F0F0F0F0F0FULL) + 0x06 * kOnes) & 0xF0F0F0F0F0F0F0F0ULL);
+        if (digitTest != 0)
+            return {};
+        const quint64 pairs = (((w & 0x0F0F0F0F0F0F0F0FULL) * 10) + ((w >> 8) & 0x000F000F000F000FULL)) &
+                              0x00FF00FF00FF00FFULL;
+        return dateOf(int(pairs & 0xFF) * 100 + int((pairs >> 16) & 0xFF), int((pairs >> 32) & 0xFF),
+                      int((pairs >> 48) & 0xFF));
+    }
     if (l.type == 'T' && l.width == 8)
         return julianToDate(qint32(le32(p)));
     return {};
