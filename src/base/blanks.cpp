@@ -1,5 +1,7 @@
 #include "blanks.h"
 
+#include <cstring>
+
 namespace {
 
 qsizetype firstNonBlank(const QString& s)
@@ -34,4 +36,23 @@ QString trimTrailingBlanks(const QString& s)
 QString trimLeadingBlanks(const QString& s)
 {
     return s.mid(firstNonBlank(s));
+}
+
+QByteArrayView trimBlanks(QByteArrayView b)
+{
+    qsizetype from = 0, to = b.size();
+    while (from < to && b[from] == ' ')
+        ++from;
+    // Fields are mostly blanks at their end: eight of them at a time.
+    static constexpr quint64 kBlanks = 0x2020202020202020ULL;
+    while (to - from >= 8) {
+        quint64 w;
+        std::memcpy(&w, b.data() + to - 8, 8);
+        if (w != kBlanks)
+            break;
+        to -= 8;
+    }
+    while (to > from && b[to - 1] == ' ')
+        --to;
+    return b.sliced(from, to - from);
 }

@@ -1,5 +1,6 @@
 #include "histstat.h"
 
+#include "base/blanks.h"
 #include "base/translate.h"
 #include "common/htmlentities.h"
 #include "data/database.h"
@@ -14,21 +15,6 @@ using namespace Qt::StringLiterals;
 using namespace reportframe;
 
 namespace histrank {
-
-namespace {
-
-// The field's bytes without blanks at either end.
-QByteArrayView trimmed(QByteArrayView b)
-{
-    qsizetype from = 0, to = b.size();
-    while (from < to && b[from] == ' ')
-        ++from;
-    while (to > from && b[to - 1] == ' ')
-        --to;
-    return b.sliced(from, to - from);
-}
-
-}  // namespace
 
 QString Row::curaantc() const
 {
@@ -76,7 +62,7 @@ std::vector<Row> compute(Database& db, int nLijst, const Filters& filters, Progr
         const dbf::Row r = dreg.row(rec);
         if (r.isDeleted())
             continue;
-        const QByteArrayView kind = trimmed(r.raw(fSoort));
+        const QByteArrayView kind = trimBlanks(r.raw(fSoort));
         int add10 = 0;
         if (!halfKind.isEmpty() && kind == halfKind)
             add10 = 5;

@@ -121,26 +121,6 @@ bool listHolds(const QStringList& teams, const QString& team)
     return false;
 }
 
-// The bytes of a text field without its leading and trailing blanks.
-QByteArrayView trimmedBytes(QByteArrayView b)
-{
-    qsizetype from = 0, to = b.size();
-    while (from < to && b[from] == ' ')
-        ++from;
-    // Fields are mostly blanks at their end: eight of them at a time.
-    static constexpr quint64 kBlanks = 0x2020202020202020ULL;
-    while (to - from >= 8) {
-        quint64 w;
-        std::memcpy(&w, b.data() + to - 8, 8);
-        if (w != kBlanks)
-            break;
-        to -= 8;
-    }
-    while (to > from && b[to - 1] == ' ')
-        --to;
-    return b.sliced(from, to - from);
-}
-
 // A whole-number field's value: straight from its bytes when they are blanks, an optional
 // minus and digits, else as the engine reads it.
 int wholeNumber(QByteArrayView b, const dbf::Row& r, int field)
@@ -688,7 +668,7 @@ Result computeRankings(Database& db, const Options& options)
             return fields.ok() ? wholeNumber(fields.field(r, at, i), r, field) : wholeNumber(r, field);
         };
         Target targets[2];
-        const int nTargets = targetsOf(trimmedBytes(fields.field(r, at, kSoort)), targets);
+        const int nTargets = targetsOf(trimBlanks(fields.field(r, at, kSoort)), targets);
         if (nTargets == 0)
             continue;
         const int team1 = number(kTeam1, fTeam1);
@@ -710,7 +690,7 @@ Result computeRankings(Database& db, const Options& options)
         const QString& team = names[size_t(teamId)];
         // The row's key: the player, and in the mode with teams in the labels, the team.
         const int keyTeam = options.cumulative ? 0 : teamId;
-        const QByteArrayView playerBytes = trimmedBytes(fields.field(r, at, kSpeler));
+        const QByteArrayView playerBytes = trimBlanks(fields.field(r, at, kSpeler));
         bool newPlayer = false;
         const int playerId = playerNumbers.numberOf(keyTeam, playerBytes, &newPlayer);
         if (newPlayer) {

@@ -27,3 +27,24 @@ TEST(Blanks, OnlyOuterBlanksGo)
         EXPECT_EQ(trimLeadingBlanks(text), QString::fromUtf16(c.leading));
     }
 }
+
+// A stored field's bytes: blanks go eight at a time from the end, whatever the field's length,
+// and a byte 0xA0 or a tab stays.
+TEST(Blanks, StoredBytesLoseOnlyTheirOuterBlanks)
+{
+    const struct {
+        QByteArray bytes;
+        QByteArray trimmed;
+    } cases[] = {
+        {"", ""},
+        {QByteArray(17, ' '), ""},
+        {"  A" + QByteArray(15, ' '), "A"},
+        {"Ajax Amsterdam 1" + QByteArray(8, ' '), "Ajax Amsterdam 1"},
+        {"x       y" + QByteArray(7, ' '), "x       y"},
+        {"\xA0PSV \t" + QByteArray(9, ' '), "\xA0PSV \t"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        EXPECT_EQ(trimBlanks(QByteArrayView(c.bytes)), QByteArrayView(c.trimmed));
+    }
+}
