@@ -1,5 +1,6 @@
 // Draws the program's own pictures into a folder as PNG files; drawimages.sh turns them into
 // the files of src/images (JPEG, GIF, ICO where the program asks for those).
+#include <utility>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -430,27 +431,39 @@ QPolygonF star(const QPointF& c, qreal outer, qreal inner)
 }
 
 // A calendar sheet with a gold star.
-void schedule(QPainter& p)
+// A calendar sheet `r` with a red head of height `head`, three rows of four day cells of size
+// `cell` from `first` on, `step` apart, and the two rings at `rings` x from y 3 to `ringEnd`.
+void calendarSheet(QPainter& p, const QRectF& r, qreal head, QPointF first, QSizeF step, QSizeF cell,
+                   std::pair<qreal, qreal> rings, qreal ringEnd, bool markDay)
 {
-    const QRectF r(2.5, 5, 21, 19.5);
     p.setPen(ink());
     p.setBrush(QColor(0xfa, 0xfb, 0xfc));
     p.drawRoundedRect(r, 2, 2);
     QPainterPath sheet;
     sheet.addRoundedRect(r, 2, 2);
     p.save();
-    p.setClipRect(QRectF(r.left(), r.top(), r.width(), 5));
-    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), 5), kRed));
+    p.setClipRect(QRectF(r.left(), r.top(), r.width(), head));
+    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), head), kRed));
     p.drawPath(sheet);
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xb4, 0xc0, 0xcc));
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 4; ++col)
-            p.drawRect(QRectF(5 + col * 4.3, 12.5 + row * 3.8, 2.8, 2.4));
+            p.drawRect(QRectF(first.x() + col * step.width(), first.y() + row * step.height(), cell.width(), cell.height()));
+    if (markDay) {
+        p.setBrush(kRed);
+        p.drawRect(QRectF(first.x() + 2 * step.width(), first.y() + step.height(), cell.width(), cell.height()));
+    }
     p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, 3), QPointF(8, 7));
-    p.drawLine(QPointF(18, 3), QPointF(18, 7));
+    p.drawLine(QPointF(rings.first, 3), QPointF(rings.first, ringEnd));
+    p.drawLine(QPointF(rings.second, 3), QPointF(rings.second, ringEnd));
+}
+
+void schedule(QPainter& p)
+{
+    calendarSheet(p, QRectF(2.5, 5, 21, 19.5), 5, QPointF(5, 12.5), QSizeF(4.3, 3.8), QSizeF(2.8, 2.4),
+                  {8, 18}, 7, false);
     p.setPen(QPen(kGold.darker(150), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QLinearGradient g(0, 13, 0, 27);
     g.setColorAt(0, QColor(0xff, 0xd5, 0x4f));
@@ -785,27 +798,8 @@ void openFolder(QPainter& p)
 // A calendar sheet: pick a date.
 void calendar(QPainter& p)
 {
-    const QRectF r(3, 5, 22, 20);
-    p.setPen(ink());
-    p.setBrush(QColor(0xfa, 0xfb, 0xfc));
-    p.drawRoundedRect(r, 2, 2);
-    QPainterPath sheet;
-    sheet.addRoundedRect(r, 2, 2);
-    p.save();
-    p.setClipRect(QRectF(r.left(), r.top(), r.width(), 6));
-    p.setBrush(shade(QRectF(r.left(), r.top(), r.width(), 6), kRed));
-    p.drawPath(sheet);
-    p.restore();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xb4, 0xc0, 0xcc));
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col)
-            p.drawRect(QRectF(5.5 + col * 4.6, 13 + row * 3.9, 3, 2.5));
-    p.setBrush(kRed);
-    p.drawRect(QRectF(5.5 + 2 * 4.6, 13 + 3.9, 3, 2.5));
-    p.setPen(QPen(kInk, 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8.5, 3), QPointF(8.5, 7.5));
-    p.drawLine(QPointF(19.5, 3), QPointF(19.5, 7.5));
+    calendarSheet(p, QRectF(3, 5, 22, 20), 6, QPointF(5.5, 13), QSizeF(4.6, 3.9), QSizeF(3, 2.5),
+                  {8.5, 19.5}, 7.5, true);
 }
 
 // The placeholder for a team without a logo: a grey outlined shield with a question mark.
