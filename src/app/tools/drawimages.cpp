@@ -1,6 +1,5 @@
 // Draws the program's own pictures into a folder as PNG files; drawimages.sh turns them into
 // the files of src/images (JPEG, GIF, ICO where the program asks for those).
-#include <utility>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -11,6 +10,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
