@@ -132,6 +132,7 @@ void LeaguePage::buildChart(QWidget* parent)
     auto* choices = new QHBoxLayout;
     m_subject = new QComboBox(parent);
     m_subject->setMinimumWidth(120);
+    m_subject->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // the longest subject shows whole
     connect(m_subject, &QComboBox::activated, this, [this] { subjectChosen(); });
     m_kind = new QComboBox(parent);
     m_kind->setMinimumWidth(100);
