@@ -58,13 +58,22 @@ Context& context()
     return c;
 }
 
-void BM_ExtremitiesEveryRecord(benchmark::State& state)
+// The shared context, or null after the benchmark is marked as skipped when start-up failed.
+Context* started(benchmark::State& state)
 {
     Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    if (c.ok)
+        return &c;
+    state.SkipWithError("start-up failed");
+    return nullptr;
+}
+
+void BM_ExtremitiesEveryRecord(benchmark::State& state)
+{
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     extremenini::Flags all;
     all.fill(true);
     size_t rows = 0, matches = 0, players = 0;
@@ -83,11 +92,10 @@ BENCHMARK(BM_ExtremitiesEveryRecord)->Unit(benchmark::kMillisecond)->Iterations(
 
 void BM_ExtremitiesWithTeamFilter(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     extremenini::Flags all;
     all.fill(true);
     extremities::Filters f;
@@ -99,11 +107,10 @@ BENCHMARK(BM_ExtremitiesWithTeamFilter)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_SearchEveryReportAndTeam(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     auto cursorc = search::makeCursorc();
     int found = 0;
     // A word that occurs in no report and no team name: every text is read in full.
@@ -117,11 +124,10 @@ BENCHMARK(BM_SearchEveryReportAndTeam)->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_SearchManyHits(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     auto cursorc = search::makeCursorc();
     int found = 0;
     for (auto _ : state)

@@ -42,6 +42,16 @@ Context& context()
     return c;
 }
 
+// The shared context, or null after the benchmark is marked as skipped when start-up failed.
+Context* started(benchmark::State& state)
+{
+    Context& c = context();
+    if (c.ok)
+        return &c;
+    state.SkipWithError("start-up failed");
+    return nullptr;
+}
+
 void counters(benchmark::State& state, Context& c)
 {
     state.counters["peak_start_kb"] = c.startPeak;
@@ -50,11 +60,10 @@ void counters(benchmark::State& state, Context& c)
 
 void BM_AllTimeTable(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     size_t rows = 0;
     for (auto _ : state) {
         reportframe::ProgressRun progress(c.db, QStringLiteral("Calculating standings..."));
@@ -69,11 +78,10 @@ BENCHMARK(BM_AllTimeTable)->Unit(benchmark::kMillisecond);
 
 void BM_GoalsRanking(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     size_t rows = 0;
     for (auto _ : state) {
         reportframe::ProgressRun progress(c.db, QStringLiteral("Calculating..."));
@@ -89,11 +97,10 @@ BENCHMARK(BM_GoalsRanking)->Unit(benchmark::kMillisecond);
 
 void BM_YellowCardsRankingWithTeamFilter(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     const reportframe::Filters f{reportframe::WordFilter(), reportframe::WordFilter(QStringLiteral("a"))};
     for (auto _ : state) {
         const auto r = histrank::compute(c.db, 3, f);
@@ -105,11 +112,10 @@ BENCHMARK(BM_YellowCardsRankingWithTeamFilter)->Unit(benchmark::kMillisecond);
 
 void BM_HeadToHead(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     meetings::Options o;
     // The first two teams of the first league.
     const auto leagues = leaguewalk::leagues(c.db);
@@ -134,11 +140,10 @@ BENCHMARK(BM_HeadToHead)->Unit(benchmark::kMillisecond);
 
 void BM_PlayersReport(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     size_t rows = 0;
     for (auto _ : state) {
         const auto r = playersreport::compute(c.db, {}, playersreport::Order::Played);
@@ -153,11 +158,10 @@ BENCHMARK(BM_PlayersReport)->Unit(benchmark::kMillisecond);
 
 void BM_Champions(benchmark::State& state)
 {
-    Context& c = context();
-    if (!c.ok) {
-        state.SkipWithError("start-up failed");
+    Context* ready = started(state);
+    if (!ready)
         return;
-    }
+    Context& c = *ready;
     size_t rows = 0;
     for (auto _ : state) {
         const auto r = champions::compute(c.db, champions::Kind::Champions, {}, champions::Order::Result);
