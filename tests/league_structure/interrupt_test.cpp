@@ -30,7 +30,8 @@ namespace {
 
 const char* kChildVar = "TABULON_TEAMCHANGE_CHILD";
 
-// A data folder opened as the program opens it at start.
+// A data folder opened as the program opens it at start. Its start folder lies beside the data
+// folder, so that a killed child leaves nothing outside the test's own folder.
 struct Start {
     QTemporaryDir tmp;
     ScriptedPrompter prompter;
@@ -38,6 +39,7 @@ struct Start {
     Database db;
     bool ok = false;
     explicit Start(const QString& dataDir)
+        : tmp(QFileInfo(dataDir).absolutePath() + QStringLiteral("/start-XXXXXX"))
     {
         const QString startDir = tmp.filePath("start");
         QDir().mkpath(startDir);
