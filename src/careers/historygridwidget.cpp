@@ -45,8 +45,10 @@ void HistoryGridWidget::setHeadingText(int column, const QString& text)
 void HistoryGridWidget::setHeadingPicture(int column, const QString& picture, const QString& meaning)
 {
     QTableWidgetItem* h = horizontalHeaderItem(column);
-    h->setIcon(picture.isEmpty() ? QIcon() : QIcon(QPixmap(picture)));
-    h->setText(QString());
+    const QPixmap pixmap = picture.isEmpty() ? QPixmap() : QPixmap(picture);
+    h->setIcon(pixmap.isNull() ? QIcon() : QIcon(pixmap));
+    // Without its picture a column still says what it counts.
+    h->setText(pixmap.isNull() && !picture.isEmpty() ? meaning : QString());
     h->setToolTip(meaning);
 }
 

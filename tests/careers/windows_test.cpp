@@ -7,6 +7,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/pagehooks.h"
+#include "mainwindow/settings/personcounts.h"
 #include "persons/personspage.h"
 #include "stats/refereespage.h"
 #include "stats/statisticspage.h"
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -201,4 +203,23 @@ TEST_F(Windows, TheRefereeAndManagerWindows)
     EXPECT_EQ(m->item(0, 2)->foreground().color(), QColor(192, 0, 0));
     EXPECT_EQ(m->item(0, 1)->foreground().color(), QColor(0, 0, 0));
     EXPECT_EQ(m->item(2, 1)->foreground().color(), QColor(192, 0, 0));
+}
+
+TEST_F(Windows, APictureHeadingWithoutItsFileSaysWhatItCounts)
+{
+    HistoryGridWidget grid(t.db, 3);
+    const QString picture = programPicture(t.db, "wedstrijden.bmp");
+    ASSERT_FALSE(QPixmap(picture).isNull());
+    struct Case {
+        QString picture;
+        bool icon;
+        const char* text;
+    } cases[] = {{picture, true, ""}, {t.db.dbpad + "/images/none.bmp", false, "Matches"}, {QString(), false, ""}};
+    for (int c = 0; c < 3; ++c) {
+        grid.setHeadingPicture(c, cases[c].picture, "Matches");
+        const QTableWidgetItem* h = grid.horizontalHeaderItem(c);
+        EXPECT_EQ(h->icon().isNull(), !cases[c].icon) << c;
+        EXPECT_EQ(h->text(), cases[c].text) << c;
+        EXPECT_EQ(h->toolTip(), "Matches") << c;
+    }
 }
