@@ -29,6 +29,7 @@ namespace {
 constexpr qreal kOpacity = 200.0 / 255.0;
 constexpr int kBarSpace = 15;  // pixels between the bars of two categories
 constexpr int kMostPointLabels = 24;  // more points than this: the X axis shows no labels
+constexpr int kLabelRoom = 18;        // a point label's paddings and text margins on the X axis
 
 // The point markers of series 1, 2, 3: a star, a small figure of a person, a diamond.
 QImage marker(int series, const QColor& colour)
@@ -322,8 +323,12 @@ void ChartView::placeBarSpacing()
             int widest = 0;
             for (const auto& r : m_drawing.rows)
                 widest = std::max(widest, fm.horizontalAdvance(r.legend));
-            // Labels too many to show (drawn transparent) keep to one line below the plot.
-            const bool upright = count <= kMostPointLabels && widest * 5 / 4 + 10 > chart()->plotArea().width() / count;
+            // The axis gives each label its width divided by one more than the number of points,
+            // less a padding on both sides, and cuts a label wider than that, with its own text
+            // margins, to "...". Labels too many to show (drawn transparent) keep to one line
+            // below the plot.
+            const bool upright = count <= kMostPointLabels
+                                 && widest + kLabelRoom > chart()->plotArea().width() / (count + 1);
             const int angle = upright ? -90 : 0;
             if (categories->labelsAngle() != angle)
                 categories->setLabelsAngle(angle);

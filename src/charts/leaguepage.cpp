@@ -164,6 +164,7 @@ void LeaguePage::buildChart(QWidget* parent)
     m_periodRow = new QWidget(parent);
     auto* periods = new QHBoxLayout(m_periodRow);
     periods->setContentsMargins(0, 0, 0, 0);
+    periods->setSpacing(2);
     m_minute = new QLabel(m_periodRow);
     periods->addWidget(m_minute);
     for (int p = 0; p < kPeriods; ++p) {

@@ -20,7 +20,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -282,6 +285,40 @@ TEST_F(LeaguePageTest, SaveAndUploadSendsThePicture)
     EXPECT_TRUE(QFile::exists(QDir(server.root()).filePath(QStringLiteral("Chart.png"))));
     EXPECT_EQ(t.db.aBestanden, QStringList{path});
     t.db.ftp = nullptr;
+}
+
+TEST_F(LeaguePageTest, NumbersAndPointLabelsShowWhole)
+{
+    // Bounds pushed beyond 999 keep four digits, each shown whole in its spinner.
+    choose(page->subjectList(), 5);
+    page->bound(2)->setValue(1000);
+    QApplication::processEvents();
+    for (int k = 2; k < 5; ++k) {
+        const auto* edit = page->bound(k)->findChild<QLineEdit*>();
+        ASSERT_TRUE(edit);
+        EXPECT_EQ(edit->text(), QString::number(999 + k - 2));
+        // The text within the line edit's margins of 2 pixels on either side.
+        EXPECT_GE(edit->width() - 4, edit->fontMetrics().horizontalAdvance(edit->text())) << k;
+    }
+
+    // No point label of the chart on the sub-page is cut to "...": the running points of a
+    // five-team season (11 points) and the six periods, in every kind.
+    for (int subject : {1, 5, 7}) {
+        choose(page->subjectList(), subject);
+        for (int k = 0; k < page->kindList()->count(); ++k) {
+            choose(page->kindList(), k);
+            QApplication::processEvents();
+            page->chart()->picture();
+            QStringList cut;
+            for (QGraphicsItem* item : page->chart()->scene()->items())
+                if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                    if (text->toPlainText().endsWith(QStringLiteral("...")))
+                        cut << text->toPlainText();
+            EXPECT_TRUE(cut.isEmpty()) << "subject " << subject + 1 << ", "
+                                       << page->kindList()->currentText().toStdString() << ": "
+                                       << cut.join(u'|').toStdString();
+        }
+    }
 }
 
 TEST(ChartPictures, EveryKindRenders)
