@@ -164,9 +164,12 @@ void TeamAliasDialog::reloadAt(int rec, int column)
 
 void TeamAliasDialog::followRow(int rec)
 {
-    // The row moved by its new first name; the cursor goes with it and stays in the column the
-    // user went on to (a Tab or a click after typing the name), where the grid opens its editor.
-    reloadAt(rec, std::max(0, m_grid->currentIndex().column()));
+    // The row moved by its new first name. The cursor stays on the record and in the column the
+    // user went on to, where the grid opens its editor: the same row after a Tab or Return (it
+    // goes with the row), the clicked one after a click into another row.
+    const QModelIndex cur = m_grid->currentIndex();
+    const int at = cur.isValid() ? m_model->recNo(cur.row()) : 0;
+    reloadAt(at > 0 ? at : rec, std::max(0, cur.column()));
 }
 
 void TeamAliasDialog::add()

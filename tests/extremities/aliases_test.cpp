@@ -114,4 +114,55 @@ TEST_F(AliasesTest, TabAfterAFirstNameGoesOnToTheSecondName)
     EXPECT_EQ(a.row(added).str("naam1"), "Arsenal FC");
 }
 
+// Leaving a first name by a click into another row: the cursor stays where the user clicked, so
+// what is typed next goes into that row, whether the first name was changed or not.
+TEST_F(AliasesTest, AClickIntoAnotherRowAfterAFirstNameStaysThere)
+{
+    const int ajax = aliases::add(t.db), zwolle = aliases::add(t.db);
+    aliases::setName(t.db, ajax, 0, "Ajax");
+    aliases::setName(t.db, zwolle, 0, "Zwolle");
+    TeamAliasDialog dlg(t.db);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTableView* grid = dlg.grid();
+    const dbf::Table& a = aliases::table(t.db);
+    auto clickCell = [&](int rec, int column) {
+        const QRect cell = grid->visualRect(dlg.model()->index(dlg.model()->rowOfRecord(rec), column));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWait(20);
+    };
+    auto type = [&](const QString& text) {
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(20);
+    };
+    struct Case {
+        const char* firstName;  // typed into Ajax's first name before the click; null: none
+        const char* typed;      // typed into Zwolle's second name after it
+    };
+    for (const Case& c : {Case{nullptr, "PEC"}, Case{"AFC Ajax", "PEC Zwolle"}}) {
+        SCOPED_TRACE(c.typed);
+        const QModelIndex first = dlg.model()->index(dlg.model()->rowOfRecord(ajax), 0);
+        grid->setCurrentIndex(first);
+        grid->edit(first);
+        QTest::qWait(20);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grid);
+        if (c.firstName) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, QString::fromLatin1(c.firstName));
+        }
+        clickCell(zwolle, 1);
+        EXPECT_EQ(dlg.currentRecord(), zwolle);
+        type(QString::fromLatin1(c.typed));
+        EXPECT_EQ(a.row(zwolle).str("naam2"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(a.row(ajax).str("naam2"), QString());
+        EXPECT_EQ(a.row(ajax).str("naam1"), QString::fromLatin1(c.firstName ? c.firstName : "Ajax"));
+    }
+}
+
 }  // namespace
