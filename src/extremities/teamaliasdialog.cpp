@@ -10,7 +10,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPixmap>
@@ -172,8 +172,18 @@ void TeamAliasDialog::followRow(int rec)
     reloadAt(at > 0 ? at : rec, std::max(0, cur.column()));
 }
 
+void TeamAliasDialog::commitEdit()
+{
+    // The tool buttons take no focus: what is being typed in a cell is stored by moving the
+    // focus from its editor to the grid before the grid is read again.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
+        m_grid->setFocus(Qt::OtherFocusReason);
+}
+
 void TeamAliasDialog::add()
 {
+    commitEdit();
     const int rec = aliases::add(m_db);
     reloadAt(rec, 0);
     m_grid->setFocus();
@@ -184,6 +194,7 @@ void TeamAliasDialog::add()
 
 void TeamAliasDialog::deleteCurrent()
 {
+    commitEdit();
     const int rec = currentRecord();
     if (rec == 0)
         return;

@@ -163,6 +163,50 @@ TEST_F(AliasesTest, AClickIntoAnotherRowAfterAFirstNameStaysThere)
         EXPECT_EQ(a.row(ajax).str("naam2"), QString());
         EXPECT_EQ(a.row(ajax).str("naam1"), QString::fromLatin1(c.firstName ? c.firstName : "Ajax"));
     }
+
+}
+
+// "Add" or "Delete" clicked while a name is being typed: the typed name is stored first, and
+// "Add" puts the cursor into the first name of the new row.
+TEST_F(AliasesTest, AddOrDeleteClickedWhileTypingStoresTheTypedName)
+{
+    const int ajax = aliases::add(t.db), zwolle = aliases::add(t.db);
+    aliases::setName(t.db, ajax, 0, "Ajax");
+    aliases::setName(t.db, zwolle, 0, "Zwolle");
+    TeamAliasDialog dlg(t.db);
+    dlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    QTableView* grid = dlg.grid();
+    const dbf::Table& a = aliases::table(t.db);
+    auto typeInto = [&](int rec, int column, const QString& text) {
+        const QModelIndex cell = dlg.model()->index(dlg.model()->rowOfRecord(rec), column);
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        QTest::qWait(20);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_NE(editor, grid);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+    };
+
+    typeInto(zwolle, 0, "PEC Zwolle");
+    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(a.row(zwolle).str("naam1"), "PEC Zwolle");
+    ASSERT_EQ(dlg.model()->rowCount(), 3);
+    const int added = dlg.currentRecord();
+    EXPECT_NE(added, zwolle);
+    EXPECT_NE(added, ajax);
+    EXPECT_EQ(a.row(added).str("naam1"), "new");
+    EXPECT_EQ(grid->currentIndex().column(), 0);
+
+    typeInto(ajax, 3, "Ajax Amsterdam");
+    t.prompter.answers = {false};
+    QTest::mouseClick(dlg.deleteButton(), Qt::LeftButton);
+    QTest::qWait(20);
+    EXPECT_EQ(a.row(ajax).str("naam4"), "Ajax Amsterdam");
+    EXPECT_FALSE(a.row(ajax).isDeleted());
 }
 
 }  // namespace
