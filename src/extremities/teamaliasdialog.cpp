@@ -10,7 +10,7 @@
 #include "platform/dbf/dbf.h"
 #include "platform/os.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPixmap>
@@ -164,13 +164,26 @@ void TeamAliasDialog::reloadAt(int rec, int column)
 
 void TeamAliasDialog::followRow(int rec)
 {
-    // The row moved by its new first name; the cursor goes with it and stays in the column the
-    // user went on to (a Tab or a click after typing the name), where the grid opens its editor.
-    reloadAt(rec, std::max(0, m_grid->currentIndex().column()));
+    // The row moved by its new first name. The cursor stays on the record and in the column the
+    // user went on to, where the grid opens its editor: the same row after a Tab or Return (it
+    // goes with the row), the clicked one after a click into another row.
+    const QModelIndex cur = m_grid->currentIndex();
+    const int at = cur.isValid() ? m_model->recNo(cur.row()) : 0;
+    reloadAt(at > 0 ? at : rec, std::max(0, cur.column()));
+}
+
+void TeamAliasDialog::commitEdit()
+{
+    // The tool buttons take no focus: what is being typed in a cell is stored by moving the
+    // focus from its editor to the grid before the grid is read again.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
+        m_grid->setFocus(Qt::OtherFocusReason);
 }
 
 void TeamAliasDialog::add()
 {
+    commitEdit();
     const int rec = aliases::add(m_db);
     reloadAt(rec, 0);
     m_grid->setFocus();
@@ -181,6 +194,7 @@ void TeamAliasDialog::add()
 
 void TeamAliasDialog::deleteCurrent()
 {
+    commitEdit();
     const int rec = currentRecord();
     if (rec == 0)
         return;

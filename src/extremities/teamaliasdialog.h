@@ -26,6 +26,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void commitEdit();
     void reloadAt(int rec, int column);
     void followRow(int rec);
     void fitColumns();
