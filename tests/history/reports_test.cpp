@@ -8,6 +8,7 @@
 #include "history/histstat.h"
 #include "history/meetings.h"
 #include "history/playersreport.h"
+#include "mainwindow/results/extramatches.h"
 
 using namespace reportframe;
 
@@ -477,6 +478,22 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
 
     EXPECT_TRUE(playersreport::report(t.db, {WordFilter("nothing"), WordFilter()}, O::Played, Output::CreateOnly).isEmpty());
     EXPECT_EQ(t.prompter.messages.last().title, "Players");
+}
+
+TEST_F(Rankings, PlayersTeamFilterFindsTheExtraMatchesOfEveryLeague)
+{
+    // Extra matches in two leagues, each with a line-up on its home side.
+    t.db.table("extra").append({{"competitie", l1}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Go Ahead"}});
+    t.db.table("extra").append({{"competitie", l2}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Ajax"}});
+    lineup(l1, 1, 0, 1, "Kees", 0, 90);
+    lineup(l2, 1, 0, 1, "Piet", 0, 90);
+    // The Results page shows the extra matches of the first league only.
+    extra::restrict(t.db, l1);
+    QStringList players;
+    for (const auto& p : playersreport::compute(t.db, {WordFilter(), WordFilter("feyenoord")},
+                                                playersreport::Order::Played))
+        players << p.curteam;
+    EXPECT_EQ(players, (QStringList{"Kees", "Piet"}));
 }
 
 TEST_F(Reports, ChampionsWithMarkAndRoundedHalves)
