@@ -393,6 +393,23 @@ TEST_F(Rankings, HeadToHeadSymbols)
     EXPECT_EQ(pics, (QStringList{"A//1", "C//2", "Halve gele kaart//2", "C//2", "F//1"}));
 }
 
+TEST_F(Rankings, HeadToHeadEventsInTheOrderOfTheMatch)
+{
+    // PSV's home meeting with Ajax, its events entered out of order, added time over nine minutes.
+    event(l1, 2, 1, 90, "A", "Late", 1, 10, "2 - 0");
+    event(l1, 2, 1, 46, "C", "Second half", 2);
+    event(l1, 2, 1, 90, "A", "Stoppage", 1, 5, "1 - 0");
+    event(l1, 2, 1, 45, "C", "First half", 2, 2);
+    meetings::Options o;
+    o.teamA = "PSV";
+    o.teamB = "Ajax";
+    o.league = WordFilter("eredivisie 2023");
+    QStringList order;
+    for (const auto& e : meetings::compute(t.db, o).curhis1)
+        order << e.minuut.trimmed() + " " + e.speler;
+    EXPECT_EQ(order, (QStringList{"45+2 First half", "46 Second half", "90+5 Stoppage", "90+10 Late"}));
+}
+
 TEST_F(Rankings, HeadToHeadLogosAndOwnKindPictures)
 {
     // Ajax has a logo; kind G is named and has a picture of its own.
