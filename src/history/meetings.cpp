@@ -47,6 +47,13 @@ QString minuteText(int minute, int added)
     return s;
 }
 
+// The added minutes of a minute text ("90+10"), 0 without.
+int addedMinutes(const QString& minuut)
+{
+    const qsizetype plus = minuut.indexOf(QLatin1Char('+'));
+    return plus < 0 ? 0 : minuut.mid(plus + 1).toInt();
+}
+
 // The symbol of a kind: its code, "G"/"H" for the default pictures, or its own picture's path.
 struct KindInfo {
     QString name;    // singular
@@ -231,7 +238,9 @@ Result compute(Database& db, const Options& o, ProgressRun* progress)
             return x.hiscomp > y.hiscomp;
         if (x.hisid != y.hisid)
             return x.hisid > y.hisid;
-        return x.minuut < y.minuut;
+        if (x.nminuut != y.nminuut)
+            return x.nminuut < y.nminuut;
+        return addedMinutes(x.minuut) < addedMinutes(y.minuut);
     });
     res.curhis1 = std::move(rows);
     return res;

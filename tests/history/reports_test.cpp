@@ -8,6 +8,7 @@
 #include "history/histstat.h"
 #include "history/meetings.h"
 #include "history/playersreport.h"
+#include "mainwindow/results/extramatches.h"
 
 using namespace reportframe;
 
@@ -392,6 +393,23 @@ TEST_F(Rankings, HeadToHeadSymbols)
     EXPECT_EQ(pics, (QStringList{"A//1", "C//2", "Halve gele kaart//2", "C//2", "F//1"}));
 }
 
+TEST_F(Rankings, HeadToHeadEventsInTheOrderOfTheMatch)
+{
+    // PSV's home meeting with Ajax, its events entered out of order, added time over nine minutes.
+    event(l1, 2, 1, 90, "A", "Late", 1, 10, "2 - 0");
+    event(l1, 2, 1, 46, "C", "Second half", 2);
+    event(l1, 2, 1, 90, "A", "Stoppage", 1, 5, "1 - 0");
+    event(l1, 2, 1, 45, "C", "First half", 2, 2);
+    meetings::Options o;
+    o.teamA = "PSV";
+    o.teamB = "Ajax";
+    o.league = WordFilter("eredivisie 2023");
+    QStringList order;
+    for (const auto& e : meetings::compute(t.db, o).curhis1)
+        order << e.minuut.trimmed() + " " + e.speler;
+    EXPECT_EQ(order, (QStringList{"45+2 First half", "46 Second half", "90+5 Stoppage", "90+10 Late"}));
+}
+
 TEST_F(Rankings, HeadToHeadLogosAndOwnKindPictures)
 {
     // Ajax has a logo; kind G is named and has a picture of its own.
@@ -477,6 +495,22 @@ TEST_F(Rankings, PlayersAveragesAndOrders)
 
     EXPECT_TRUE(playersreport::report(t.db, {WordFilter("nothing"), WordFilter()}, O::Played, Output::CreateOnly).isEmpty());
     EXPECT_EQ(t.prompter.messages.last().title, "Players");
+}
+
+TEST_F(Rankings, PlayersTeamFilterFindsTheExtraMatchesOfEveryLeague)
+{
+    // Extra matches in two leagues, each with a line-up on its home side.
+    t.db.table("extra").append({{"competitie", l1}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Go Ahead"}});
+    t.db.table("extra").append({{"competitie", l2}, {"teller", 1}, {"team1", "Feyenoord"}, {"team2", "Ajax"}});
+    lineup(l1, 1, 0, 1, "Kees", 0, 90);
+    lineup(l2, 1, 0, 1, "Piet", 0, 90);
+    // The Results page shows the extra matches of the first league only.
+    extra::restrict(t.db, l1);
+    QStringList players;
+    for (const auto& p : playersreport::compute(t.db, {WordFilter(), WordFilter("feyenoord")},
+                                                playersreport::Order::Played))
+        players << p.curteam;
+    EXPECT_EQ(players, (QStringList{"Kees", "Piet"}));
 }
 
 TEST_F(Reports, ChampionsWithMarkAndRoundedHalves)
