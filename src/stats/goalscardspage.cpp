@@ -327,6 +327,17 @@ void GoalsCardsPage::rowDoubleClicked(int kind, int row)
 
 bool GoalsCardsPage::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A press below the rows leaves the current row as it is, highlighted: a double click
+        // there opens that row.
+        for (QTableView* grid : m_grids) {
+            if (watched == grid->viewport()
+                && !grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+                grid->setFocus(Qt::MouseFocusReason);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int k = 0; k < rankings::kKinds; ++k) {
             QTableView* grid = m_grids[size_t(k)];

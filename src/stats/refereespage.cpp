@@ -194,6 +194,12 @@ bool RefereesPage::eventFilter(QObject* watched, QEvent* event)
         if (key == Qt::Key_Right || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
     }
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress
+        && !m_grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
+        // A press below the rows leaves the current row as it is, highlighted.
+        m_grid->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QModelIndex at = m_grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (at.isValid())
