@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settings/personcounts.h"
 #include "platform/dbf/dbf.h"
+#include "stats/currentrowview.h"
 #include "stats/speldet.h"
 #include "stats/speldetdialog.h"
 
@@ -139,6 +140,7 @@ GoalsCardsPage::GoalsCardsPage(Database& db, MainWindow& window, QWidget* parent
         small.setPointSize(8);
         h->setFont(small);
         grid->viewport()->installEventFilter(this);
+        keepCurrentRowOnEmptyPress(grid);
         m_grids[size_t(k)] = grid;
         m_models[size_t(k)] = model;
     }
@@ -327,17 +329,6 @@ void GoalsCardsPage::rowDoubleClicked(int kind, int row)
 
 bool GoalsCardsPage::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
-        // A press below the rows leaves the current row as it is, highlighted: a double click
-        // there opens that row.
-        for (QTableView* grid : m_grids) {
-            if (watched == grid->viewport()
-                && !grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
-                grid->setFocus(Qt::MouseFocusReason);
-                return true;
-            }
-        }
-    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (int k = 0; k < rankings::kKinds; ++k) {
             QTableView* grid = m_grids[size_t(k)];

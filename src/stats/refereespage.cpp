@@ -7,6 +7,7 @@
 #include "mainwindow/settings/personcounts.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
+#include "stats/currentrowview.h"
 #include "stats/refereestats.h"
 
 #include <QFileInfo>
@@ -91,6 +92,7 @@ RefereesPage::RefereesPage(Database& db, MainWindow& window, QWidget* parent)
     m_grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
+    keepCurrentRowOnEmptyPress(m_grid);
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(m_grid);
     gridRow->addStretch();
@@ -193,12 +195,6 @@ bool RefereesPage::eventFilter(QObject* watched, QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Right || key == Qt::Key_Return || key == Qt::Key_Enter)
             return true;
-    }
-    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress
-        && !m_grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()).isValid()) {
-        // A press below the rows leaves the current row as it is, highlighted.
-        m_grid->setFocus(Qt::MouseFocusReason);
-        return true;
     }
     if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const QModelIndex at = m_grid->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
 
 namespace {
 
@@ -106,6 +107,14 @@ TEST_F(SpeldetTest, WindowOfARow)
         }
         EXPECT_EQ(rows.join(u'/'), c.rows.join(u'/'));
         EXPECT_EQ(g->currentRow(), c.rows.isEmpty() ? -1 : 0);
+        if (c.rows.isEmpty())
+            continue;
+        // A click below the rows keeps the current row highlighted.
+        d.show();
+        const QPoint below(10, g->visualRect(g->model()->index(g->rowCount() - 1, 0)).bottom() + 6);
+        ASSERT_FALSE(g->indexAt(below).isValid());
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, below);
+        EXPECT_TRUE(g->selectionModel()->isRowSelected(0, {}));
     }
 }
 
