@@ -7,6 +7,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/settings/personcounts.h"
 #include "platform/dbf/dbf.h"
+#include "stats/currentrowview.h"
 #include "stats/speldet.h"
 #include "stats/speldetdialog.h"
 
@@ -139,6 +140,7 @@ GoalsCardsPage::GoalsCardsPage(Database& db, MainWindow& window, QWidget* parent
         small.setPointSize(8);
         h->setFont(small);
         grid->viewport()->installEventFilter(this);
+        keepCurrentRowOnEmptyPress(grid);
         m_grids[size_t(k)] = grid;
         m_models[size_t(k)] = model;
     }

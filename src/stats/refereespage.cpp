@@ -7,6 +7,7 @@
 #include "mainwindow/settings/personcounts.h"
 #include "mainwindow/tablemodel.h"
 #include "platform/dbf/dbf.h"
+#include "stats/currentrowview.h"
 #include "stats/refereestats.h"
 
 #include <QFileInfo>
@@ -91,6 +92,7 @@ RefereesPage::RefereesPage(Database& db, MainWindow& window, QWidget* parent)
     m_grid->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
+    keepCurrentRowOnEmptyPress(m_grid);
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(m_grid);
     gridRow->addStretch();

@@ -7,6 +7,7 @@
 #include "data/database.h"
 #include "mainwindow/leaguetable/leaguetable.h"
 #include "mainwindow/settings/personcounts.h"
+#include "stats/currentrowview.h"
 #include "stats/speldet.h"
 
 #include <QGuiApplication>
@@ -132,6 +133,7 @@ SpeldetDialog::SpeldetDialog(Database& db, const QString& cSpelnaam, int nUid, i
                 m_events->setCurrentCell(row, 0);
         }
     });
+    keepCurrentRowOnEmptyPress(m_events);
     column->addWidget(m_events, 1);
 
     adjustSize();

@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -157,6 +158,38 @@ TEST_F(StatsPagesTest, RefereesListAndOrders)
     modalDialog();
     QApplication::processEvents();
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("De Vries"));
+}
+
+// A click on a grid's empty part below its rows leaves the current row highlighted: a double
+// click there opens that row, so the user must see which one it is.
+TEST_F(StatsPagesTest, AClickBelowTheRowsKeepsTheCurrentRowHighlighted)
+{
+    w->resize(1200, 900);
+    w->pageFrame()->setCurrentIndex(MainWindow::Statistics);
+    const struct {
+        const char* what;
+        int subPage;
+        QTableView* view;
+    } grids[] = {{"penalties", 0, goals->grid(rankings::Penalties)}, {"referees", 3, referees->grid()}};
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.what);
+        w->subPages(MainWindow::Statistics)->setCurrentIndex(g.subPage);
+        QApplication::processEvents();
+        QTableView* view = g.view;
+        ASSERT_TRUE(view->isVisible());
+        ASSERT_GE(view->model()->rowCount(), 1);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        const int last = view->model()->rowCount() - 1;
+        const QPoint below(10, view->visualRect(view->model()->index(last, 0)).bottom() + 6);
+        ASSERT_LT(below.y(), view->viewport()->height());
+        ASSERT_FALSE(view->indexAt(below).isValid());
+        QTest::mouseMove(view->viewport(), below);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, below);
+        QTest::mouseMove(view->viewport(), below + QPoint(1, 0));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, below + QPoint(1, 0));
+        EXPECT_EQ(view->currentIndex().row(), 0);
+        EXPECT_TRUE(view->selectionModel()->isRowSelected(0, {}));
+    }
 }
 
 }  // namespace
