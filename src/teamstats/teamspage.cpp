@@ -300,8 +300,10 @@ void TeamsPage::retranslate()
     m_lastCaption->setText(tr("Last 5 matches"));
     m_nextCaption->setText(tr("Next 5 matches"));
     int c = 0;
-    for (const char* h : {"PL", "WI", "DR", "LO", "PO", "GB", "-"})
+    for (const char* h : {"PL", "WI", "DR", "LO", "PO", "GB"})
         m_standingModel->setHeaderData(c++, Qt::Horizontal, tr(h));
+    // A symbol, the same in every language: no key of the translation table.
+    m_standingModel->setHeaderData(c, Qt::Horizontal, QStringLiteral("-"));
     if (auto* item = m_totalsModel->item(0, 0))
         item->setText(tr("Total"));
 }

@@ -85,6 +85,13 @@ TEST_F(TeamsPageTest, ActivationShowsTheFirstOwnTeam)
     EXPECT_EQ(standing.mid(0, 4), (QStringList{"7", "4", "2", "1"}));
     EXPECT_EQ(standing.mid(5), (QStringList{"15", "6"}));
     EXPECT_EQ(page->standingsGrid()->model()->headerData(0, Qt::Horizontal).toString(), "PL");
+    // The "-" between goals for and against is a symbol: no key of the translation table, which
+    // would stay untranslated and keep the notice of new translations showing.
+    EXPECT_EQ(page->standingsGrid()->model()->headerData(6, Qt::Horizontal).toString(), "-");
+    ASSERT_TRUE(t.db.isOpen("talen"));
+    bool dashKey = false;
+    t.db.table("talen").scan([&](const dbf::Row& r) { dashKey = dashKey || r.str("engels").trimmed() == "-"; });
+    EXPECT_FALSE(dashKey);
     // The shared total table is left whole and unfiltered.
     if (t.db.isOpen("cursor2")) {
         EXPECT_FALSE(t.db.table("cursor2").hasFilter());
