@@ -144,7 +144,7 @@ TEST(FullDisk, TheTranslationsTableIsFilledWholeOrNotAtAllAndNamedWhenItFails)
         expectTranslationsTableNamed(s, talen);
         // This run shows the translations; the table's file is left empty, with nothing beside it.
         ASSERT_TRUE(s.db.isOpen("talen"));
-        EXPECT_EQ(s.db.table("talen").count(), rows + 1);  // the seed's rows and the message's own text
+        EXPECT_EQ(s.db.table("talen").count(), rows);  // the seed's rows, the message's text among them
         ASSERT_TRUE(s.db.table("talen").seek("Open archive"));
         EXPECT_EQ(s.db.table("talen").str("mytaal"), "Archief openen");
         EXPECT_EQ(rowsOnDisk(talen), 0);
