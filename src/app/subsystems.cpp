@@ -61,6 +61,8 @@ struct WindowServices : QObject {
     FtpServices ftp;
 };
 
+}  // namespace
+
 // The pages and builders that the subsystems put into the main window: each subsystem sets its
 // slots here (its page files stay its own; the main window only calls them). Slots left empty
 // show an empty page.
@@ -84,6 +86,8 @@ PageHooks windowPages(Database& db)
     };
     return hooks;
 }
+
+namespace {
 
 void wireLeagueCommands(MainWindow& w, Database& db)
 {
