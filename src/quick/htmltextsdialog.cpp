@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTextDocument>
 
 using namespace Qt::StringLiterals;
 
@@ -45,8 +46,10 @@ HtmlTextDialog::HtmlTextDialog(Database& db, const QString& field, QWidget* pare
 
 QString HtmlTextDialog::text() const
 {
-    QString t = m_text->toPlainText();
-    t.replace(u'\n', u"\r\n"_s);
+    // The raw text: the plain text would give a no-break space back as a blank. Its lines are
+    // split by paragraph separators.
+    QString t = m_text->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, u"\r\n"_s);
     return t;
 }
 

@@ -197,6 +197,9 @@ QuickDialog::QuickDialog(Database& db, QWidget* parent) : BaseDialog(db, parent)
     m_first = quickschedule::firstDay(db.today());
     m_last = quickschedule::lastDay(m_first, m_period->currentIndex() + 1);
 
+    // Enter in the words box or a list presses none of the buttons.
+    for (QPushButton* b : {m_previous, m_next, m_free})
+        b->setAutoDefault(false);
     connect(m_previous, &QPushButton::clicked, this, [this] { moveWeeks(-7); });
     connect(m_next, &QPushButton::clicked, this, [this] { moveWeeks(7); });
     connect(m_period, &QComboBox::activated, this, [this](int index) {

@@ -97,6 +97,35 @@ TEST_F(Editors, ClosingAsksOnlyAfterAChangeBeyondTrailingBlanks)
     }
 }
 
+TEST_F(Editors, ANoBreakSpaceStaysAsItIsAndIsNoChange)
+{
+    // Windows-1252 holds the no-break space (byte A0); a fragment written for a page keeps it.
+    const QString nbsp(QChar(0x00A0));
+    program().replace({{"stylesheet", QString(".kop:after { content: '1" + nbsp + "2'; }\r\n.wl {}")},
+                       {"begintag", QString("<p>Top" + nbsp + "Zone</p>")}});
+    const QString sheet = stored("stylesheet");
+    const QString ahead = stored("begintag");
+    auto editors = [this]() {
+        std::vector<std::unique_ptr<HtmlTextDialog>> d;
+        d.push_back(std::make_unique<StylesheetDialog>(db()));
+        d.push_back(std::make_unique<HtmlcodesDialog>(db(), 1));
+        return d;
+    };
+    for (auto& d : editors()) {
+        d->show();
+        d->reject();
+        EXPECT_FALSE(d->isVisible()) << d->windowTitle().toStdString();
+    }
+    EXPECT_EQ(t.prompter.questions, 0);
+    for (auto& d : editors()) {
+        d->show();
+        d->saveButton()->click();
+        EXPECT_FALSE(d->isVisible()) << d->windowTitle().toStdString();
+    }
+    EXPECT_EQ(stored("stylesheet").toStdString(), sheet.toStdString());
+    EXPECT_EQ(stored("begintag").toStdString(), ahead.toStdString());
+}
+
 TEST_F(Editors, ImportFillsTheBoxOnlyAndExportWritesTheStoredSheet)
 {
     const QString file = write("in/Sheet.css", QByteArray(".wl { font-family: \"Zoë\"; }\n.wk {}\n"));

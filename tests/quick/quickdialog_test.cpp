@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -220,6 +221,36 @@ TEST_F(Window, FreeSelectionChoosesTheFourthOptionAndCountsItsLeagues)
     EXPECT_EQ(d.leagueOptions()->checkedId(), qs::kFreeSelection);
     EXPECT_EQ(d.freeCount()->text(), "1");
     EXPECT_EQ(d.atmparray(), QStringList{QString::number(cup)});
+    ASSERT_EQ(d.list()->rowCount(), 1);
+    EXPECT_EQ(d.list()->item(0, 2)->text(), "Twente");
+    d.reject();
+}
+
+TEST_F(Window, EnterInTheWordsBoxPressesNoButton)
+{
+    clock.day = QDate(2024, 3, 12);
+    match(ere, 1, 2, QDate(2024, 3, 13));
+    match(cup, 1, 2, QDate(2024, 3, 14));
+    QuickDialog d(db());
+    d.show();
+    d.activateWindow();
+    d.leagueOptions()->button(qs::kSelection)->click();
+    d.wordsBox()->setFocus();
+    QTest::keyClicks(d.wordsBox(), "BEK");
+    // A window that opens on Enter is closed again, so that the test goes on to say so.
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && !qobject_cast<QuickDialog*>(w)) {
+            opened = w->metaObject()->className();
+            w->close();
+        }
+    });
+    QTest::keyClick(d.wordsBox(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, QString());
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.leagueOptions()->checkedId(), qs::kSelection);
+    EXPECT_EQ(d.firstLabel()->text().toStdString(), "12/03/2024");
     ASSERT_EQ(d.list()->rowCount(), 1);
     EXPECT_EQ(d.list()->item(0, 2)->text(), "Twente");
     d.reject();

@@ -5,6 +5,7 @@
 #include "base/datetext.h"
 #include "common/webframe.h"
 #include "data/tabledefs.h"
+#include "mainwindow/results/extramatches.h"
 #include "quick/quickschedule.h"
 
 #include <QProcess>
@@ -164,6 +165,23 @@ TEST_F(Schedule, ExtraMatchesOnlyWhenAskedAndOwnTeamsByExactName)
     EXPECT_TRUE(rows.at(0).curuit2.isEmpty());
     r.mijnTeams = true;
     EXPECT_EQ(qs::vulgrid(db(), r).size(), 2);
+}
+
+TEST_F(Schedule, ExtraMatchesOfEveryLeagueWhileTheResultsPageShowsThoseOfAnother)
+{
+    const QDate d(2024, 3, 16);
+    extraMatch(ere, 1, "Ajax", "Bayern", d, "2", "1");
+    extraMatch(cup, 1, "Celtic", "Vitesse", d);
+    // The Results page keeps the extra matches restricted to the current league.
+    extra::restrict(db(), cup);
+    qs::Request r = all(d, d);
+    r.extra = true;
+    EXPECT_EQ(texts(qs::vulgrid(db(), r)).join("\n").toStdString(),
+              QStringList({"Sa 16/03/2024||Ajax|2 - 1|Bayern|1", "Sa 16/03/2024||Celtic| - |Vitesse|0"})
+                  .join("\n")
+                  .toStdString());
+    // The page's restriction stays as it was.
+    EXPECT_EQ(db().table("extra").count(), 1);
 }
 
 TEST_F(Schedule, TheLeagueChoiceAndTheOpenListLeftAsItWas)
