@@ -147,10 +147,8 @@ const Match& Resolver::match(int league, int team1, int team2)
     if (team2 == 0) {
         // An extra match: its number is the key's team1.
         const dbf::Table& extra = d->db.table(tabledefs::extra().openName);
-        const std::vector<int> recs =
-            extra.recordsWithKeyPrefix(u"extratel"_s, dbf::numKey(league, 8) + dbf::numKey(team1, 2));
-        if (!recs.empty()) {
-            const dbf::Row r = extra.row(recs.front());
+        if (const int rec = tabledefs::extraMatchRecord(extra, league, team1); rec > 0) {
+            const dbf::Row r = extra.row(rec);
             m.found = true;
             m.thuis = r.str(u"team1"_s);
             m.uit = r.str(u"team2"_s);

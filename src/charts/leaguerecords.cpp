@@ -156,9 +156,7 @@ Records compute(Database& db, const std::vector<StandingRow>& rows)
                 // An extra match: its own team texts; "?" when its row is missing.
                 home = away = u"?"_s;
                 if (extra) {
-                    const QString key = QString::number(id).rightJustified(8, u' ')
-                                        + QString::number(team1).rightJustified(2, u' ');
-                    if (const int x = extra->find(u"extratel"_s, key); x > 0) {
+                    if (const int x = tabledefs::extraMatchRecord(*extra, id, team1); x > 0) {
                         home = extra->row(x).str(u"team1"_s).trimmed();
                         away = extra->row(x).str(u"team2"_s).trimmed();
                     }

@@ -137,13 +137,12 @@ QPair<QString, QString> extraTeams(Database& db, int comp, int teller)
 {
     if (!db.isOpen(QStringLiteral("extra")))
         return {};
-    dbf::Table& extra = db.table(QStringLiteral("extra"));
-    const QString order = extra.order();
-    QPair<QString, QString> names;
-    if (extra.seek(QStringLiteral("extratel"), dbf::numKey(comp, 8) + dbf::numKey(teller, 2)))
-        names = {extra.str(QStringLiteral("team1")), extra.str(QStringLiteral("team2"))};
-    extra.setOrder(order);
-    return names;
+    const dbf::Table& extra = db.table(QStringLiteral("extra"));
+    const int rec = tabledefs::extraMatchRecord(extra, comp, teller);
+    if (rec == 0)
+        return {};
+    const dbf::Row r = extra.row(rec);
+    return {r.str(QStringLiteral("team1")), r.str(QStringLiteral("team2"))};
 }
 
 bool playsFor(dbf::Table& spelers, const QString& team, const QString& player)

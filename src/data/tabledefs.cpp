@@ -378,6 +378,13 @@ QString matchKey(int competitie, int team1, int team2)
 
 QString initKey(int competitie) { return dbf::numKey(competitie, 8); }
 
+int extraMatchRecord(const dbf::Table& extra, int competitie, int teller)
+{
+    const std::vector<int> recs =
+        extra.recordsWithKeyPrefix(QStringLiteral("extratel"), dbf::numKey(competitie, 8) + dbf::numKey(teller, 2));
+    return recs.empty() ? 0 : recs.front();
+}
+
 // --- Seeds ---------------------------------------------------------------------------------
 
 QList<Values> srtdetSeed()

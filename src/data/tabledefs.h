@@ -92,6 +92,10 @@ QPair<QString, QString> scoreFields(int opponent, bool secondPart, bool halfTime
 QString matchKey(int competitie, int team1, int team2);
 // A league's settings row in initfile (tag initidx).
 QString initKey(int competitie);
+// The row of league `competitie`'s extra match `teller` in the table `extra` (tag extratel), 0
+// when there is none. Found past any filter: the Results page keeps one on the current league's
+// extra matches, and readers of other leagues must still find theirs.
+int extraMatchRecord(const dbf::Table& extra, int competitie, int teller);
 
 // --- Seeds and defaults -------------------------------------------------------------------
 // A colour as the tables store it: R + 256*G + 65536*B.

@@ -88,7 +88,7 @@ int zoek(Database& db, dbf::Table& cursorc, const QString& text, bool orMode)
             const int id = int(r.num(fComp)), team1 = int(r.num(fT1)), team2 = int(r.num(fT2));
             QString match;
             if (team2 == 0) {
-                const int x = extra.find(u"extratel"_s, dbf::numKey(id, 8) + dbf::numKey(team1, 2));
+                const int x = tabledefs::extraMatchRecord(extra, id, team1);
                 if (x > 0) {
                     const dbf::Row e = extra.row(x);
                     match = e.str(fxT1).trimmed() + u" - "_s + e.str(fxT2).trimmed() + u" ("_s

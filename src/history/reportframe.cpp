@@ -370,12 +370,9 @@ bool RowFilter::passesExtra(int leagueId, int teller, int side)
     if (!m_db.isOpen(openName))
         return false;
     const dbf::Table& extra = m_db.table(openName);
-    // Looked up past the filter the Results page leaves on `extra` (its own league only).
-    const std::vector<int> recs =
-        extra.recordsWithKeyPrefix(u"extratel"_s, dbf::numKey(leagueId, 8) + dbf::numKey(teller, 2));
-    if (recs.empty())
+    const int rec = tabledefs::extraMatchRecord(extra, leagueId, teller);
+    if (rec == 0)
         return false;
-    const int rec = recs.front();
     const QString team = extra.row(rec).str(side == 1 ? u"team1"_s : u"team2"_s);
     return teamTest(m_aliases, m_filters.team, team);
 }

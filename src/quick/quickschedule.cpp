@@ -141,13 +141,10 @@ QList<Row> vulgrid(Database& db, const Request& r)
             if (team2 == 0) {
                 if (!r.extra)
                     continue;
-                // Looked up past the filter the Results page keeps on the current league's
-                // extra matches: those of every league are listed.
-                const std::vector<int> e =
-                    extra.recordsWithKeyPrefix(u"extratel"_s, leagueKey + dbf::numKey(home, 2));
-                if (e.empty())
+                const int e = tabledefs::extraMatchRecord(extra, l.nId, home);
+                if (e == 0)
                     continue;  // its extra match is gone
-                const dbf::Row x = extra.row(e.front());
+                const dbf::Row x = extra.row(e);
                 row.curthuis = x.str(u"team1"_s).trimmed();
                 row.curuit = x.str(u"team2"_s).trimmed();
                 homeScore = x.str(u"uitslag1"_s).trimmed();

@@ -84,8 +84,12 @@ TEST(Herstelregels, SidesComeFromThePlayersClubs)
     const int goneGoal = add(t.db, {gone, 1, 2, 20, 0, "A", "Someone", 1, "7 - 7"});
     const int goneGoalNoSide = add(t.db, {gone, 1, 2, 30, 0, "A", "Someone", 0, ""});
     t.db.dreg().setOrder("dregspeidx");
+    // The Results page keeps the extra matches filtered to another league: the repair finds this
+    // league's extra match all the same, and leaves the filter in place.
+    t.db.table("extra").setFilter([id](const dbf::Row& r) { return r.integer("competitie") != id; });
 
     herstelregels(t.db);
+    EXPECT_TRUE(t.db.table("extra").hasFilter());
     const dbf::Table& dreg = t.db.dreg();
     EXPECT_EQ(dreg.row(away3).integer("thuisuit"), 2);
     EXPECT_EQ(dreg.row(home).integer("thuisuit"), 1);

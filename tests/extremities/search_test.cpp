@@ -52,6 +52,8 @@ protected:
 
 TEST_F(SearchTest, ReportsAndTeamsInDisplayOrderWithTheirTexts)
 {
+    // The Results page keeps the extra matches filtered to the league it shows, here another.
+    t.db.table("extra").setFilter([this](const dbf::Row& r) { return r.integer("competitie") == oud; });
     const std::vector<Hit> hits = found("doelpunt");
     const std::vector<Hit> expected{
         // In neither list: no name, the other list's flag, no match text (no team table).
