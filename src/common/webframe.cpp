@@ -92,6 +92,11 @@ QString makerHost()
     return QUrl(QStringLiteral(TABULON_MAKER_URL)).host();
 }
 
+QString relativeAddress(const QString& path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral("/")));
+}
+
 void printheader(Database& db, const PageFiles& files, int afdruk, const QString& js)
 {
     Q_UNUSED(afdruk);
@@ -114,7 +119,8 @@ void printheader(Database& db, const PageFiles& files, int afdruk, const QString
     if (!js.trimmed().isEmpty()) {
         QString name = js.trimmed();
         name = name.mid(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))) + 1).toLower();
-        writeLine(page, QStringLiteral("<script type='text/javascript' src='") + name + QStringLiteral("'></script>"));
+        writeLine(page, QStringLiteral("<script type='text/javascript' src='") + relativeAddress(name)
+                            + QStringLiteral("'></script>"));
         writeDetails(db, files.gnExpFile2);
         db.programRow();
     }

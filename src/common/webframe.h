@@ -23,9 +23,15 @@ void writeLine(QIODevice* f, const QString& text);
 // The title line's host: the host name of the maker's web site.
 QString makerHost();
 
+// A file beside the page (or below it, folders joined by "/") as the address the page refers to
+// it by: percent-encoded, so that a quote, "#" or "%" in a name made from a league name neither
+// ends the attribute nor cuts the address short.
+QString relativeAddress(const QString& path);
+
 // `afdruk` does not change what is written. `js` is the path of the page's script file, or
-// empty for a page without pop-ups; the page links it by its bare file name in lower case, and
-// the pop-up function `details` goes into gnExpFile2. Leaves `initfile` on its program-wide row.
+// empty for a page without pop-ups; the page links it by its bare file name in lower case (as a
+// relative address), and the pop-up function `details` goes into gnExpFile2. Leaves `initfile` on
+// its program-wide row.
 void printheader(Database& db, const PageFiles& files, int afdruk = 0, const QString& js = QString());
 void printfooter(Database& db, const PageFiles& files, int afdruk = 0);
 // The script that switches tab strips, into gnExpFile.

@@ -630,7 +630,7 @@ void writeLeague(Run& r)
         switch (digit.unicode()) {
         case u'1':
             if (r.o.uploadZip && r.o.zipHyperlink && r.zipLink) {
-                r.line(u"<a class='zip' href='"_s + r.enc(leagueStem(r.leagueName) + u".zip"_s) + u"' title='"_s
+                r.line(u"<a class='zip' href='"_s + relativeAddress(leagueStem(r.leagueName) + u".zip"_s) + u"' title='"_s
                        + r.enc(r.tr(u"Download this league as exportfile for Tabulon"_s)) + u"'>"_s
                        + r.enc(r.tr(u"Download league"_s)) + u"</a><br><br>"_s);
             }

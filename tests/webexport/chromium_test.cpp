@@ -87,3 +87,25 @@ TEST_F(WebExportTest, PagesLoadInChromium)
     EXPECT_TRUE(sep.contains(u"class=\"wwd\""_s));
     EXPECT_TRUE(sep.contains(u"<!-- End table tabs -->"_s));
 }
+
+// A league whose name holds a quote and a "#": its page, framed in a probe page, has loaded its
+// pop-up data file (the function `details` that the file starts with is there).
+TEST_F(WebExportTest, PopupDataOfALeagueNamedWithAQuoteLoads)
+{
+    if (chromium().isEmpty())
+        GTEST_SKIP() << "chromium is not installed";
+    const int cup = testdb::createLeague(t.db, "Queen's Cup #1", {"X", "Y"});
+    testdb::openLeague(t.db, cup);
+    HtmlOptions o;
+    o.seperateFiles = o.automatic = o.popup = true;
+    ASSERT_TRUE(write(o).written);
+    ASSERT_TRUE(QFileInfo::exists(page(u"queen's_cup_#1.html"_s)));
+    const QString probe = page(u"probe.html"_s);
+    writeAll(probe, QByteArray("<!DOCTYPE html><html><head><meta charset='utf-8'></head><body><pre id='out'>none</pre>\n"
+                               "<iframe id='f' src='queen%27s_cup_%231.html' onload=\"var w = "
+                               "document.getElementById('f').contentWindow; "
+                               "document.getElementById('out').textContent = 'details:' + typeof w.details;\">"
+                               "</iframe></body></html>\n"));
+    const QString found = dom(QDir(t.tmp.path()).filePath(u"chromium-profile"_s), probe);
+    EXPECT_TRUE(found.contains(u"<pre id=\"out\">details:function</pre>"_s)) << found.toStdString();
+}

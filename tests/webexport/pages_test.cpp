@@ -282,6 +282,24 @@ TEST_F(WebExportTest, ZipLinkOnlyForTheUploadedLeague)
     EXPECT_FALSE(text(page(u"league.html"_s)).contains(u"class='zip'"_s));
 }
 
+// A file name made from a league name reaches the page as an address the browser reads whole: a
+// quote in it must not end the attribute, a "#" must not cut the address short.
+TEST_F(WebExportTest, FileNamesFromLeagueNamesAreWholeAddresses)
+{
+    const int cup = testdb::createLeague(t.db, "Queen's Cup #1", {"X", "Y"});
+    testdb::openLeague(t.db, cup);
+    HtmlOptions o = nothing();
+    o.results = true;
+    o.seperateFiles = o.automatic = o.popup = true;
+    o.uploadZip = o.zipHyperlink = true;
+    ASSERT_TRUE(write(o, u"league.html"_s, true).written);
+    ASSERT_TRUE(QFileInfo::exists(page(u"queen's_cup_#1.html.js"_s)));
+    const QString html = text(page(u"queen's_cup_#1.html"_s));
+    EXPECT_TRUE(html.contains(u"<script type='text/javascript' src='queen%27s_cup_%231.html.js'></script>"_s))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(u"<a class='zip' href='Queen%27s_Cup_%231.zip' title="_s));
+}
+
 TEST_F(WebExportTest, OrderWithASevenWritesNoStatistics)
 {
     HtmlOptions o = nothing();
