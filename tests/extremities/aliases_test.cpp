@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 class AliasesTest : public ::testing::Test {
@@ -26,6 +28,35 @@ protected:
         return out;
     }
     testdb::TestDb t;
+};
+
+// The dialog shown over two rows, "Ajax" and "Zwolle".
+class AliasesDialogTest : public AliasesTest {
+protected:
+    void SetUp() override
+    {
+        ajax = aliases::add(t.db);
+        zwolle = aliases::add(t.db);
+        aliases::setName(t.db, ajax, 0, "Ajax");
+        aliases::setName(t.db, zwolle, 0, "Zwolle");
+        dlg = std::make_unique<TeamAliasDialog>(t.db);
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        grid = dlg->grid();
+    }
+    QModelIndex cellOf(int rec, int column) { return dlg->model()->index(dlg->model()->rowOfRecord(rec), column); }
+    // Opens the editor of a cell as a typing user does; the editor has the focus.
+    QWidget* edit(int rec, int column)
+    {
+        grid->setCurrentIndex(cellOf(rec, column));
+        grid->edit(cellOf(rec, column));
+        QTest::qWait(20);
+        QWidget* editor = QApplication::focusWidget();
+        return editor == grid ? nullptr : editor;
+    }
+    int ajax = 0, zwolle = 0;
+    std::unique_ptr<TeamAliasDialog> dlg;
+    QTableView* grid = nullptr;
 };
 
 TEST_F(AliasesTest, AddEditAndDeleteAreStoredAtOnce)
@@ -116,86 +147,54 @@ TEST_F(AliasesTest, TabAfterAFirstNameGoesOnToTheSecondName)
 
 // Leaving a first name by a click into another row: the cursor stays where the user clicked, so
 // what is typed next goes into that row, whether the first name was changed or not.
-TEST_F(AliasesTest, AClickIntoAnotherRowAfterAFirstNameStaysThere)
+TEST_F(AliasesDialogTest, AClickIntoAnotherRowAfterAFirstNameStaysThere)
 {
-    const int ajax = aliases::add(t.db), zwolle = aliases::add(t.db);
-    aliases::setName(t.db, ajax, 0, "Ajax");
-    aliases::setName(t.db, zwolle, 0, "Zwolle");
-    TeamAliasDialog dlg(t.db);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QTableView* grid = dlg.grid();
     const dbf::Table& a = aliases::table(t.db);
-    auto clickCell = [&](int rec, int column) {
-        const QRect cell = grid->visualRect(dlg.model()->index(dlg.model()->rowOfRecord(rec), column));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-        QTest::qWait(20);
-    };
-    auto type = [&](const QString& text) {
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, nullptr);
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTest::qWait(20);
-    };
     struct Case {
         const char* firstName;  // typed into Ajax's first name before the click; null: none
         const char* typed;      // typed into Zwolle's second name after it
     };
     for (const Case& c : {Case{nullptr, "PEC"}, Case{"AFC Ajax", "PEC Zwolle"}}) {
         SCOPED_TRACE(c.typed);
-        const QModelIndex first = dlg.model()->index(dlg.model()->rowOfRecord(ajax), 0);
-        grid->setCurrentIndex(first);
-        grid->edit(first);
-        QTest::qWait(20);
-        QWidget* editor = QApplication::focusWidget();
+        QWidget* editor = edit(ajax, 0);
         ASSERT_NE(editor, nullptr);
-        ASSERT_NE(editor, grid);
         if (c.firstName) {
             QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(editor, QString::fromLatin1(c.firstName));
         }
-        clickCell(zwolle, 1);
-        EXPECT_EQ(dlg.currentRecord(), zwolle);
-        type(QString::fromLatin1(c.typed));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cellOf(zwolle, 1)).center());
+        QTest::qWait(20);
+        EXPECT_EQ(dlg->currentRecord(), zwolle);
+        editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromLatin1(c.typed));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::qWait(20);
         EXPECT_EQ(a.row(zwolle).str("naam2"), QString::fromLatin1(c.typed));
         EXPECT_EQ(a.row(ajax).str("naam2"), QString());
         EXPECT_EQ(a.row(ajax).str("naam1"), QString::fromLatin1(c.firstName ? c.firstName : "Ajax"));
     }
-
 }
 
 // "Add" or "Delete" clicked while a name is being typed: the typed name is stored first, and
 // "Add" puts the cursor into the first name of the new row.
-TEST_F(AliasesTest, AddOrDeleteClickedWhileTypingStoresTheTypedName)
+TEST_F(AliasesDialogTest, AddOrDeleteClickedWhileTypingStoresTheTypedName)
 {
-    const int ajax = aliases::add(t.db), zwolle = aliases::add(t.db);
-    aliases::setName(t.db, ajax, 0, "Ajax");
-    aliases::setName(t.db, zwolle, 0, "Zwolle");
-    TeamAliasDialog dlg(t.db);
-    dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
-    QTableView* grid = dlg.grid();
     const dbf::Table& a = aliases::table(t.db);
     auto typeInto = [&](int rec, int column, const QString& text) {
-        const QModelIndex cell = dlg.model()->index(dlg.model()->rowOfRecord(rec), column);
-        grid->setCurrentIndex(cell);
-        grid->edit(cell);
-        QTest::qWait(20);
-        QWidget* editor = QApplication::focusWidget();
+        QWidget* editor = edit(rec, column);
         ASSERT_NE(editor, nullptr);
-        ASSERT_NE(editor, grid);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, text);
     };
 
     typeInto(zwolle, 0, "PEC Zwolle");
-    QTest::mouseClick(dlg.addButton(), Qt::LeftButton);
+    QTest::mouseClick(dlg->addButton(), Qt::LeftButton);
     QTest::qWait(20);
     EXPECT_EQ(a.row(zwolle).str("naam1"), "PEC Zwolle");
-    ASSERT_EQ(dlg.model()->rowCount(), 3);
-    const int added = dlg.currentRecord();
+    ASSERT_EQ(dlg->model()->rowCount(), 3);
+    const int added = dlg->currentRecord();
     EXPECT_NE(added, zwolle);
     EXPECT_NE(added, ajax);
     EXPECT_EQ(a.row(added).str("naam1"), "new");
@@ -203,7 +202,7 @@ TEST_F(AliasesTest, AddOrDeleteClickedWhileTypingStoresTheTypedName)
 
     typeInto(ajax, 3, "Ajax Amsterdam");
     t.prompter.answers = {false};
-    QTest::mouseClick(dlg.deleteButton(), Qt::LeftButton);
+    QTest::mouseClick(dlg->deleteButton(), Qt::LeftButton);
     QTest::qWait(20);
     EXPECT_EQ(a.row(ajax).str("naam4"), "Ajax Amsterdam");
     EXPECT_FALSE(a.row(ajax).isDeleted());
