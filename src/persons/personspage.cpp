@@ -345,7 +345,9 @@ void PersonsPage::talen()
     m_debuutLabel->setText(tr("Date of debut"));
     m_internat->setText(tr("International"));
     m_birthdays->setToolTip(tr("Birthdays"));
-    m_overall->setText(tr("Overall"));
+    // The heading stays as designed in either language; its tool tip follows the language.
+    m_overall->setText(QStringLiteral("Overall"));
+    m_overall->setToolTip(tr("Overall"));
     for (size_t i = 0; i < kCareer.size(); ++i) {
         m_careerPictures[i]->setToolTip(tr(kCareer[i].tip));
         m_careerValues[i]->setToolTip(tr(kCareer[i].tip));

@@ -1,6 +1,6 @@
 // In Dutch every page and sub-page of the main window, with the subsystems' pages in it, shows
 // texts that the seed translations hold: a text without its Dutch one keeps the notice "New
-// translations" showing for every user.
+// translations" showing for every user. A few fixed captions stay as designed in either language.
 #include "subsystems.h"
 
 #include "mainwindow/mainwindow.h"
@@ -9,6 +9,7 @@
 #include "testdb.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -63,4 +64,12 @@ TEST(DutchTexts, EveryPageOfTheMainWindowHasItsDutchTexts)
         }
     }
     EXPECT_EQ(untranslated(t.db).join('\n').toStdString(), "");
+
+    // The Persons sub-page's heading of the career counts: its tool tip has a Dutch text, the
+    // heading keeps its English one.
+    QStringList tips;
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->text() == QLatin1String("Overall"))
+            tips << l->toolTip();
+    EXPECT_EQ(tips, QStringList{QStringLiteral("Totaal")});
 }
